@@ -1,0 +1,39 @@
+// The game's 32-bit linear congruential generator, and the assembly of PIDs
+// and IV words from its states. Everything here is plain arithmetic on
+// unsigned 32-bit values that wraps modulo 2^32.
+#pragma once
+
+#include <cstdint>
+
+namespace velmora {
+
+using u32 = std::uint32_t;
+
+inline constexpr u32 kMultiplier = 0x41C64E6Du;
+inline constexpr u32 kIncrement = 0x6073u;
+// The inverse step: 0xEEB9EB65 is the inverse of the multiplier modulo 2^32,
+// and the increment makes prngPrev(prngNext(s)) == s for every state.
+inline constexpr u32 kInverseMultiplier = 0xEEB9EB65u;
+inline constexpr u32 kInverseIncrement = 0x0A3561A1u;
+
+constexpr u32 prngNext(u32 s) { return s * kMultiplier + kIncrement; }
+constexpr u32 prngPrev(u32 s) { return s * kInverseMultiplier + kInverseIncrement; }
+
+// Low half of the PID from the high half of a, high half from the high half of b.
+constexpr u32 pidFromPair(u32 a, u32 b) { return (b & 0xFFFF0000u) | (a >> 16); }
+
+// The PID of the twin chain (bit 31 of both states flipped): flipping bit 31 of a
+// state flips bit 31 of its neighbours and nothing else, so the twin yields the
+// same IV halves with this PID.
+constexpr u32 pidFromPairFlipped(u32 a, u32 b) {
+  return pidFromPair(a ^ 0x80000000u, b ^ 0x80000000u);
+}
+
+// IV half of a state: bits 16-30, three IVs of five bits.
+constexpr u32 ivHalf(u32 s) { return (s >> 16) & 0x7FFFu; }
+
+// IV word: first half (HP, Attack, Defense) in bits 0-14, second half
+// (Speed, Special Attack, Special Defense) in bits 15-29.
+constexpr u32 ivWordFromPair(u32 x, u32 y) { return ((y & 0x7FFFu) << 15) | (x & 0x7FFFu); }
+
+}  // namespace velmora

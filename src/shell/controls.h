@@ -1,0 +1,42 @@
+// The one table of the window's controls: name, kind, parent group, caption or
+// start text, items, start state and geometry. The Qt window builds itself
+// from it and the in-memory form takes its start state from it, so the two can
+// never disagree.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+enum class ControlKind { Group, Label, Edit, Combo, CheckBox, Button, Memo };
+
+enum class ItemSet { None, Natures, NaturesOrAny, Abilities, HiddenPowerTypes, ListTypes, SyncNatures };
+
+struct ControlSpec {
+  const char* name;
+  ControlKind kind;
+  const char* parent;  // the group it sits in; "" for the window itself
+  const char* text;    // caption, or start text of an edit field, combo box or memo
+  int x, y, width, height;  // relative to the parent
+  ItemSet items = ItemSet::None;
+  bool checked = false;
+  bool visible = true;
+  bool enabled = true;
+};
+
+const std::vector<ControlSpec>& controlTable();
+// nullptr for a name that is not in the table.
+const ControlSpec* findControl(std::string_view name);
+std::vector<std::string> itemsOf(ItemSet set);
+
+inline constexpr const char* kWindowCaption = "Form1";
+inline constexpr const char* kDialogCaption = "ダイアログ";
+inline constexpr int kClientWidth = 650;
+inline constexpr int kClientHeight = 715;
+// The area the whole layout needs.
+inline constexpr int kLayoutWidth = 1614;
+inline constexpr int kLayoutHeight = 823;
+
+}  // namespace velmora
