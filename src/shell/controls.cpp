@@ -92,8 +92,8 @@ std::vector<ControlSpec> buildTable() {
   t.push_back({"z", K::Button, "GroupBox10", "個体値とIDからポケトレ産色違い性格値を逆算", 310, 70, 314, 24});
   t.push_back({"checkIV", K::Button, "GroupBox10", "個体値と性格値の整合性チェック（未完成）", 310, 96, 314, 24});
   t.push_back({"CheckMemo", K::Memo, "GroupBox10", "計算間違いがあるかも", 8, 124, 597, 550});
-  t.push_back({"Button7", K::Button, "GroupBox10", "テキストをクリア", 400, 677, 104, 21});
-  t.push_back({"Button4", K::Button, "", "クリップボードにコピー", 1191, 685, 104, 21});
+  t.push_back({"Button7", K::Button, "GroupBox10", "テキストをクリア", 394, 677, 104, 21});
+  t.push_back({"Button4", K::Button, "", "クリップボードにコピー", 1181, 685, 128, 21});
 
   // Settings of the IV-to-PID calculation.
   t.push_back({"GroupBox2", K::Group, "", "個体値から性格値を逆算の設定", 1317, 8, 293, 298});
@@ -137,14 +137,14 @@ std::vector<ControlSpec> buildTable() {
   t.push_back({"LabelShinyHiddenBound", K::Label, "GroupBox3", "以上", 254, 186, 30, 16});
   t.push_back({"GroupBox5", K::Group, "GroupBox3", "パターン", 8, 210, 281, 110});
   // Left column 1, 2, 3, 5; right column 6, 4, 7, 8.
-  t.push_back({"ShinyCheck1", K::CheckBox, "GroupBox5", "Normal D/P or GBA", 8, 20, 134, 18, ItemSet::None, true});
-  t.push_back({"ShinyCheck2", K::CheckBox, "GroupBox5", "Non-Event D/P or GBA", 8, 38, 134, 18, ItemSet::None, true});
-  t.push_back({"ShinyCheck3", K::CheckBox, "GroupBox5", "Normal GBA", 8, 56, 134, 18, ItemSet::None, true});
-  t.push_back({"ShinyCheck5", K::CheckBox, "GroupBox5", "Rare GBA", 8, 74, 134, 18});
-  t.push_back({"ShinyCheck6", K::CheckBox, "GroupBox5", "Ultra Rare GBA", 144, 20, 134, 18});
-  t.push_back({"ShinyCheck4", K::CheckBox, "GroupBox5", "Rare GBA Event", 144, 38, 134, 18});
-  t.push_back({"ShinyCheck7", K::CheckBox, "GroupBox5", "Uncommon GBA Event", 144, 56, 134, 18});
-  t.push_back({"ShinyCheck8", K::CheckBox, "GroupBox5", "Ultra Rare GBA Event", 144, 74, 134, 18});
+  t.push_back({"ShinyCheck1", K::CheckBox, "GroupBox5", "Normal D/P or GBA", 6, 20, 140, 18, ItemSet::None, true});
+  t.push_back({"ShinyCheck2", K::CheckBox, "GroupBox5", "Non-Event D/P or GBA", 6, 38, 140, 18, ItemSet::None, true});
+  t.push_back({"ShinyCheck3", K::CheckBox, "GroupBox5", "Normal GBA", 6, 56, 140, 18, ItemSet::None, true});
+  t.push_back({"ShinyCheck5", K::CheckBox, "GroupBox5", "Rare GBA", 6, 74, 140, 18});
+  t.push_back({"ShinyCheck6", K::CheckBox, "GroupBox5", "Ultra Rare GBA", 134, 20, 146, 18});
+  t.push_back({"ShinyCheck4", K::CheckBox, "GroupBox5", "Rare GBA Event", 134, 38, 146, 18});
+  t.push_back({"ShinyCheck7", K::CheckBox, "GroupBox5", "Uncommon GBA Event", 134, 56, 146, 18});
+  t.push_back({"ShinyCheck8", K::CheckBox, "GroupBox5", "Ultra Rare GBA Event", 134, 74, 146, 18});
   t.push_back({"Button2", K::Button, "GroupBox5", "全部", 8, 92, 64, 16});
   t.push_back({"sefEF", K::Label, "GroupBox3", "左上の箱にIDを入力してください", 10, 330, 200, 16});
   t.push_back({"Button6", K::Button, "GroupBox3", "注意！", 218, 326, 70, 22});

@@ -1,0 +1,33 @@
+// Velmora: start-up of the window.
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <exception>
+
+#include "qt/qt_form.h"
+#include "shell/clock.h"
+#include "shell/controls.h"
+#include "shell/tform1.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  try {
+    velmora::QtForm form;
+    velmora::SystemClock clock;
+    velmora::TForm1 window(form, clock);
+    form.setEvents(&window);
+    window.FormCreate();
+    form.move(0, 0);
+    form.show();
+
+    // A second window that nothing uses; it is created and never shown.
+    QDialog okRightDlg;
+    okRightDlg.setWindowTitle(QString::fromUtf8(velmora::kDialogCaption));
+
+    return app.exec();
+  } catch (const std::exception& e) {
+    QMessageBox box(QMessageBox::Critical, QString(), QString::fromUtf8(e.what()) + QLatin1Char('.'));
+    box.exec();
+    return 1;
+  }
+}

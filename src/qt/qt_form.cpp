@@ -1,0 +1,254 @@
+#include "qt/qt_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "shell/controls.h"
+
+namespace velmora {
+namespace {
+
+QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString q(const char* s) { return QString::fromUtf8(s); }
+std::string u(const QString& s) { return s.toUtf8().toStdString(); }
+
+// The local files of a drag, or nothing when it carries anything else.
+QStringList localFiles(const QMimeData* data) {
+  QStringList files;
+  if (!data || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) return {};
+    files << url.toLocalFile();
+  }
+  return files;
+}
+
+}  // namespace
+
+QtForm::QtForm(QWidget* parent) : QWidget(parent) {
+  setWindowTitle(q(kWindowCaption));
+  QFont f = font();
+  f.setPixelSize(11);
+  setFont(f);
+  build();
+  resize(kClientWidth, kClientHeight);
+}
+
+void QtForm::build() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  scroll_ = new QScrollArea(this);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  layout->addWidget(scroll_);
+  auto* canvas = new QWidget;
+  canvas->setFixedSize(kLayoutWidth, kLayoutHeight);
+
+  for (const ControlSpec& spec : controlTable()) {
+    QWidget* parent = canvas;
+    if (*spec.parent) parent = controls_.at(spec.parent);
+    const std::string name = spec.name;
+    QWidget* w = nullptr;
+    switch (spec.kind) {
+      case ControlKind::Group:
+        w = new QGroupBox(q(spec.text), parent);
+        break;
+      case ControlKind::Label:
+        w = new QLabel(q(spec.text), parent);
+        break;
+      case ControlKind::Edit: {
+        auto* edit = new QLineEdit(q(spec.text), parent);
+        connect(edit, &QLineEdit::textEdited, this, [this, name] {
+          if (events_) events_->changed(name);
+        });
+        w = edit;
+        break;
+      }
+      case ControlKind::Combo: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setMaxVisibleItems(26);
+        for (const auto& item : itemsOf(spec.items)) combo->addItem(q(item));
+        const int index = combo->findText(q(spec.text), Qt::MatchExactly);
+        combo->setCurrentIndex(index);
+        if (index < 0) combo->setEditText(q(spec.text));
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, name] {
+          if (events_) events_->changed(name);
+        });
+        connect(combo, &QComboBox::activated, this, [this, name] {
+          if (events_) events_->changed(name);
+        });
+        w = combo;
+        break;
+      }
+      case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(q(spec.text), parent);
+        box->setChecked(spec.checked);
+        connect(box, &QCheckBox::clicked, this, [this, name] {
+          if (events_) events_->clicked(name);
+        });
+        w = box;
+        break;
+      }
+      case ControlKind::Button: {
+        auto* button = new QPushButton(q(spec.text), parent);
+        connect(button, &QPushButton::clicked, this, [this, name] {
+          if (events_) events_->clicked(name);
+        });
+        w = button;
+        break;
+      }
+      case ControlKind::Memo: {
+        auto* memo = new QPlainTextEdit(parent);
+        memo->setPlainText(q(spec.text));
+        memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // Files dropped on a memo go to the window, not into its text.
+        memo->setAcceptDrops(false);
+        memo->viewport()->setAcceptDrops(false);
+        w = memo;
+        break;
+      }
+    }
+    w->setObjectName(q(spec.name));
+    w->setGeometry(spec.x, spec.y, spec.width, spec.height);
+    w->setVisible(spec.visible);
+    w->setEnabled(spec.enabled);
+    controls_.emplace(name, w);
+  }
+  scroll_->setWidget(canvas);
+}
+
+QWidget* QtForm::control(std::string_view name) const {
+  const auto it = controls_.find(name);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+template <class T>
+T* QtForm::as(std::string_view name) const {
+  T* w = qobject_cast<T*>(control(name));
+  if (!w) throw std::logic_error("no such control: " + std::string(name));
+  return w;
+}
+
+QPlainTextEdit* QtForm::memo(std::string_view name) const { return as<QPlainTextEdit>(name); }
+
+std::string QtForm::text(std::string_view name) const {
+  if (auto* combo = qobject_cast<QComboBox*>(control(name))) return u(combo->currentText());
+  return u(as<QLineEdit>(name)->text());
+}
+
+void QtForm::setTextQuietly(std::string_view name, const std::string& text) {
+  if (auto* combo = qobject_cast<QComboBox*>(control(name))) {
+    const int index = combo->findText(q(text), Qt::MatchExactly);
+    combo->setCurrentIndex(index);
+    if (index < 0) combo->setEditText(q(text));
+    return;
+  }
+  as<QLineEdit>(name)->setText(q(text));
+}
+
+int QtForm::itemIndex(std::string_view name) const {
+  // A text the user typed over the selection leaves no item selected.
+  auto* combo = as<QComboBox>(name);
+  const int index = combo->currentIndex();
+  return index >= 0 && combo->itemText(index) == combo->currentText() ? index : -1;
+}
+
+void QtForm::setItemIndex(std::string_view name, int index) {
+  auto* combo = as<QComboBox>(name);
+  combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+}
+
+bool QtForm::checked(std::string_view name) const { return as<QCheckBox>(name)->isChecked(); }
+
+void QtForm::setCheckedQuietly(std::string_view name, bool checked) { as<QCheckBox>(name)->setChecked(checked); }
+
+void QtForm::appendLine(std::string_view name, const std::string& line) { memo(name)->appendPlainText(q(line)); }
+
+void QtForm::clearMemo(std::string_view name) { memo(name)->clear(); }
+
+void QtForm::selectAllAndCopy(std::string_view name) {
+  memo(name)->selectAll();
+  memo(name)->copy();
+}
+
+std::vector<std::string> QtForm::memoLines(std::string_view name) const {
+  std::vector<std::string> lines;
+  const QString all = memo(name)->toPlainText();
+  if (all.isEmpty() && memo(name)->document()->blockCount() <= 1) return lines;
+  for (const QString& line : all.split(QLatin1Char('\n'))) lines.push_back(u(line));
+  return lines;
+}
+
+void QtForm::showMessage(const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, QString(), q(text), QMessageBox::Ok, this);
+  box.exec();
+}
+
+bool QtForm::confirm(const std::string& text) {
+  QMessageBox box(QMessageBox::Question, QString(), q(text), QMessageBox::Ok | QMessageBox::Cancel, this);
+  return box.exec() == QMessageBox::Ok;
+}
+
+void QtForm::showError(const std::string& text) {
+  QMessageBox box(QMessageBox::Critical, QString(), q(text), QMessageBox::Ok, this);
+  box.exec();
+}
+
+void QtForm::acceptDroppedFiles() {
+  if (acceptsDrops_) return;
+  acceptsDrops_ = true;
+  setAcceptDrops(true);
+  // A field or memo under the pointer would take the drop as text: every
+  // control hands file drops to the window instead.
+  for (auto& [name, w] : controls_) {
+    w->installEventFilter(this);
+    if (auto* memoWidget = qobject_cast<QPlainTextEdit*>(w)) memoWidget->viewport()->installEventFilter(this);
+  }
+  installEventFilter(this);  // drops on labels, groups and the background reach the window itself
+}
+
+bool QtForm::eventFilter(QObject* watched, QEvent* event) {
+  if (acceptsDrops_) {
+    switch (event->type()) {
+      case QEvent::DragEnter:
+      case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (localFiles(drag->mimeData()).isEmpty()) break;
+        drag->acceptProposedAction();
+        return true;
+      }
+      case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QStringList files = localFiles(drop->mimeData());
+        if (files.isEmpty()) break;
+        drop->acceptProposedAction();
+        std::vector<std::string> paths;
+        for (const QString& f : files) paths.push_back(QFile::encodeName(f).toStdString());
+        if (events_) events_->filesDropped(paths);
+        return true;
+      }
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace velmora

@@ -1,0 +1,57 @@
+// The main window on Qt: every control of the table at its place, inside a
+// scroll area so that the groups right of and below the first view can be
+// reached by scrolling as well as by enlarging the window.
+#pragma once
+
+#include <QWidget>
+#include <map>
+#include <string>
+
+#include "shell/form.h"
+
+class QScrollArea;
+class QPlainTextEdit;
+
+namespace velmora {
+
+class QtForm : public QWidget, public Form {
+  Q_OBJECT
+ public:
+  explicit QtForm(QWidget* parent = nullptr);
+
+  void setEvents(FormEvents* events) { events_ = events; }
+  // The control of the table with this name, or nullptr.
+  QWidget* control(std::string_view name) const;
+  // The lines of a memo, for the tests.
+  std::vector<std::string> memoLines(std::string_view memo) const;
+
+  std::string text(std::string_view name) const override;
+  void setTextQuietly(std::string_view name, const std::string& text) override;
+  int itemIndex(std::string_view name) const override;
+  void setItemIndex(std::string_view name, int index) override;
+  bool checked(std::string_view name) const override;
+  void setCheckedQuietly(std::string_view name, bool checked) override;
+  void appendLine(std::string_view memo, const std::string& line) override;
+  void clearMemo(std::string_view memo) override;
+  void selectAllAndCopy(std::string_view memo) override;
+  void showMessage(const std::string& text) override;
+  bool confirm(const std::string& text) override;
+  void showError(const std::string& text) override;
+  void acceptDroppedFiles() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void build();
+  template <class T>
+  T* as(std::string_view name) const;
+  QPlainTextEdit* memo(std::string_view name) const;
+
+  QScrollArea* scroll_ = nullptr;
+  std::map<std::string, QWidget*, std::less<>> controls_;
+  FormEvents* events_ = nullptr;
+  bool acceptsDrops_ = false;
+};
+
+}  // namespace velmora
