@@ -1,1 +1,180 @@
-int main(){return 0;}
+// The real window, offscreen: start texts, typing, clicks, memos, the error box.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QtTest>
+
+#include "qt/qt_form.h"
+#include "shell/clock.h"
+#include "shell/tform1.h"
+
+using namespace velmora;
+
+class QtWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  FixedClock clock_{DateTime{2009, 3, 15, 15, 30, 45}};
+  QtForm* form_ = nullptr;
+  TForm1* window_ = nullptr;
+
+  template <class T>
+  T* widget(const char* name) {
+    auto* w = qobject_cast<T*>(form_->control(name));
+    if (!w) qFatal("no control %s", name);
+    return w;
+  }
+
+  // Types text as a user does: replaces the field's text key by key.
+  void typeInto(const char* name, const QString& text) {
+    QLineEdit* edit = qobject_cast<QLineEdit*>(form_->control(name));
+    if (!edit) edit = widget<QComboBox>(name)->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    bool ascii = true;
+    for (QChar c : text) ascii = ascii && c.unicode() < 0x80;
+    if (ascii) {
+      QTest::keyClicks(edit, text);
+    } else {
+      // Key events cannot carry Japanese text: it arrives as an input method commit.
+      QInputMethodEvent commit;
+      commit.setCommitString(text);
+      QApplication::sendEvent(edit, &commit);
+    }
+  }
+
+  void click(const char* name) { QTest::mouseClick(widget<QAbstractButton>(name), Qt::LeftButton); }
+
+  QStringList memo(const char* name) {
+    QStringList lines;
+    for (const auto& line : form_->memoLines(name)) lines << QString::fromStdString(line);
+    return lines;
+  }
+
+  // Clicks a button whose handler shows a modal box; returns the box's icon,
+  // title and text after closing it.
+  struct Box {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title, text;
+    bool shown = false;
+  };
+  Box clickExpectingBox(const char* name) {
+    Box seen;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        seen = {box->icon(), box->windowTitle(), box->text(), true};
+        box->accept();
+      }
+    });
+    poll.start();
+    click(name);
+    poll.stop();
+    return seen;
+  }
+
+ private slots:
+  void init() {
+    form_ = new QtForm;
+    window_ = new TForm1(*form_, clock_);
+    form_->setEvents(window_);
+    window_->FormCreate();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
+  }
+
+  void cleanup() {
+    delete form_;
+    delete window_;
+  }
+
+  void startsWithItsTextsInTheFirstView() {
+    QCOMPARE(form_->windowTitle(), QString("Form1"));
+    QCOMPARE(form_->size(), QSize(650, 715));
+    QCOMPARE(widget<QComboBox>("ListIVNature")->currentText(), QString("がんばりや"));
+    QCOMPARE(widget<QComboBox>("ListSync")->currentText(), QString("ようき"));
+    QCOMPARE(widget<QComboBox>("ListSync")->currentIndex(), 13);
+    QCOMPARE(widget<QLineEdit>("r4value")->text(), QString("0x25A"));
+    QCOMPARE(widget<QLineEdit>("Edityy")->text(), QString("2009"));
+    QCOMPARE(widget<QLineEdit>("Editmm")->text(), QString("03"));
+    QCOMPARE(memo("ListMemo"), QStringList{"ListMemo"});
+    QCOMPARE(memo("CheckMemo"), QStringList{"計算間違いがあるかも"});
+    QVERIFY(widget<QCheckBox>("Check1")->isChecked());
+    QVERIFY(!widget<QCheckBox>("Check4")->isChecked());
+    QCOMPARE(widget<QPushButton>("Velmora")->text(), QString("個体値から性格値を逆算"));
+    QVERIFY(!widget<QPushButton>("Button14")->isVisible());
+    QVERIFY(!widget<QPushButton>("Button14")->isEnabled());
+
+    // STEP-1, STEP-2, the offsets and ListMemo are in view; 乱数 lies to the right, the date row below.
+    const QRect view = form_->findChild<QScrollArea*>()->viewport()->rect();
+    auto inView = [&](const char* name) {
+      QWidget* w = form_->control(name);
+      const QRect r(w->mapTo(form_->findChild<QScrollArea*>()->viewport(), QPoint(0, 0)), w->size());
+      return view.contains(r);
+    };
+    for (const char* name : {"GroupBox6", "GroupBox7", "GroupBox11", "ListMemo"}) QVERIFY2(inView(name), name);
+    for (const char* name : {"GroupBox10", "GroupBox2", "GroupBox3", "Edityy"}) QVERIFY2(!inView(name), name);
+  }
+
+  void step1TypesIvsAndFindsTheSeed() {
+    const std::pair<const char*, const char*> ivs[] = {{"ListHP", "10"},   {"ListAtk", "12"},  {"ListDef", "22"},
+                                                        {"ListSAtk", "7"}, {"ListSDef", "29"}, {"ListAgi", "0"}};
+    for (const auto& [field, value] : ivs) typeInto(field, value);
+    widget<QComboBox>("ListIVNature")->setCurrentIndex(15);
+    click("Button19");
+    QCOMPARE(memo("ListMemo"), (QStringList{"ListMemo", "IVs 3a70598a , 0F",
+                                            "候補1 = 2684AD1F , 性格 = 84EA0B71 ひかえめ, 特性値 = 2 性別値 = 113",
+                                            QString(60, '-')}));
+    QCOMPARE(widget<QLineEdit>("ListSeed")->text(), QString("0x2684AD1F"));
+  }
+
+  void aTypedNatureSelectsNoItem() {
+    typeInto("ListIVNature", "ひかえめ!");
+    QCOMPARE(widget<QComboBox>("ListIVNature")->currentText(), QString("ひかえめ!"));
+    click("Button19");
+    QCOMPARE(memo("ListMemo").value(1), QString("IVs 00000000 , FFFFFFFF"));
+    QCOMPARE(widget<QLineEdit>("ListSeed")->text(), QString("見つからない"));
+  }
+
+  void aBadFieldShowsTheErrorBoxAndStops() {
+    typeInto("ListDef", "abc");
+    typeInto("ListSeed", "1234");
+    const Box box = clickExpectingBox("Button19");
+    QVERIFY(box.shown);
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.title, QString());
+    QCOMPARE(box.text, QString("'abc' は整数ではありません."));
+    QCOMPARE(memo("ListMemo"), QStringList{"ListMemo"});
+    QCOMPARE(widget<QLineEdit>("ListSeed")->text(), QString("1234"));
+  }
+
+  void arrowsAndMemoButtons() {
+    typeInto("GIVHP", "32");
+    for (const char* f : {"GIVAtk", "GIVDef", "GIVSAtk", "GIVSDef", "GIVAgi"}) typeInto(f, "0");
+    click("Button15");
+    QCOMPARE(widget<QLineEdit>("Edit1")->text(), QString("0x00000020"));
+    click("Button1");
+    QCOMPARE(widget<QLineEdit>("GIVHP")->text(), QString("0"));
+    QCOMPARE(widget<QLineEdit>("GIVAtk")->text(), QString("1"));
+
+    form_->appendLine("CheckMemo", "two");
+    click("Button4");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("計算間違いがあるかも\ntwo"));
+    QVERIFY(widget<QPlainTextEdit>("CheckMemo")->textCursor().hasSelection());
+    click("Button7");
+    QVERIFY(memo("CheckMemo").isEmpty());
+  }
+};
+
+QTEST_MAIN(QtWindowTest)
+#include "qt_window_test.moc"

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time
+# (FUZZ_SECONDS, default 60). Not part of the default test run.
+set -euo pipefail
+source "$(dirname "$0")/setup.sh"
+velmora_install clang libclang-rt-14-dev
+dir="$VELMORA_ROOT/build-fuzz"
+CXX=clang++ velmora_build "$dir" -DVELMORA_FUZZ=ON -DVELMORA_GUI=OFF -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF
+seconds=${FUZZ_SECONDS:-60}
+for target in "$dir"/fuzz/fuzz_*; do
+  [ -x "$target" ] || continue
+  corpus="$dir/corpus/$(basename "$target")"
+  mkdir -p "$corpus"
+  echo "== $(basename "$target") for ${seconds}s"
+  "$target" -max_total_time="$seconds" -max_len=64 "$corpus"
+done
