@@ -39,10 +39,10 @@ class UsageError {
 };
 
 const ControlSpec& controlOfKind(const std::string& name, std::initializer_list<ControlKind> kinds, const char* option) {
-  const ControlSpec* spec = findControl(name);
-  if (!spec) throw UsageError("unknown control: " + name);
+  const ControlSpec* entry = findControl(name);
+  if (!entry) throw UsageError("unknown control: " + name);
   for (ControlKind k : kinds)
-    if (spec->kind == k) return *spec;
+    if (entry->kind == k) return *entry;
   throw UsageError(std::string(option) + " does not apply to " + name);
 }
 
@@ -114,8 +114,8 @@ Parsed parse(const std::vector<std::string>& args) {
       if (state != "0" && state != "1") throw UsageError("--tick takes 0 or 1");
       p.actions.push_back({Action::Tick, name, "", state == "1"});
     } else if (option == "--click") {
-      const ControlSpec& spec = controlOfKind(value, {ControlKind::Button}, "--click");
-      if (!spec.visible && !spec.enabled) throw UsageError(value + " is hidden and disabled");
+      const ControlSpec& entry = controlOfKind(value, {ControlKind::Button}, "--click");
+      if (!entry.visible && !entry.enabled) throw UsageError(value + " is hidden and disabled");
       p.actions.push_back({Action::Click, value});
     } else if (option == "--drop") {
       if (!p.actions.empty() && p.actions.back().kind == Action::Drop) p.actions.back().files.push_back(value);

@@ -58,20 +58,20 @@ void QtForm::build() {
   auto* canvas = new QWidget;
   canvas->setFixedSize(kLayoutWidth, kLayoutHeight);
 
-  for (const ControlSpec& spec : controlTable()) {
+  for (const ControlSpec& entry : controlTable()) {
     QWidget* parent = canvas;
-    if (*spec.parent) parent = controls_.at(spec.parent);
-    const std::string name = spec.name;
+    if (*entry.parent) parent = controls_.at(entry.parent);
+    const std::string name = entry.name;
     QWidget* w = nullptr;
-    switch (spec.kind) {
+    switch (entry.kind) {
       case ControlKind::Group:
-        w = new QGroupBox(q(spec.text), parent);
+        w = new QGroupBox(q(entry.text), parent);
         break;
       case ControlKind::Label:
-        w = new QLabel(q(spec.text), parent);
+        w = new QLabel(q(entry.text), parent);
         break;
       case ControlKind::Edit: {
-        auto* edit = new QLineEdit(q(spec.text), parent);
+        auto* edit = new QLineEdit(q(entry.text), parent);
         connect(edit, &QLineEdit::textEdited, this, [this, name] {
           if (events_) events_->changed(name);
         });
@@ -83,10 +83,10 @@ void QtForm::build() {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setMaxVisibleItems(26);
-        for (const auto& item : itemsOf(spec.items)) combo->addItem(q(item));
-        const int index = combo->findText(q(spec.text), Qt::MatchExactly);
+        for (const auto& item : itemsOf(entry.items)) combo->addItem(q(item));
+        const int index = combo->findText(q(entry.text), Qt::MatchExactly);
         combo->setCurrentIndex(index);
-        if (index < 0) combo->setEditText(q(spec.text));
+        if (index < 0) combo->setEditText(q(entry.text));
         connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, name] {
           if (events_) events_->changed(name);
         });
@@ -97,8 +97,8 @@ void QtForm::build() {
         break;
       }
       case ControlKind::CheckBox: {
-        auto* box = new QCheckBox(q(spec.text), parent);
-        box->setChecked(spec.checked);
+        auto* box = new QCheckBox(q(entry.text), parent);
+        box->setChecked(entry.checked);
         connect(box, &QCheckBox::clicked, this, [this, name] {
           if (events_) events_->clicked(name);
         });
@@ -106,7 +106,7 @@ void QtForm::build() {
         break;
       }
       case ControlKind::Button: {
-        auto* button = new QPushButton(q(spec.text), parent);
+        auto* button = new QPushButton(q(entry.text), parent);
         connect(button, &QPushButton::clicked, this, [this, name] {
           if (events_) events_->clicked(name);
         });
@@ -115,7 +115,7 @@ void QtForm::build() {
       }
       case ControlKind::Memo: {
         auto* memo = new QPlainTextEdit(parent);
-        memo->setPlainText(q(spec.text));
+        memo->setPlainText(q(entry.text));
         memo->setLineWrapMode(QPlainTextEdit::NoWrap);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         // Files dropped on a memo go to the window, not into its text.
@@ -125,10 +125,10 @@ void QtForm::build() {
         break;
       }
     }
-    w->setObjectName(q(spec.name));
-    w->setGeometry(spec.x, spec.y, spec.width, spec.height);
-    w->setVisible(spec.visible);
-    w->setEnabled(spec.enabled);
+    w->setObjectName(q(entry.name));
+    w->setGeometry(entry.x, entry.y, entry.width, entry.height);
+    w->setVisible(entry.visible);
+    w->setEnabled(entry.enabled);
     controls_.emplace(name, w);
   }
   scroll_->setWidget(canvas);

@@ -5,28 +5,28 @@
 namespace velmora {
 
 MemoryForm::MemoryForm() {
-  for (const auto& spec : controlTable()) {
+  for (const auto& entry : controlTable()) {
     State s;
-    s.spec = &spec;
-    s.checked = spec.checked;
-    switch (spec.kind) {
+    s.entry = &entry;
+    s.checked = entry.checked;
+    switch (entry.kind) {
       case ControlKind::Edit:
-        s.text = spec.text;
+        s.text = entry.text;
         break;
       case ControlKind::Combo:
-        s.items = itemsOf(spec.items);
-        s.text = spec.text;
+        s.items = itemsOf(entry.items);
+        s.text = entry.text;
         for (std::size_t i = 0; i < s.items.size(); ++i)
           if (s.items[i] == s.text) s.itemIndex = static_cast<int>(i);
         break;
       case ControlKind::Memo:
-        s.lines.emplace_back(spec.text);
+        s.lines.emplace_back(entry.text);
         break;
       default:
-        s.text = spec.text;
+        s.text = entry.text;
         break;
     }
-    controls_.emplace(spec.name, std::move(s));
+    controls_.emplace(entry.name, std::move(s));
   }
 }
 
@@ -36,7 +36,7 @@ MemoryForm::State& MemoryForm::state(std::string_view name, ControlKind kind) {
 
 const MemoryForm::State& MemoryForm::state(std::string_view name, ControlKind kind) const {
   const auto it = controls_.find(name);
-  if (it == controls_.end() || it->second.spec->kind != kind)
+  if (it == controls_.end() || it->second.entry->kind != kind)
     throw NoSuchControl("no such control: " + std::string(name));
   return it->second;
 }
@@ -48,7 +48,7 @@ MemoryForm::State& MemoryForm::textState(std::string_view name) {
 const MemoryForm::State& MemoryForm::textState(std::string_view name) const {
   const auto it = controls_.find(name);
   if (it == controls_.end() ||
-      (it->second.spec->kind != ControlKind::Edit && it->second.spec->kind != ControlKind::Combo))
+      (it->second.entry->kind != ControlKind::Edit && it->second.entry->kind != ControlKind::Combo))
     throw NoSuchControl("not an edit field or combo box: " + std::string(name));
   return it->second;
 }
@@ -58,7 +58,7 @@ std::string MemoryForm::text(std::string_view name) const { return textState(nam
 void MemoryForm::setTextQuietly(std::string_view name, const std::string& text) {
   State& s = textState(name);
   s.text = text;
-  if (s.spec->kind == ControlKind::Combo) {
+  if (s.entry->kind == ControlKind::Combo) {
     s.itemIndex = -1;
     for (std::size_t i = 0; i < s.items.size(); ++i)
       if (s.items[i] == text) s.itemIndex = static_cast<int>(i);
@@ -138,7 +138,7 @@ void MemoryForm::toggle(std::string_view name, bool checked) {
 
 void MemoryForm::click(std::string_view name) {
   const auto it = controls_.find(name);
-  if (it == controls_.end() || it->second.spec->kind != ControlKind::Button)
+  if (it == controls_.end() || it->second.entry->kind != ControlKind::Button)
     throw NoSuchControl("not a button: " + std::string(name));
   if (events_) events_->clicked(name);
 }

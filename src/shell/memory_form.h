@@ -61,7 +61,7 @@ class MemoryForm : public Form {
 
  private:
   struct State {
-    const ControlSpec* spec = nullptr;
+    const ControlSpec* entry = nullptr;
     std::string text;
     int itemIndex = -1;
     std::vector<std::string> items;
