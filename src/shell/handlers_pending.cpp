@@ -9,15 +9,6 @@ void TForm1::Button12Click() {}
 void TForm1::Button13Click() {}  // a test button that does nothing
 void TForm1::Button10Click() {}
 void TForm1::Button17Click() {}
-void TForm1::VelmoraClick() {}
-void TForm1::Button9Click() {}
-void TForm1::zClick() {}
-void TForm1::checkIVClick() {}
-void TForm1::NatureListChange() {}
-void TForm1::AblityListChange() {}
-void TForm1::GenderValueChange() {}
-void TForm1::CheckClick() {}
-void TForm1::Button3Click() {}
 void TForm1::Button16Click() {}
 void TForm1::Button2Click() {}
 void TForm1::Button5Click() {}

@@ -33,6 +33,7 @@ TForm1::TForm1(Form& form, const Clock& clock) : form_(form), clock_(clock) {
 void TForm1::FormCreate() {
   fillCurrentDateTime();
   form_.acceptDroppedFiles();
+  for (int k = 1; k <= 8; ++k) ivToPidSettings_.patternLabel[k] = kIvToPidPatternLabels[k];
   setText("r4value", "0x25A");
   form_.setItemIndex("ListIVNature", 0);
   form_.setItemIndex("ListSync", 13);

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "rng/iv_to_pid.h"
 #include "shell/clock.h"
 #include "shell/form.h"
 
@@ -55,6 +56,8 @@ class TForm1 : public FormEvents {
   void GenderValueChange();
   void CheckClick();  // Check1Click to Check8Click all recalculate
   void Button3Click();
+  void recomputeIvToPid();
+  void checkConsistency();
   // STEP-2.
   void Button16Click();
   // The shiny and Restricted searches.
@@ -90,6 +93,11 @@ class TForm1 : public FormEvents {
 
   Form& form_;
   const Clock& clock_;
+  // The IV-to-PID settings, captured afresh by every recalculation; their
+  // labels are set once at creation.
+  strFilter ivToPidSettings_;
+  // Off while 全部 ticks the boxes, so their clicks do not each recalculate.
+  bool recalcEnabled = true;
   std::map<std::string, Handler, std::less<>> clickHandlers_;
   std::map<std::string, Handler, std::less<>> changeHandlers_;
 };
