@@ -158,6 +158,30 @@ class QtWindowTest : public QObject {
     QCOMPARE(widget<QLineEdit>("ListSeed")->text(), QString("1234"));
   }
 
+  void settingsRecalculateAsTheUserChangesThem() {
+    click("Velmora");
+    QCOMPARE(memo("CheckMemo").size(), 17);
+    typeInto("GenderValue", "5");  // drops the two lines of gender value 004
+    QCOMPARE(memo("CheckMemo").size(), 15);
+    typeInto("GenderValue", "255");
+    QCOMPARE(memo("CheckMemo").size(), 1);
+    typeInto("GenderValue", "0");
+
+    // Picking the next nature with the keyboard: 指定無し -> がんばりや.
+    auto* nature = widget<QComboBox>("NatureList");
+    nature->setFocus();
+    QTest::keyClick(nature, Qt::Key_Down);
+    QCOMPARE(nature->currentText(), QString("がんばりや"));
+    QCOMPARE(memo("CheckMemo"),
+             (QStringList{"個体値 = 3FFFFFFF, HP 31, 攻撃 31, 防御 31, 特攻 31, 特防 31, 素早さ 31 ",
+                          "性格値:4017276575 , 性格:00(がんばりや) , 特性２ , 性別値:159 , Non-Event D/P or GBA"}));
+
+    // A check box the user ticks recalculates too.
+    typeInto("NatureList", "指定無し");
+    click("Check4");
+    QVERIFY(memo("CheckMemo").join('\n').contains("Rare-GBA-Event"));
+  }
+
   void arrowsAndMemoButtons() {
     typeInto("GIVHP", "32");
     for (const char* f : {"GIVAtk", "GIVDef", "GIVSAtk", "GIVSDef", "GIVAgi"}) typeInto(f, "0");

@@ -18,10 +18,16 @@ void searchPidsForIvs(u32 L, u32 H, const std::array<std::string, 9>& patternLab
   for (int first = 3; first <= 5; ++first) {
     for (u32 i = 0; i <= 0xFFFFu; ++i) {
       // The candidate state sits at draw `first`; the chain around it, s0 to s6.
+      // The later draws first: most candidates fail there, before the walk back.
       Chain s{};
       s[first] = (L << 16) | i;
+      bool any = false;
+      for (int k = first; k < 6; ++k) {
+        s[k + 1] = prngNext(s[k]);
+        any = any || ivHalf(s[k + 1]) == H;
+      }
+      if (!any) continue;
       for (int k = first; k > 0; --k) s[k - 1] = prngPrev(s[k]);
-      for (int k = first; k < 6; ++k) s[k + 1] = prngNext(s[k]);
       for (const auto& normal : kPatternStructures) {
         if (normal.order != DrawOrder::Normal || normal.firstIvDraw != first) continue;
         if (ivHalf(s[normal.secondIvDraw]) != H) continue;

@@ -90,7 +90,11 @@ void MemoryForm::appendLine(std::string_view memo, const std::string& line) {
   state(memo, ControlKind::Memo).lines.push_back(line);
 }
 
-void MemoryForm::clearMemo(std::string_view memo) { state(memo, ControlKind::Memo).lines.clear(); }
+void MemoryForm::clearMemo(std::string_view memo) {
+  State& s = state(memo, ControlKind::Memo);
+  s.lines.clear();
+  ++s.clears;
+}
 
 void MemoryForm::selectAllAndCopy(std::string_view memo) {
   const auto& lines = state(memo, ControlKind::Memo).lines;

@@ -50,6 +50,8 @@ class MemoryForm : public Form {
 
   const std::vector<std::string>& memoLines(std::string_view memo) const;
   const std::string& clipboard() const { return clipboard_; }
+  // How often the memo has been cleared.
+  int clearCount(std::string_view memo) const { return state(memo, ControlKind::Memo).clears; }
   const std::vector<ShownBox>& boxes() const { return boxes_; }
   bool acceptsDrops() const { return acceptsDrops_; }
   std::size_t itemCount(std::string_view name) const;
@@ -67,6 +69,7 @@ class MemoryForm : public Form {
     std::vector<std::string> items;
     bool checked = false;
     std::vector<std::string> lines;
+    int clears = 0;
   };
   State& state(std::string_view name, ControlKind kind);
   const State& state(std::string_view name, ControlKind kind) const;

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "rng/candidate_filter.h"
+#include "rng/patterns.h"
+#include "rng/traits.h"
+#include "window_fixture.h"
+
+namespace velmora {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(Patterns, RestrictedVerdictDependsOnTheSeedAlone) {
+  EXPECT_STREQ(restrictedText(0x00006073u), " : Restricted");
+  EXPECT_STREQ(restrictedText(prngNext(0xEFFFu)), " : Restricted");
+  EXPECT_STREQ(restrictedText(prngNext(0xF000u)), " : UnRestricted");
+  // The twin of a Restricted chain has bit 31 of its seed set.
+  EXPECT_STREQ(restrictedTextFlipped(0x00006073u), " : UnRestricted");
+  EXPECT_STREQ(restrictedTextFlipped(prngNext(0x80000000u)), " : Restricted");
+}
+
+TEST(Patterns, TheTableHoldsTenStructuresForEightPatterns) {
+  int perFlag[9] = {};
+  for (const auto& p : kPatternStructures) ++perFlag[p.flag];
+  EXPECT_EQ(perFlag[4], 3);
+  for (int flag : {1, 2, 3, 5, 6, 7, 8}) EXPECT_EQ(perFlag[flag], 1) << flag;
+  EXPECT_EQ(findStructure(DrawOrder::Normal, 4, 3), nullptr);
+  EXPECT_STREQ(findStructure(DrawOrder::Event, 4, 6)->name, "Rare GBA Event");
+}
+
+TEST(PidToIvs, ListsBothDrawOrdersOfTheDefaultPid) {
+  const Lines lines = listIvsOfPid(2034429810u);
+  ASSERT_EQ(lines.size(), 15u);
+  EXPECT_EQ(pidHeaderLine(2034429810u), "性格値 2034429810 , 0A(おくびょう)  ,特性１ , 性別値 114");
+  EXPECT_EQ(lines[5], "HP 31 攻撃 31 防御 31 特攻 31 特防 31 素早さ 31 , めざめるパワー:あく 70 , Normal GBA/DP");
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(lines[i].find("Restricted"), std::string::npos) << i;
+  for (int i = 10; i < 15; ++i) EXPECT_TRUE(lines[i].ends_with("(UnRestricted)")) << i;
+  // The last line's values stay in the module state.
+  EXPECT_EQ(currentIvs, (Ivs{23, 29, 2, 23, 17, 27}));
+  EXPECT_EQ(currentHiddenPower.typeName, "ドラゴン");
+}
+
+TEST(PidToIvs, SeedZeroIsRestrictedInTheEventOrderAndPlainInTheNormalOrder) {
+  const Lines event = listIvsOfPid(59774u);  // 0x0000E97E
+  const Lines normal = listIvsOfPid(3917348864u);  // 0xE97E0000
+  const auto restricted = std::find_if(event.begin(), event.end(), [](const std::string& l) {
+    return l.ends_with("Uncommon GBA Event(Restricted)");
+  });
+  ASSERT_NE(restricted, event.end());
+  const auto first = static_cast<std::size_t>(restricted - event.begin());
+  const auto fromNormal = std::find_if(normal.begin(), normal.end(), [&](const std::string& l) {
+    return l.starts_with(event[first].substr(0, event[first].rfind(", ") + 2)) && l.ends_with("Normal GBA/DP");
+  });
+  ASSERT_NE(fromNormal, normal.end());
+  // The same five IV words, labelled by the normal patterns.
+  const auto base = static_cast<std::size_t>(fromNormal - normal.begin());
+  for (std::size_t k = 0; k < 5; ++k) {
+    const std::string ivs = event[first + k].substr(0, event[first + k].rfind(", "));
+    EXPECT_TRUE(normal[base + k].starts_with(ivs)) << k;
+    EXPECT_TRUE(event[first + k].ends_with("(Restricted)")) << k;
+  }
+}
+
+TEST_F(WindowTest, PidToIvsReadsTheFieldAsADecimalNumber) {
+  form_.click("Button9");
+  EXPECT_EQ(lines("CheckMemo").size(), 16u);
+  EXPECT_EQ(lines("CheckMemo")[0], "性格値 2034429810 , 0A(おくびょう)  ,特性１ , 性別値 114");
+
+  struct Case {
+    const char* text;
+    const char* header;
+  } const cases[] = {
+      {"-1", "性格値 4294967295 , 14(おだやか)  ,特性２ , 性別値 255"},
+      {"1.9", "性格値          1 , 01(さみしがり)  ,特性２ , 性別値   1"},
+      {"4294967296", "性格値          0 , 00(がんばりや)  ,特性１ , 性別値   0"},
+  };
+  for (const auto& c : cases) {
+    form_.type("GPID", c.text);
+    form_.click("Button9");
+    EXPECT_EQ(lines("CheckMemo")[0], c.header) << c.text;
+  }
+  EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(WindowTest, PidToIvsClearsTheMemoBeforeABadNumberStopsIt) {
+  for (const char* text : {"", "abc", "1e300", "0x10"}) {
+    form_.appendLine("CheckMemo", "old");
+    form_.type("GPID", text);
+    form_.click("Button9");
+    EXPECT_TRUE(lines("CheckMemo").empty()) << text;
+    EXPECT_EQ(errors().back(), "'" + std::string(text) + "' は浮動小数点数ではありません.");
+  }
+}
+
+TEST(CandidateFilter, IvTestPassesAtItsBoundsOnly) {
+  strShinyFilter open;
+  const strShinyFilter defaults = open;
+  for (u32 w : {0u, 0x3FFFFFFFu, 0x12345678u}) {
+    shinyFilter = open;
+    EXPECT_TRUE(ivFiltersPass(w)) << w;
+    EXPECT_TRUE(currentIvFiltersPass()) << w;
+  }
+
+  struct Case {
+    const char* what;
+    void (*tune)(strShinyFilter&);
+    bool passesAll31;
+  } const cases[] = {
+      {"IV equal to its minimum", [](strShinyFilter& f) { f.ivMin = {31, 31, 31, 31, 31, 31}; }, true},
+      {"minimum 32", [](strShinyFilter& f) { f.ivMin[kSpeed] = 32; }, false},
+      {"power equal to its minimum", [](strShinyFilter& f) { f.hiddenPowerMin = 70; }, true},
+      {"power minimum 71", [](strShinyFilter& f) { f.hiddenPowerMin = 71; }, false},
+      {"matching type", [](strShinyFilter& f) { f.hiddenPowerTypeFilter = "あく"; }, true},
+      {"other type", [](strShinyFilter& f) { f.hiddenPowerTypeFilter = "ドラゴン"; }, false},
+      {"typed text", [](strShinyFilter& f) { f.hiddenPowerTypeFilter = "あく "; }, false},
+      {"PID-side fields are not its business", [](strShinyFilter& f) { f.natureFilter = "ようき"; f.genderLimit = 255; }, true},
+  };
+  for (const auto& c : cases) {
+    shinyFilter = defaults;
+    c.tune(shinyFilter);
+    EXPECT_EQ(ivFiltersPass(0x3FFFFFFFu), c.passesAll31) << c.what;
+  }
+}
+
+TEST(CandidateFilter, CurrentIvTestKeepsTheCallersIvs) {
+  shinyFilter = strShinyFilter{};
+  shinyFilter.ivMin[kHp] = 20;
+  currentIvs = {19, 40, 3, 2, 1, 0};  // set by hand, outside 0-31 too
+  EXPECT_FALSE(currentIvFiltersPass());
+  EXPECT_EQ(currentIvs, (Ivs{19, 40, 3, 2, 1, 0}));
+  EXPECT_EQ(currentHiddenPower.typeName, hiddenPowerOfIvs(currentIvs).typeName);
+  currentIvs[kHp] = 20;
+  EXPECT_TRUE(currentIvFiltersPass());
+}
+
+}  // namespace
+}  // namespace velmora
