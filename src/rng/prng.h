@@ -19,6 +19,20 @@ inline constexpr u32 kInverseIncrement = 0x0A3561A1u;
 constexpr u32 prngNext(u32 s) { return s * kMultiplier + kIncrement; }
 constexpr u32 prngPrev(u32 s) { return s * kInverseMultiplier + kInverseIncrement; }
 
+// The state `steps` draws after s, in log2(steps) multiplications: k steps of
+// the generator are themselves one affine map x -> A x + C, composed by
+// squaring. The period is 2^32, so steps = 2^32 - n goes back n draws.
+constexpr u32 jumpAhead(u32 s, u32 steps) {
+  u32 mul = kMultiplier, add = kIncrement;  // the map of 2^i steps
+  while (steps != 0) {
+    if (steps & 1u) s = s * mul + add;
+    add = add * (mul + 1u);
+    mul = mul * mul;
+    steps >>= 1;
+  }
+  return s;
+}
+
 // Low half of the PID from the high half of a, high half from the high half of b.
 constexpr u32 pidFromPair(u32 a, u32 b) { return (b & 0xFFFF0000u) | (a >> 16); }
 

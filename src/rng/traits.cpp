@@ -54,7 +54,13 @@ std::int32_t hiddenPowerPower(const Ivs& ivs) {
 }
 
 strMezapa hiddenPowerOfIvs(const Ivs& ivs) {
-  return {hiddenPowerTypeNames[hiddenPowerTypeIndex(ivs)], hiddenPowerPower(ivs)};
+  // Copies of ready strings: this runs once for every row of every list.
+  static const std::array<std::string, 16> names = [] {
+    std::array<std::string, 16> n;
+    for (std::size_t i = 0; i < n.size(); ++i) n[i] = hiddenPowerTypeNames[i];
+    return n;
+  }();
+  return {names[static_cast<std::size_t>(hiddenPowerTypeIndex(ivs))], hiddenPowerPower(ivs)};
 }
 
 strMezapa hiddenPowerOf() { return hiddenPowerOfIvs(currentIvs); }

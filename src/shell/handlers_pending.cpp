@@ -4,12 +4,6 @@
 
 namespace velmora {
 
-void TForm1::Button11Click() {}
-void TForm1::Button12Click() {}
-void TForm1::Button13Click() {}  // a test button that does nothing
-void TForm1::Button10Click() {}
-void TForm1::Button17Click() {}
-void TForm1::Button16Click() {}
 void TForm1::Button2Click() {}
 void TForm1::Button5Click() {}
 void TForm1::Button6Click() {}

@@ -39,16 +39,6 @@ void TForm1::FormCreate() {
   form_.setItemIndex("ListSync", 13);
 }
 
-void TForm1::fillCurrentDateTime() {
-  const DateTime now = clock_.now();
-  setText("Edityy", strprintf("%04d", now.year));
-  setText("Editmm", strprintf("%02d", now.month));
-  setText("Editdd", strprintf("%02d", now.day));
-  setText("Edithh", strprintf("%02d", now.hour));
-  setText("Editnn", strprintf("%02d", now.minute));
-  setText("Editss", strprintf("%02d", now.second));
-}
-
 bool TForm1::hasClickHandler(std::string_view control) const { return clickHandlers_.count(control) > 0; }
 
 void TForm1::run(Handler handler) {

@@ -46,6 +46,7 @@ class TForm1 : public FormEvents {
   void Button10Click();
   void Button17Click();
   void fillCurrentDateTime();
+  void makeDateSeed();
   // The group 乱数 and its settings.
   void VelmoraClick();
   void Button9Click();

@@ -3,6 +3,9 @@
 #include "text/cp932.h"
 
 namespace velmora {
+namespace {
+constexpr std::size_t kMaxPendingChunks = 4;  // bounds the memory a fast producer can take
+}
 
 Cp932File::~Cp932File() { close(); }
 
@@ -13,9 +16,43 @@ bool Cp932File::create(const std::string& path) {
   return file_ != nullptr;
 }
 
+void Cp932File::writeNow(std::string_view bytes) {
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+}
+
 void Cp932File::writeRaw(std::string_view cp932) {
   if (!file_ || cp932.empty()) return;
-  if (std::fwrite(cp932.data(), 1, cp932.size(), file_) != cp932.size()) failed_ = true;
+  if (writer_.joinable()) {
+    writeChunk(std::string(cp932));  // keeps its place behind the pending chunks
+    return;
+  }
+  writeNow(cp932);
+}
+
+void Cp932File::writeChunk(std::string&& cp932) {
+  if (!file_ || cp932.empty()) return;
+  if (!writer_.joinable()) {
+    closing_ = false;
+    writer_ = std::thread([this] { drain(); });
+  }
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return pending_.size() < kMaxPendingChunks; });
+  pending_.push_back(std::move(cp932));
+  changed_.notify_all();
+}
+
+void Cp932File::drain() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return !pending_.empty() || closing_; });
+    if (pending_.empty()) return;
+    std::string chunk = std::move(pending_.front());
+    lock.unlock();
+    writeNow(chunk);  // failed_ is read only after the thread is joined
+    lock.lock();
+    pending_.pop_front();
+    changed_.notify_all();
+  }
 }
 
 void Cp932File::writeLine(std::string_view utf8) {
@@ -25,6 +62,14 @@ void Cp932File::writeLine(std::string_view utf8) {
 }
 
 bool Cp932File::close() {
+  if (writer_.joinable()) {
+    {
+      std::lock_guard lock(mutex_);
+      closing_ = true;
+    }
+    changed_.notify_all();
+    writer_.join();
+  }
   if (!file_) return !failed_;
   if (std::fclose(file_) != 0) failed_ = true;
   file_ = nullptr;

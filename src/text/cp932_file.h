@@ -1,11 +1,19 @@
 // A text file written the way the system's output files are: contents in code
 // page 932, every line ending in CR LF, replacing any earlier file of the name.
 // The file name stays in the platform's own encoding (UTF-8 here).
+//
+// Large outputs hand their bytes over in chunks: a background thread writes
+// one chunk while the caller formats the next, and close() waits for it, so
+// the file is complete when close() returns, as with plain writes.
 #pragma once
 
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace velmora {
 
@@ -24,13 +32,24 @@ class Cp932File {
   void writeLine(std::string_view utf8);
   // Writes bytes that are already in code page 932, line ends included.
   void writeRaw(std::string_view cp932);
+  // The same for a chunk the caller gives up: written in the background.
+  void writeChunk(std::string&& cp932);
 
-  // Flushes and closes; false when anything failed to reach the file.
+  // Waits for what is pending, flushes and closes; false when anything
+  // failed to reach the file.
   bool close();
 
  private:
+  void writeNow(std::string_view bytes);
+  void drain();
+
   std::FILE* file_ = nullptr;
   bool failed_ = false;
+  std::thread writer_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::string> pending_;
+  bool closing_ = false;
 };
 
 }  // namespace velmora

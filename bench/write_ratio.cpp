@@ -1,0 +1,88 @@
+// Prints, for リスト出力 with 全て出力 (26 files, 78,000 rows) and for the
+// seed.txt trace, the time of the click against simply writing the same
+// bytes to the same files, as the best of several alternating runs (this
+// machine's timings are noisy; the best run is the one least disturbed).
+// Target: each ratio at most 2.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "rng/date_seed.h"
+#include "shell/clock.h"
+#include "shell/memory_form.h"
+#include "shell/tform1.h"
+
+namespace fs = std::filesystem;
+using namespace velmora;
+
+namespace {
+
+std::map<std::string, std::string> filesIn(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    std::ifstream in(e.path(), std::ios::binary);
+    files[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  return files;
+}
+
+void writePlain(const std::map<std::string, std::string>& files) {
+  for (const auto& [name, bytes] : files) {
+    std::FILE* f = std::fopen(name.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+}
+
+template <class F>
+double seconds(F&& f) {
+  const auto start = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+template <class A, class B>
+void compare(const char* what, A&& ours, B&& plain, std::size_t bytes) {
+  double best = 1e9, bestPlain = 1e9;
+  for (int run = 0; run < 15; ++run) {
+    best = std::min(best, seconds(ours));
+    bestPlain = std::min(bestPlain, seconds(plain));
+  }
+  std::printf("%-28s %8.2f ms  plain write %8.2f ms  (%zu bytes)  ratio %.2f\n", what, best * 1e3, bestPlain * 1e3,
+              bytes, best / bestPlain);
+}
+
+}  // namespace
+
+int main() {
+  std::string pattern = (fs::temp_directory_path() / "velmora-ratio-XXXXXX").string();
+  const fs::path dir = mkdtemp(pattern.data());
+  fs::current_path(dir);
+
+  FixedClock clock(DateTime{});
+  MemoryForm form;
+  TForm1 window(form, clock);
+  form.setEvents(&window);
+  window.FormCreate();
+  form.type("ListSeed", "0");
+  form.pick("ListSync", 25);
+  form.click("Button16");
+  const auto lists = filesIn(dir);
+  std::size_t listBytes = 0;
+  for (const auto& [name, bytes] : lists) listBytes += bytes.size();
+  compare("全て出力 (26 files)", [&] { form.click("Button16"); }, [&] { writePlain(lists); }, listBytes);
+
+  for (const auto& [name, bytes] : lists) fs::remove(name);
+  form.click("Button10");
+  const auto trace = filesIn(dir);
+  compare("seed.txt", [&] { form.click("Button10"); }, [&] { writePlain(trace); }, trace.at("seed.txt").size());
+
+  fs::current_path(fs::temp_directory_path());
+  fs::remove_all(dir);
+  return 0;
+}

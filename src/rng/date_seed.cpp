@@ -1,0 +1,59 @@
+#include "rng/date_seed.h"
+
+#include "rng/traits.h"
+#include "text/cp932.h"
+#include "text/cp932_file.h"
+#include "text/digits.h"
+
+namespace velmora {
+
+u32 dateSeed(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour, std::int32_t minute,
+             std::int32_t second, std::int32_t added) {
+  const auto u = [](std::int32_t v) { return static_cast<u32>(v); };
+  return (u(month) * u(day) + u(minute) + u(second)) * 0x1000000u + u(hour) * 0x10000u + (u(year) - 2000u) + u(added);
+}
+
+void appendTraceLine(std::string& out, u32 step, u32 s) {
+  static const std::string frameSuffix = toCp932("回目");
+  const u32 s2 = prngNext(s), s3 = prngNext(s2), s4 = prngNext(s3);
+  const u32 ivWord = ivWordFromPair(ivHalf(s3), ivHalf(s4));
+  char line[96];
+  char* p = putZeroPadded(line, step, 7);
+  p = putText(p, frameSuffix);
+  *p++ = ',';
+  p = putHex8(p, s);
+  p = putText(p, ",PID 0x");
+  p = putHex8(p, pidFromPair(s, s2));
+  const Ivs ivs = unpackIvs(ivWord);
+  for (const int slot : kDisplayOrder) {
+    *p++ = ',';
+    p = putTwoWide(p, ivs[static_cast<std::size_t>(slot)]);  // IVs are 0 to 31
+  }
+  p = putText(p, ",(");
+  p = putHex8(p, ivWord);
+  *p++ = ')';
+  out.append(line, static_cast<std::size_t>(p - line));
+}
+
+bool writeSeedTrace(const std::string& path, u32 s) {
+  Cp932File file;
+  if (!file.create(path)) return false;
+  // Lines go out in chunks, written in the background while the next is formatted.
+  constexpr std::size_t kChunkBytes = 1 << 16;
+  std::string bytes;
+  bytes.reserve(kChunkBytes + 256);
+  for (u32 i = 0; i < kTraceLines; ++i) {
+    appendTraceLine(bytes, i, s);
+    bytes += "\r\n";
+    if (bytes.size() >= kChunkBytes) {
+      file.writeChunk(std::move(bytes));
+      bytes = std::string();
+      bytes.reserve(kChunkBytes + 256);
+    }
+    s = prngNext(s);
+  }
+  file.writeRaw(bytes);
+  return file.close();
+}
+
+}  // namespace velmora
