@@ -12,6 +12,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <QElapsedTimer>
+#include <QFile>
+
+#include "temp_dir.h"
 #include "qt/qt_form.h"
 #include "shell/clock.h"
 #include "shell/tform1.h"
@@ -180,6 +184,22 @@ class QtWindowTest : public QObject {
     typeInto("NatureList", "指定無し");
     click("Check4");
     QVERIFY(memo("CheckMemo").join('\n').contains("Rare-GBA-Event"));
+  }
+
+  void listRowsReachTheMemoInOrder() {
+    TempWorkingDirectory dir;
+    typeInto("ListSeed", "0");
+    widget<QComboBox>("ListType")->setCurrentIndex(0);  // シンクロ無し
+    typeInto("ListNatureFilter", "指定無し");
+    QElapsedTimer timer;
+    timer.start();
+    click("Button16");
+    const QStringList lines = memo("ListMemo");
+    qInfo("3,002 memo lines in %lld ms", static_cast<long long>(timer.elapsed()));
+    QCOMPARE(lines.size(), 3002);
+    QCOMPARE(lines.value(1), QString("00000回目,17,30,15,05,14,22,なまいき  ,むし      ,59,1,196"));
+    QVERIFY(lines.value(3000).startsWith("02999回目,"));
+    QVERIFY(QFile::exists("シンクロ無し Normal-DP +0.txt"));
   }
 
   void arrowsAndMemoButtons() {

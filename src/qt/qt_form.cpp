@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -179,16 +180,42 @@ bool QtForm::checked(std::string_view name) const { return as<QCheckBox>(name)->
 
 void QtForm::setCheckedQuietly(std::string_view name, bool checked) { as<QCheckBox>(name)->setChecked(checked); }
 
-void QtForm::appendLine(std::string_view name, const std::string& line) { memo(name)->appendPlainText(q(line)); }
+void QtForm::appendLine(std::string_view name, const std::string& line) {
+  memo(name);  // a memo of that name must exist
+  auto it = pendingLines_.find(name);
+  if (it == pendingLines_.end()) it = pendingLines_.emplace(std::string(name), QStringList()).first;
+  it->second << q(line);
+  if (!flushScheduled_) {
+    flushScheduled_ = true;
+    QTimer::singleShot(0, this, [this] { flushMemos(); });
+  }
+}
 
-void QtForm::clearMemo(std::string_view name) { memo(name)->clear(); }
+void QtForm::flushMemo(const std::string& name) {
+  auto it = pendingLines_.find(name);
+  if (it == pendingLines_.end() || it->second.isEmpty()) return;
+  memo(name)->appendPlainText(it->second.join(QLatin1Char('\n')));
+  it->second.clear();
+}
+
+void QtForm::flushMemos() {
+  flushScheduled_ = false;
+  for (auto& [name, lines] : pendingLines_) flushMemo(name);
+}
+
+void QtForm::clearMemo(std::string_view name) {
+  if (auto it = pendingLines_.find(name); it != pendingLines_.end()) it->second.clear();
+  memo(name)->clear();
+}
 
 void QtForm::selectAllAndCopy(std::string_view name) {
+  flushMemos();
   memo(name)->selectAll();
   memo(name)->copy();
 }
 
-std::vector<std::string> QtForm::memoLines(std::string_view name) const {
+std::vector<std::string> QtForm::memoLines(std::string_view name) {
+  flushMemos();
   std::vector<std::string> lines;
   const QString all = memo(name)->toPlainText();
   if (all.isEmpty() && memo(name)->document()->blockCount() <= 1) return lines;
@@ -197,16 +224,19 @@ std::vector<std::string> QtForm::memoLines(std::string_view name) const {
 }
 
 void QtForm::showMessage(const std::string& text) {
+  flushMemos();  // what the handler wrote so far shows behind the box
   QMessageBox box(QMessageBox::NoIcon, QString(), q(text), QMessageBox::Ok, this);
   box.exec();
 }
 
 bool QtForm::confirm(const std::string& text) {
+  flushMemos();
   QMessageBox box(QMessageBox::Question, QString(), q(text), QMessageBox::Ok | QMessageBox::Cancel, this);
   return box.exec() == QMessageBox::Ok;
 }
 
 void QtForm::showError(const std::string& text) {
+  flushMemos();
   QMessageBox box(QMessageBox::Critical, QString(), q(text), QMessageBox::Ok, this);
   box.exec();
 }

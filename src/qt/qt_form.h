@@ -23,7 +23,10 @@ class QtForm : public QWidget, public Form {
   // The control of the table with this name, or nullptr.
   QWidget* control(std::string_view name) const;
   // The lines of a memo, for the tests.
-  std::vector<std::string> memoLines(std::string_view memo) const;
+  std::vector<std::string> memoLines(std::string_view memo);
+  // Shows the lines appended so far. Appends are gathered and shown together
+  // when the event that made them ends: one layout for thousands of rows.
+  void flushMemos();
 
   std::string text(std::string_view name) const override;
   void setTextQuietly(std::string_view name, const std::string& text) override;
@@ -48,7 +51,11 @@ class QtForm : public QWidget, public Form {
   T* as(std::string_view name) const;
   QPlainTextEdit* memo(std::string_view name) const;
 
+  void flushMemo(const std::string& name);
+
   QScrollArea* scroll_ = nullptr;
+  std::map<std::string, QStringList, std::less<>> pendingLines_;
+  bool flushScheduled_ = false;
   std::map<std::string, QWidget*, std::less<>> controls_;
   FormEvents* events_ = nullptr;
   bool acceptsDrops_ = false;
