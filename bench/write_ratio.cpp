@@ -12,6 +12,8 @@
 #include <map>
 #include <string>
 
+#include <sys/resource.h>
+
 #include "rng/date_seed.h"
 #include "shell/clock.h"
 #include "shell/memory_form.h"
@@ -47,14 +49,20 @@ double seconds(F&& f) {
 }
 
 template <class A, class B>
-void compare(const char* what, A&& ours, B&& plain, std::size_t bytes) {
+void compare(const char* what, A&& ours, B&& plain, std::size_t bytes, int runs = 15) {
   double best = 1e9, bestPlain = 1e9;
-  for (int run = 0; run < 15; ++run) {
+  for (int run = 0; run < runs; ++run) {
     best = std::min(best, seconds(ours));
     bestPlain = std::min(bestPlain, seconds(plain));
   }
   std::printf("%-28s %8.2f ms  plain write %8.2f ms  (%zu bytes)  ratio %.2f\n", what, best * 1e3, bestPlain * 1e3,
               bytes, best / bestPlain);
+}
+
+long peakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
 }
 
 }  // namespace
@@ -69,6 +77,27 @@ int main() {
   TForm1 window(form, clock);
   form.setEvents(&window);
   window.FormCreate();
+
+  // The widest shiny search first, while nothing else has been held: its
+  // peak memory is the process's so far.
+  form.type("ShinyNatureFilter", "指定無し");
+  for (const char* f : {"ShinyIVHPFilter", "ShinyIVAtkFilter", "ShinyIVDefFilter", "ShinyIVSAtkFilter",
+                        "ShinyIVSDefFilter", "ShinyIVAgiFilter"})
+    form.type(f, "0");
+  form.click("Button2");
+  const double firstRun = seconds([&] { form.click("Button5"); });
+  const long searchPeak = peakKilobytes();
+  {
+    std::map<std::string, std::string> widest;
+    widest["out.csv"] = filesIn(dir).at("out.csv");
+    std::size_t rows = 0;
+    for (char c : widest["out.csv"]) rows += c == '\n';
+    std::printf("widest shiny search: %zu rows, %zu bytes, first run %.2f s, peak memory %ld KiB\n", rows - 1,
+                widest["out.csv"].size(), firstRun, searchPeak);
+    compare("widest shiny search", [&] { form.click("Button5"); }, [&] { writePlain(widest); },
+            widest["out.csv"].size(), 3);
+    fs::remove("out.csv");
+  }
   form.type("ListSeed", "0");
   form.pick("ListSync", 25);
   form.click("Button16");

@@ -14,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 #include "temp_dir.h"
 #include "qt/qt_form.h"
@@ -78,7 +79,7 @@ class QtWindowTest : public QObject {
     connect(&poll, &QTimer::timeout, [&] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         seen = {box->icon(), box->windowTitle(), box->text(), true};
-        box->accept();
+        box->button(QMessageBox::Ok)->click();
       }
     });
     poll.start();
@@ -200,6 +201,15 @@ class QtWindowTest : public QObject {
     QCOMPARE(lines.value(1), QString("00000回目,17,30,15,05,14,22,なまいき  ,むし      ,59,1,196"));
     QVERIFY(lines.value(3000).startsWith("02999回目,"));
     QVERIFY(QFile::exists("シンクロ無し Normal-DP +0.txt"));
+  }
+
+  void shinySearchAsksThenWritesOutCsv() {
+    TempWorkingDirectory dir;
+    const Box box = clickExpectingBox("Button5");  // the poll answers OK
+    QCOMPARE(box.icon, QMessageBox::Question);
+    QCOMPARE(box.text, QString("ID:34132 裏ID:20589で処理を開始します。\nかなりの時間がかかりますが処理を開始しますか？"));
+    QCOMPARE(memo("CheckMemo"), QStringList{"色違い性格値個体値計算処理終了。結果はout.csvに出力されました。"});
+    QVERIFY(QFileInfo("out.csv").size() > 1000);
   }
 
   void arrowsAndMemoButtons() {

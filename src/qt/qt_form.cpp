@@ -1,6 +1,7 @@
 #include "qt/qt_form.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -239,6 +240,13 @@ void QtForm::showError(const std::string& text) {
   flushMemos();
   QMessageBox box(QMessageBox::Critical, QString(), q(text), QMessageBox::Ok, this);
   box.exec();
+}
+
+void QtForm::refresh() {
+  flushMemos();
+  // Paints and handles the window system, but leaves clicks and keys queued
+  // until the handler is done, as a busy window does.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtForm::acceptDroppedFiles() {

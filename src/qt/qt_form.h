@@ -41,6 +41,7 @@ class QtForm : public QWidget, public Form {
   bool confirm(const std::string& text) override;
   void showError(const std::string& text) override;
   void acceptDroppedFiles() override;
+  void refresh() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

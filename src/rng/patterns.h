@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "rng/chain_lookup.h"
 #include "rng/prng.h"
 
 namespace velmora {
@@ -63,10 +64,10 @@ bool forEachChainOfPid(u32 pid, DrawOrder order, F&& f) {
   const u32 high = pid >> 16, low = pid & 0xFFFFu;
   const u32 first = order == DrawOrder::Event ? high : low;    // high half of s1
   const u32 second = order == DrawOrder::Event ? low : high;  // high half of s2
-  for (u32 i = 0; i <= 0xFFFFu; ++i) {
-    const u32 s2 = (second << 16) | i;
-    if (prngPrev(s2) >> 16 == first && f(chainFromSecondDraw(s2))) return true;
-  }
+  ChainLookup::Results s2;
+  const int n = ChainLookup::instance().secondDraws(first, second, s2);
+  for (int i = 0; i < n; ++i)
+    if (f(chainFromSecondDraw(s2[static_cast<std::size_t>(i)]))) return true;
   return false;
 }
 

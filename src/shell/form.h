@@ -40,6 +40,10 @@ class Form {
   // The error box: error icon, empty title, the message as given.
   virtual void showError(const std::string& text) = 0;
 
+  // Shows what was written so far while a long handler is still running,
+  // without taking the user's input.
+  virtual void refresh() = 0;
+
   // Lets the window take files dropped onto it.
   virtual void acceptDroppedFiles() = 0;
 };

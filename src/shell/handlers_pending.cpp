@@ -4,10 +4,6 @@
 
 namespace velmora {
 
-void TForm1::Button2Click() {}
-void TForm1::Button5Click() {}
-void TForm1::Button6Click() {}
-void TForm1::Button8Click() {}
 void TForm1::Button14Click() {}
 void TForm1::FilesDropped(const std::vector<std::string>&) {}
 

@@ -36,6 +36,8 @@ class MemoryForm : public Form {
   bool confirm(const std::string& text) override;
   void showError(const std::string& text) override;
   void acceptDroppedFiles() override { acceptsDrops_ = true; }
+  void refresh() override { ++refreshes_; }
+  int refreshCount() const { return refreshes_; }
 
   // Where what the user does goes.
   void setEvents(FormEvents* events) { events_ = events; }
@@ -82,6 +84,7 @@ class MemoryForm : public Form {
   std::vector<ShownBox> boxes_;
   bool confirmAnswer_ = true;
   bool acceptsDrops_ = false;
+  int refreshes_ = 0;
   std::function<void(const ShownBox&)> boxListener_;
   FormEvents* events_ = nullptr;
 };

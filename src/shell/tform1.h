@@ -6,16 +6,21 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "rng/candidate_filter.h"
 #include "rng/iv_to_pid.h"
+#include "rng/pid_search.h"
 #include "shell/clock.h"
 #include "shell/form.h"
 
 namespace velmora {
+
+class Cp932File;
 
 class TForm1 : public FormEvents {
  public:
@@ -88,6 +93,15 @@ class TForm1 : public FormEvents {
   // The six IV fields whose names are the prefix and HP, Atk, Def, Agi, SAtk,
   // SDef, read strictly in that order, in IV-slot order.
   std::array<std::int32_t, 6> readIvFields(std::string_view prefix) const;
+
+  // The filters of the search group, as both searches read them.
+  strShinyFilter readShinyFilter() const;
+  // Creates a search's file, or says it cannot.
+  bool openSearchFile(Cp932File& file, const std::string& name);
+  // Header, the three opening lines, the search with its progress lines,
+  // then the memo cleared for the closing line.
+  void runSearch(Cp932File& file, const std::string& resultName,
+                 const std::function<void(const ProgressLine&)>& search);
 
   // Runs a handler as an event does: a conversion error ends it and is shown.
   void run(Handler handler);

@@ -48,11 +48,20 @@ void Cp932File::drain() {
     if (pending_.empty()) return;
     std::string chunk = std::move(pending_.front());
     lock.unlock();
-    writeNow(chunk);  // failed_ is read only after the thread is joined
+    writeNow(chunk);
     lock.lock();
     pending_.pop_front();
     changed_.notify_all();
   }
+}
+
+void Cp932File::flush() {
+  if (!file_) return;
+  if (writer_.joinable()) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return pending_.empty(); });
+  }
+  if (std::fflush(file_) != 0) failed_ = true;
 }
 
 void Cp932File::writeLine(std::string_view utf8) {

@@ -7,6 +7,7 @@
 // the file is complete when close() returns, as with plain writes.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -35,6 +36,9 @@ class Cp932File {
   // The same for a chunk the caller gives up: written in the background.
   void writeChunk(std::string&& cp932);
 
+  // Waits for what is pending and flushes it to the file.
+  void flush();
+
   // Waits for what is pending, flushes and closes; false when anything
   // failed to reach the file.
   bool close();
@@ -44,7 +48,7 @@ class Cp932File {
   void drain();
 
   std::FILE* file_ = nullptr;
-  bool failed_ = false;
+  std::atomic<bool> failed_ = false;  // set by the writer thread too
   std::thread writer_;
   std::mutex mutex_;
   std::condition_variable changed_;
