@@ -17,15 +17,14 @@ void TForm1::Button16Click() {
   const std::string listType = form_.text("ListType");
   const std::int32_t offsetB = readInt("ListOffsetB");
 
-  strShinyFilter& f = shinyFilter;
-  f.natureFilter = form_.text("ListNatureFilter");
-  f.abilityFilter = form_.text("ListAbilityFilter");
-  f.genderLimit = static_cast<std::uint8_t>(readIntDef("ListGenderFilter", 0) & 0xFF);
-  static const char* const ivFields[6] = {"ListIVHPFilter",   "ListIVAtkFilter",  "ListIVDefFilter",
-                                          "ListIVAgiFilter",  "ListIVSAtkFilter", "ListIVSDefFilter"};  // slot order
-  for (std::size_t k = 0; k < 6; ++k) f.ivMin[k] = static_cast<std::uint8_t>(readIntDef(ivFields[k], 16) & 0xFF);
-  f.hiddenPowerTypeFilter = form_.text("ListHiddenTypeFilter");
-  f.hiddenPowerMin = readIntDef("ListHiddenValueFilter", 0);
+  // The pattern flags stay as the last search left them.
+  readFilterFields(shinyFilter, {"ListNatureFilter",
+                                 "ListAbilityFilter",
+                                 "ListGenderFilter",
+                                 {"ListIVHPFilter", "ListIVAtkFilter", "ListIVDefFilter", "ListIVAgiFilter",
+                                  "ListIVSAtkFilter", "ListIVSDefFilter"},
+                                 "ListHiddenTypeFilter",
+                                 "ListHiddenValueFilter"});
 
   // A file that cannot be written ends its writer, as before, but says so.
   SpreadListWriter writer(t0, offsetB, {[this](const std::string& line) { addLine("ListMemo", line); },

@@ -14,16 +14,24 @@ const char* const kShinyChecks[9] = {"",            "ShinyCheck1", "ShinyCheck2"
 
 }  // namespace
 
+void TForm1::readFilterFields(strShinyFilter& f, const FilterFields& fields) const {
+  f.natureFilter = form_.text(fields.nature);
+  f.abilityFilter = form_.text(fields.ability);
+  f.genderLimit = static_cast<std::uint8_t>(readIntDef(fields.gender, 0) & 0xFF);
+  for (std::size_t k = 0; k < 6; ++k) f.ivMin[k] = static_cast<std::uint8_t>(readIntDef(fields.ivMin[k], 16) & 0xFF);
+  f.hiddenPowerTypeFilter = form_.text(fields.hiddenPowerType);
+  f.hiddenPowerMin = readIntDef(fields.hiddenPowerMin, 0);
+}
+
 strShinyFilter TForm1::readShinyFilter() const {
   strShinyFilter f;
-  f.natureFilter = form_.text("ShinyNatureFilter");
-  f.abilityFilter = form_.text("ShinyAbilityFilter");
-  f.genderLimit = static_cast<std::uint8_t>(readIntDef("ShinyGenderFilter", 0) & 0xFF);
-  static const char* const ivFields[6] = {"ShinyIVHPFilter",  "ShinyIVAtkFilter",  "ShinyIVDefFilter",
-                                          "ShinyIVAgiFilter", "ShinyIVSAtkFilter", "ShinyIVSDefFilter"};  // slot order
-  for (std::size_t k = 0; k < 6; ++k) f.ivMin[k] = static_cast<std::uint8_t>(readIntDef(ivFields[k], 16) & 0xFF);
-  f.hiddenPowerTypeFilter = form_.text("ShinyIVHiddenPowerTypeFilter");
-  f.hiddenPowerMin = readIntDef("ShinyIVHiddenPowerValueFilter", 0);
+  readFilterFields(f, {"ShinyNatureFilter",
+                       "ShinyAbilityFilter",
+                       "ShinyGenderFilter",
+                       {"ShinyIVHPFilter", "ShinyIVAtkFilter", "ShinyIVDefFilter", "ShinyIVAgiFilter",
+                        "ShinyIVSAtkFilter", "ShinyIVSDefFilter"},
+                       "ShinyIVHiddenPowerTypeFilter",
+                       "ShinyIVHiddenPowerValueFilter"});
   for (int k = 1; k <= 8; ++k) f.patternEnabled[static_cast<std::size_t>(k)] = form_.checked(kShinyChecks[k]);
   return f;
 }

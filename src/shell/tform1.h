@@ -94,6 +94,17 @@ class TForm1 : public FormEvents {
   // SDef, read strictly in that order, in IV-slot order.
   std::array<std::int32_t, 6> readIvFields(std::string_view prefix) const;
 
+  // The fields of a filter group: texts, and numbers with defaults 0 for the
+  // gender value and the power and 16 for each IV (low 8 bits kept).
+  struct FilterFields {
+    const char* nature;
+    const char* ability;
+    const char* gender;
+    std::array<const char*, 6> ivMin;  // in IV-slot order
+    const char* hiddenPowerType;
+    const char* hiddenPowerMin;
+  };
+  void readFilterFields(strShinyFilter& filter, const FilterFields& fields) const;
   // The filters of the search group, as both searches read them.
   strShinyFilter readShinyFilter() const;
   // Creates a search's file, or says it cannot.
