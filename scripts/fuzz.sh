@@ -12,5 +12,5 @@ for target in "$dir"/fuzz/fuzz_*; do
   corpus="$dir/corpus/$(basename "$target")"
   mkdir -p "$corpus"
   echo "== $(basename "$target") for ${seconds}s"
-  "$target" -max_total_time="$seconds" -max_len=64 "$corpus"
+  "$target" -max_total_time="$seconds" -max_len=160 "$corpus"
 done

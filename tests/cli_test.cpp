@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 
 #include "cli/cli_driver.h"
@@ -69,6 +70,29 @@ TEST(Cli, BadUsageRunsNothing) {
     EXPECT_EQ(r.status, 2) << args[0] << " " << (args.size() > 1 ? args[1] : "");
     EXPECT_EQ(r.out, "");
   }
+}
+
+TEST(Cli, ConsecutiveDropsAreOneDrop) {
+  const std::string dir = testing::TempDir();
+  const std::string record = dir + "/velmora_cli_record.pkm";
+  {
+    std::string bytes(136, '\0');
+    const unsigned char pid[] = {0x71, 0x0B, 0xEA, 0x84}, ivs[] = {0x8A, 0x59, 0x70, 0x3A};
+    std::copy(std::begin(pid), std::end(pid), bytes.begin());
+    std::copy(std::begin(ivs), std::end(ivs), bytes.begin() + 56);
+    std::ofstream(record, std::ios::binary) << bytes;
+  }
+  const std::string missing = dir + "/velmora_cli_missing.pkm";
+  // One drop: the missing file ends it before the third file.
+  CliRun r = cli({"--click", "Button7", "--drop", record, "--drop", missing, "--drop", record, "--print", "CheckMemo"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), record);
+  EXPECT_NE(r.out.find("good : 84EA22A2\n"), std::string::npos);
+  EXPECT_TRUE(r.out.ends_with(missing + "\n"));
+  // Two drops: the second runs after the first ended.
+  r = cli({"--click", "Button7", "--drop", missing, "--print", "ListSeed", "--drop", record, "--print", "CheckMemo"});
+  EXPECT_NE(r.out.find(missing + "\n" + record + "\nPID: 84EA0B71 IVs: 3A70598A\n"), std::string::npos);
+  std::remove(record.c_str());
 }
 
 TEST(Cli, TheInstalledBinaryWritesUtf8AndItsStatus) {

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -210,6 +212,32 @@ class QtWindowTest : public QObject {
     QCOMPARE(box.text, QString("ID:34132 裏ID:20589で処理を開始します。\nかなりの時間がかかりますが処理を開始しますか？"));
     QCOMPARE(memo("CheckMemo"), QStringList{"色違い性格値個体値計算処理終了。結果はout.csvに出力されました。"});
     QVERIFY(QFileInfo("out.csv").size() > 1000);
+  }
+
+  void filesDroppedAnywhereReachTheWindow() {
+    TempWorkingDirectory dir;
+    QByteArray record(136, '\0');
+    const unsigned char bytes[][2] = {{0, 0x71}, {1, 0x0B}, {2, 0xEA}, {3, 0x84}, {56, 0x8A}, {57, 0x59}, {58, 0x70}, {59, 0x3A}};
+    for (const auto& [at, value] : bytes) record[at] = static_cast<char>(value);
+    QFile file("rec.pkm");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(record);
+    file.close();
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QFileInfo("rec.pkm").absoluteFilePath())});
+    // Onto the memo itself, which would otherwise take the drop as text.
+    QWidget* target = widget<QPlainTextEdit>("CheckMemo")->viewport();
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    const QStringList lines = memo("CheckMemo");
+    QCOMPARE(lines.size(), 10);
+    QVERIFY(lines.value(1).endsWith("/rec.pkm"));
+    QCOMPARE(lines.value(2), QString("PID: 84EA0B71 IVs: 3A70598A"));
+    QCOMPARE(lines.value(9), QString("ヒット　→　パターン25019 : A4190E61"));
   }
 
   void arrowsAndMemoButtons() {

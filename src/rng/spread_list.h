@@ -45,9 +45,6 @@ struct SpreadFrame {
   u32 ivWord;
 };
 
-// A nature draw: the nature index (t >> 16) / 0xA3E, always 0 to 24.
-constexpr u32 natureDraw(u32 t) { return (t >> 16) / 0xA3Eu; }
-
 SpreadFrame noSyncFrame(const ListStates& t, std::int64_t j, std::int32_t offsetB);
 SpreadFrame syncFrame(const ListStates& t, std::int64_t j, std::int32_t offsetB, u32 nature);
 SpreadFrame plainFrame(const ListStates& t, std::int64_t j);

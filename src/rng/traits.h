@@ -28,6 +28,8 @@ struct strMezapa {
 };
 
 constexpr u32 natureIndex(u32 pid) { return pid % 25u; }
+// A nature drawn by itself from a state: (t >> 16) / 0xA3E, always 0 to 24.
+constexpr u32 natureDraw(u32 t) { return (t >> 16) / 0xA3Eu; }
 constexpr u32 abilitySlot(u32 pid) { return pid & 1u; }
 constexpr u32 genderValue(u32 pid) { return pid & 0xFFu; }
 
