@@ -258,6 +258,7 @@ void QtForm::acceptDroppedFiles() {
   for (auto& [name, w] : controls_) {
     w->installEventFilter(this);
     if (auto* memoWidget = qobject_cast<QPlainTextEdit*>(w)) memoWidget->viewport()->installEventFilter(this);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) combo->lineEdit()->installEventFilter(this);
   }
   installEventFilter(this);  // drops on labels, groups and the background reach the window itself
 }
