@@ -83,6 +83,15 @@ TEST_F(SearchWindowTest, AFileThatCannotBeWrittenIsReportedBeforeAnyQuestion) {
   EXPECT_EQ(form_.memoLines("CheckMemo"), Lines{"計算間違いがあるかも"});
 }
 
+TEST_F(SearchWindowTest, AFullDiskIsNotReportedAsDone) {
+  fs::create_symlink("/dev/full", "out.csv");  // opens, but takes no byte
+  form_.click("Button5");
+  ASSERT_EQ(boxes().size(), 2u);
+  EXPECT_EQ(boxes()[1].kind, ShownBox::Message);
+  EXPECT_TRUE(boxes()[1].text.starts_with("出力用ファイルが作れません。"));
+  EXPECT_EQ(form_.memoLines("CheckMemo").back(), "約98%完了");  // no closing line
+}
+
 TEST_F(SearchWindowTest, IdsAreSixteenBitNumbers) {
   form_.answerConfirmations(false);
   const std::pair<const char*, const char*> cases[] = {{"70000", "ID:04464"}, {"-1", "ID:65535"}, {"x", "ID:00001"}};

@@ -54,7 +54,7 @@ bool TForm1::openSearchFile(Cp932File& file, const std::string& name) {
   return false;
 }
 
-void TForm1::runSearch(Cp932File& file, const std::string& resultName,
+bool TForm1::runSearch(Cp932File& file, const std::string& resultName,
                        const std::function<void(const ProgressLine&)>& search) {
   file.writeLine(kPidSearchHeader);
   file.flush();
@@ -66,8 +66,13 @@ void TForm1::runSearch(Cp932File& file, const std::string& resultName,
     addLine("CheckMemo", line);
     form_.refresh();
   });
-  if (!file.close()) form_.showMessage(kCannotCreateFile);
+  // A file that could not take every row is not reported as done.
+  if (!file.close()) {
+    form_.showMessage(kCannotCreateFile);
+    return false;
+  }
   form_.clearMemo("CheckMemo");
+  return true;
 }
 
 // The shiny search. The old out.csv stays as it was until the search is
@@ -87,8 +92,8 @@ void TForm1::Button5Click() {
     return;
   Cp932File file;
   if (!openSearchFile(file, name)) return;
-  runSearch(file, name, [&](const ProgressLine& progress) { searchShinyPids(tid, sid, shinyFilter, file, progress); });
-  addLine("CheckMemo", "色違い性格値個体値計算処理終了。結果はout.csvに出力されました。");
+  if (runSearch(file, name, [&](const ProgressLine& p) { searchShinyPids(tid, sid, shinyFilter, file, p); }))
+    addLine("CheckMemo", "色違い性格値個体値計算処理終了。結果はout.csvに出力されました。");
 }
 
 // The Restricted search over seeds 0 to 0xEFFF, with the filters above it.
@@ -107,8 +112,8 @@ void TForm1::Button8Click() {
   if (!openSearchFile(file, name)) return;
   shinyFilter = readShinyFilter();
   for (int flag : {1, 2, 3, 5, 6}) shinyFilter.patternEnabled[static_cast<std::size_t>(flag)] = false;  // event patterns only
-  runSearch(file, name, [&](const ProgressLine& progress) { searchRestrictedPids(shinyFilter, file, progress); });
-  addLine("CheckMemo", "Restricted検索処理終了。結果はRestricted.csvに出力されました。");
+  if (runSearch(file, name, [&](const ProgressLine& p) { searchRestrictedPids(shinyFilter, file, p); }))
+    addLine("CheckMemo", "Restricted検索処理終了。結果はRestricted.csvに出力されました。");
 }
 
 }  // namespace velmora

@@ -110,8 +110,9 @@ class TForm1 : public FormEvents {
   // Creates a search's file, or says it cannot.
   bool openSearchFile(Cp932File& file, const std::string& name);
   // Header, the three opening lines, the search with its progress lines,
-  // then the memo cleared for the closing line.
-  void runSearch(Cp932File& file, const std::string& resultName,
+  // then the memo cleared for the closing line; false, with the progress
+  // lines kept and a message shown, when the file did not take every row.
+  bool runSearch(Cp932File& file, const std::string& resultName,
                  const std::function<void(const ProgressLine&)>& search);
 
   // Runs a handler as an event does: a conversion error ends it and is shown.
