@@ -40,6 +40,21 @@ QStringList localFiles(const QMimeData* data) {
   return files;
 }
 
+// Another platform's fonts run wider than the ones the layout was made for:
+// a caption that would be cut off gets a slightly smaller font instead.
+void fitCaption(QAbstractButton* w) {
+  // A push button's size hint has a minimum width of its own; only its text counts here.
+  const bool push = qobject_cast<QPushButton*>(w) != nullptr;
+  const auto needed = [&] {
+    return push ? QFontMetrics(w->font()).horizontalAdvance(w->text()) + 8 : w->sizeHint().width();
+  };
+  QFont f = w->font();
+  while (f.pixelSize() > 9 && needed() > w->width()) {
+    f.setPixelSize(f.pixelSize() - 1);
+    w->setFont(f);
+  }
+}
+
 }  // namespace
 
 QtForm::QtForm(QWidget* parent) : QWidget(parent) {
@@ -58,6 +73,7 @@ void QtForm::build() {
   scroll_->setFrameShape(QFrame::NoFrame);
   layout->addWidget(scroll_);
   auto* canvas = new QWidget;
+  canvas->setFont(font());  // the window's font, before the controls measure their captions
   canvas->setFixedSize(kLayoutWidth, kLayoutHeight);
 
   for (const ControlSpec& entry : controlTable()) {
@@ -129,6 +145,7 @@ void QtForm::build() {
     }
     w->setObjectName(q(entry.name));
     w->setGeometry(entry.x, entry.y, entry.width, entry.height);
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) fitCaption(button);
     w->setVisible(entry.visible);
     w->setEnabled(entry.enabled);
     controls_.emplace(name, w);

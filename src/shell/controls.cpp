@@ -137,14 +137,14 @@ std::vector<ControlSpec> buildTable() {
   t.push_back({"LabelShinyHiddenBound", K::Label, "GroupBox3", "以上", 254, 186, 30, 16});
   t.push_back({"GroupBox5", K::Group, "GroupBox3", "パターン", 8, 210, 281, 110});
   // Left column 1, 2, 3, 5; right column 6, 4, 7, 8.
-  t.push_back({"ShinyCheck1", K::CheckBox, "GroupBox5", "Normal D/P or GBA", 6, 20, 140, 18, ItemSet::None, true});
-  t.push_back({"ShinyCheck2", K::CheckBox, "GroupBox5", "Non-Event D/P or GBA", 6, 38, 140, 18, ItemSet::None, true});
-  t.push_back({"ShinyCheck3", K::CheckBox, "GroupBox5", "Normal GBA", 6, 56, 140, 18, ItemSet::None, true});
-  t.push_back({"ShinyCheck5", K::CheckBox, "GroupBox5", "Rare GBA", 6, 74, 140, 18});
-  t.push_back({"ShinyCheck6", K::CheckBox, "GroupBox5", "Ultra Rare GBA", 134, 20, 146, 18});
-  t.push_back({"ShinyCheck4", K::CheckBox, "GroupBox5", "Rare GBA Event", 134, 38, 146, 18});
-  t.push_back({"ShinyCheck7", K::CheckBox, "GroupBox5", "Uncommon GBA Event", 134, 56, 146, 18});
-  t.push_back({"ShinyCheck8", K::CheckBox, "GroupBox5", "Ultra Rare GBA Event", 134, 74, 146, 18});
+  t.push_back({"ShinyCheck1", K::CheckBox, "GroupBox5", "Normal D/P or GBA", 4, 20, 137, 18, ItemSet::None, true});
+  t.push_back({"ShinyCheck2", K::CheckBox, "GroupBox5", "Non-Event D/P or GBA", 4, 38, 137, 18, ItemSet::None, true});
+  t.push_back({"ShinyCheck3", K::CheckBox, "GroupBox5", "Normal GBA", 4, 56, 137, 18, ItemSet::None, true});
+  t.push_back({"ShinyCheck5", K::CheckBox, "GroupBox5", "Rare GBA", 4, 74, 137, 18});
+  t.push_back({"ShinyCheck6", K::CheckBox, "GroupBox5", "Ultra Rare GBA", 142, 20, 137, 18});
+  t.push_back({"ShinyCheck4", K::CheckBox, "GroupBox5", "Rare GBA Event", 142, 38, 137, 18});
+  t.push_back({"ShinyCheck7", K::CheckBox, "GroupBox5", "Uncommon GBA Event", 142, 56, 137, 18});
+  t.push_back({"ShinyCheck8", K::CheckBox, "GroupBox5", "Ultra Rare GBA Event", 142, 74, 137, 18});
   t.push_back({"Button2", K::Button, "GroupBox5", "全部", 8, 92, 64, 16});
   t.push_back({"sefEF", K::Label, "GroupBox3", "左上の箱にIDを入力してください", 10, 330, 200, 16});
   t.push_back({"Button6", K::Button, "GroupBox3", "注意！", 218, 326, 70, 22});
@@ -154,7 +154,7 @@ std::vector<ControlSpec> buildTable() {
   // The date row and the test controls, below the first view.
   static const char* const dateFields[6] = {"Edityy", "Editmm", "Editdd", "Edithh", "Editnn", "Editss"};
   for (int k = 0; k < 6; ++k)
-    t.push_back({dateFields[k], K::Edit, "", "", 47 + k * 63, 749, k == 0 ? 56 : 48, 22});
+    t.push_back({dateFields[k], K::Edit, "", "", 47 + k * 314 / 5, 749, k == 0 ? 56 : 48, 22});  // x 47 to 361
   t.push_back({"Button11", K::Button, "", "seed生成", 495, 747, 75, 25});
   t.push_back({"Button12", K::Button, "", "現在の日付", 575, 747, 84, 25});
   t.push_back({"Button13", K::Button, "", "test3", 665, 749, 44, 25});
