@@ -42,9 +42,11 @@ void TForm1::FormCreate() {
 bool TForm1::hasClickHandler(std::string_view control) const { return clickHandlers_.count(control) > 0; }
 
 void TForm1::run(Handler handler) {
+  // Like the window's own error report: any error ends the handler and is
+  // shown with a final full stop; the window goes on.
   try {
     (this->*handler)();
-  } catch (const ConversionError& e) {
+  } catch (const std::exception& e) {
     form_.showError(std::string(e.what()) + ".");
   }
 }
@@ -62,7 +64,7 @@ void TForm1::changed(std::string_view control) {
 void TForm1::filesDropped(const std::vector<std::string>& paths) {
   try {
     FilesDropped(paths);
-  } catch (const ConversionError& e) {
+  } catch (const std::exception& e) {
     form_.showError(std::string(e.what()) + ".");
   }
 }
