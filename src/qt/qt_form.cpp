@@ -263,7 +263,9 @@ void QtForm::refresh() {
   flushMemos();
   // Paints and handles the window system, but leaves clicks and keys queued
   // until the handler is done, as a busy window does.
+  busy_ = true;
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  busy_ = false;
 }
 
 void QtForm::acceptDroppedFiles() {
@@ -281,6 +283,11 @@ void QtForm::acceptDroppedFiles() {
 }
 
 bool QtForm::eventFilter(QObject* watched, QEvent* event) {
+  if (busy_ && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+                event->type() == QEvent::Drop)) {
+    event->ignore();  // a drop while a search repaints would run inside it
+    return true;
+  }
   if (acceptsDrops_) {
     switch (event->type()) {
       case QEvent::DragEnter:

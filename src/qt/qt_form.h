@@ -60,6 +60,7 @@ class QtForm : public QWidget, public Form {
   std::map<std::string, QWidget*, std::less<>> controls_;
   FormEvents* events_ = nullptr;
   bool acceptsDrops_ = false;
+  bool busy_ = false;  // inside refresh(): a handler is still running
 };
 
 }  // namespace velmora
