@@ -39,8 +39,6 @@ void TForm1::FormCreate() {
   form_.setItemIndex("ListSync", 13);
 }
 
-bool TForm1::hasClickHandler(std::string_view control) const { return clickHandlers_.count(control) > 0; }
-
 void TForm1::run(Handler handler) {
   // Like the window's own error report: any error ends the handler and is
   // shown with a final full stop; the window goes on.

@@ -29,13 +29,12 @@ class TForm1 : public FormEvents {
   // The window's creation event: date row, drops, start texts and selections.
   void FormCreate();
 
-  // Events from the form. Each runs its handler; a conversion error ends that
-  // handler and shows the error box, and the window goes on.
+  // Events from the form. Each runs its handler; an error, such as a field
+  // that is not a number, ends that handler in the error box, and the window
+  // goes on.
   void clicked(std::string_view control) override;
   void changed(std::string_view control) override;
   void filesDropped(const std::vector<std::string>& paths) override;
-
-  bool hasClickHandler(std::string_view control) const;
 
   // STEP-1.
   void Button19Click();
@@ -115,7 +114,7 @@ class TForm1 : public FormEvents {
   bool runSearch(Cp932File& file, const std::string& resultName,
                  const std::function<void(const ProgressLine&)>& search);
 
-  // Runs a handler as an event does: a conversion error ends it and is shown.
+  // Runs a handler as an event does: an error ends it and is shown.
   void run(Handler handler);
 
   Form& form_;
