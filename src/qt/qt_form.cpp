@@ -66,6 +66,18 @@ QtForm::QtForm(QWidget* parent) : QWidget(parent) {
   resize(kClientWidth, kClientHeight);
 }
 
+std::function<void()> QtForm::forwardClick(const std::string& name) {
+  return [this, name] {
+    if (events_) events_->clicked(name);
+  };
+}
+
+std::function<void()> QtForm::forwardChange(const std::string& name) {
+  return [this, name] {
+    if (events_) events_->changed(name);
+  };
+}
+
 void QtForm::build() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -90,9 +102,7 @@ void QtForm::build() {
         break;
       case ControlKind::Edit: {
         auto* edit = new QLineEdit(q(entry.text), parent);
-        connect(edit, &QLineEdit::textEdited, this, [this, name] {
-          if (events_) events_->changed(name);
-        });
+        connect(edit, &QLineEdit::textEdited, this, forwardChange(name));
         w = edit;
         break;
       }
@@ -105,29 +115,21 @@ void QtForm::build() {
         const int index = combo->findText(q(entry.text), Qt::MatchExactly);
         combo->setCurrentIndex(index);
         if (index < 0) combo->setEditText(q(entry.text));
-        connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, name] {
-          if (events_) events_->changed(name);
-        });
-        connect(combo, &QComboBox::activated, this, [this, name] {
-          if (events_) events_->changed(name);
-        });
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this, forwardChange(name));
+        connect(combo, &QComboBox::activated, this, forwardChange(name));
         w = combo;
         break;
       }
       case ControlKind::CheckBox: {
         auto* box = new QCheckBox(q(entry.text), parent);
         box->setChecked(entry.checked);
-        connect(box, &QCheckBox::clicked, this, [this, name] {
-          if (events_) events_->clicked(name);
-        });
+        connect(box, &QCheckBox::clicked, this, forwardClick(name));
         w = box;
         break;
       }
       case ControlKind::Button: {
         auto* button = new QPushButton(q(entry.text), parent);
-        connect(button, &QPushButton::clicked, this, [this, name] {
-          if (events_) events_->clicked(name);
-        });
+        connect(button, &QPushButton::clicked, this, forwardClick(name));
         w = button;
         break;
       }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -48,6 +49,9 @@ class QtForm : public QWidget, public Form {
 
  private:
   void build();
+  // What a control's signal runs: the user's click or change, sent to the events.
+  std::function<void()> forwardClick(const std::string& name);
+  std::function<void()> forwardChange(const std::string& name);
   template <class T>
   T* as(std::string_view name) const;
   QPlainTextEdit* memo(std::string_view name) const;

@@ -39,20 +39,14 @@ bool writeSeedTrace(const std::string& path, u32 s) {
   Cp932File file;
   if (!file.create(path)) return false;
   // Lines go out in chunks, written in the background while the next is formatted.
-  constexpr std::size_t kChunkBytes = 1 << 16;
-  std::string bytes;
-  bytes.reserve(kChunkBytes + 256);
+  ChunkedOutput out(file, 1 << 16);
   for (u32 i = 0; i < kTraceLines; ++i) {
-    appendTraceLine(bytes, i, s);
-    bytes += "\r\n";
-    if (bytes.size() >= kChunkBytes) {
-      file.writeChunk(std::move(bytes));
-      bytes = std::string();
-      bytes.reserve(kChunkBytes + 256);
-    }
+    appendTraceLine(out.buffer(), i, s);
+    out.buffer() += "\r\n";
+    out.maybeHandOver();
     s = prngNext(s);
   }
-  file.writeRaw(bytes);
+  out.finish();
   return file.close();
 }
 

@@ -129,44 +129,11 @@ void PidSearch::writeRows(const std::string& prefix, const Chain& s, DrawOrder o
   }
 }
 
-namespace {
-
-// Hands full chunks to the file; at a progress point everything so far goes
-// out and is flushed, so an ended program keeps the rows before it.
-class ChunkedRows {
- public:
-  explicit ChunkedRows(Cp932File& file) : file_(file) { renew(); }
-  std::string& buffer() { return rows_; }
-  void maybeHandOver() {
-    if (rows_.size() >= kChunkBytes) handOver();
-  }
-  void flush() {
-    handOver();
-    file_.flush();
-  }
-  void finish() { handOver(); }
-
- private:
-  void handOver() {
-    if (rows_.empty()) return;
-    file_.writeChunk(std::move(rows_));
-    renew();
-  }
-  void renew() {
-    rows_ = std::string();
-    rows_.reserve(kChunkBytes + 4096);
-  }
-  Cp932File& file_;
-  std::string rows_;
-};
-
-}  // namespace
-
 void searchShinyPids(u32 tid, u32 sid, const strShinyFilter& filter, Cp932File& file, const ProgressLine& progress,
                      ChainSource source) {
   PidSearch search(filter, source);
   search.searchMode = SearchMode::Shiny;
-  ChunkedRows rows(file);
+  ChunkedOutput rows(file, kChunkBytes);
   int counter = 0;
   for (u32 h = 1; h <= 0xFFFFu; ++h) {  // high half 0 is not searched
     if (h % 1311 == 0) {
@@ -183,7 +150,7 @@ void searchShinyPids(u32 tid, u32 sid, const strShinyFilter& filter, Cp932File& 
 void searchRestrictedPids(const strShinyFilter& filter, Cp932File& file, const ProgressLine& progress) {
   PidSearch search(filter);
   search.searchMode = SearchMode::Restricted;
-  ChunkedRows rows(file);
+  ChunkedOutput rows(file, kChunkBytes);
   int counter = 0;
   for (u32 seed = 0; seed <= 0xEFFFu; ++seed) {
     if (seed % 1311 == 0) {

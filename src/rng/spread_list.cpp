@@ -163,10 +163,10 @@ bool SpreadListWriter::writeList(const std::string& name, Model model, u32 natur
     return false;
   }
   if (headerToMemo) output_.memoLine(kListHeader);
-  // Rows go out in chunks, written in the background while the next is formatted.
-  std::string bytes = toCp932(kListHeader);
+  ChunkedOutput out(file, kChunkBytes);
+  std::string& bytes = out.buffer();
+  bytes += toCp932(kListHeader);
   bytes += "\r\n";
-  bytes.reserve(kChunkBytes + 256);
   std::string shown;
   for (int j = 0; j < kListFrames; ++j) {
     const SpreadFrame frame = model == Model::NoSync ? noSyncFrame(states_, j, offsetB_)
@@ -175,11 +175,7 @@ bool SpreadListWriter::writeList(const std::string& name, Model model, u32 natur
     const Ivs ivs = unpackIvs(frame.ivWord);
     appendSpreadRow(bytes, j, frame.pid, ivs, TextEncoding::Cp932);
     bytes += "\r\n";
-    if (bytes.size() >= kChunkBytes) {
-      file.writeChunk(std::move(bytes));
-      bytes = std::string();
-      bytes.reserve(kChunkBytes + 256);
-    }
+    out.maybeHandOver();
     currentIvs = ivs;  // what the filter test of a shown row reads
     if (rowsToMemo && listRowShown(frame.pid)) {
       shown.clear();
@@ -188,7 +184,7 @@ bool SpreadListWriter::writeList(const std::string& name, Model model, u32 natur
     }
   }
   currentHiddenPower = hiddenPowerOf();  // the last row's, as the rows leave it
-  file.writeRaw(bytes);
+  out.finish();
   if (!file.close()) {
     output_.cannotCreate(name);
     return false;

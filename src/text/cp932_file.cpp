@@ -85,4 +85,29 @@ bool Cp932File::close() {
   return !failed_;
 }
 
+ChunkedOutput::ChunkedOutput(Cp932File& file, std::size_t chunkBytes) : file_(file), chunkBytes_(chunkBytes) {
+  renew();
+}
+
+void ChunkedOutput::flush() {
+  handOver();
+  file_.flush();
+}
+
+void ChunkedOutput::finish() {
+  file_.writeRaw(bytes_);  // behind any pending chunk
+  bytes_.clear();
+}
+
+void ChunkedOutput::handOver() {
+  if (bytes_.empty()) return;
+  file_.writeChunk(std::move(bytes_));
+  renew();
+}
+
+void ChunkedOutput::renew() {
+  bytes_ = std::string();
+  bytes_.reserve(chunkBytes_ + 4096);  // a chunk and the row that crosses its end
+}
+
 }  // namespace velmora

@@ -56,4 +56,29 @@ class Cp932File {
   bool closing_ = false;
 };
 
+// Bytes gathered in a buffer and handed to the file a chunk at a time, so
+// that formatting and writing overlap and memory stays bounded.
+class ChunkedOutput {
+ public:
+  ChunkedOutput(Cp932File& file, std::size_t chunkBytes);
+  // Where the caller appends code page 932 bytes.
+  std::string& buffer() { return bytes_; }
+  // Hands the buffer over once it holds a chunk.
+  void maybeHandOver() {
+    if (bytes_.size() >= chunkBytes_) handOver();
+  }
+  // Everything so far reaches the file.
+  void flush();
+  // Writes what is left (at once, when no chunk went to the background: a
+  // small file needs no writer thread); the caller then closes the file.
+  void finish();
+
+ private:
+  void handOver();
+  void renew();
+  Cp932File& file_;
+  std::size_t chunkBytes_;
+  std::string bytes_;
+};
+
 }  // namespace velmora
