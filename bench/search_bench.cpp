@@ -3,6 +3,7 @@
 // 65,536 states it replaces.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <random>
 
 #include "rng/chain_lookup.h"
@@ -17,12 +18,14 @@ void BM_DefaultWindowSearch(benchmark::State& state) {
   f.natureFilter = "ようき";
   f.ivMin = {16, 16, 16, 16, 16, 16};
   f.patternEnabled = {false, true, true, true, false, false, false, false, false};
+  const std::string path = (std::filesystem::temp_directory_path() / "velmora-bench-out.csv").string();
   for (auto _ : state) {
     Cp932File file;
-    file.create("/dev/null");
+    file.create(path);
     searchShinyPids(34132, 20589, f, file, [](const std::string&) {});
     file.close();
   }
+  std::filesystem::remove(path);
 }
 BENCHMARK(BM_DefaultWindowSearch)->Unit(benchmark::kMillisecond);
 

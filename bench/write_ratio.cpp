@@ -1,6 +1,7 @@
 // Prints, for リスト出力 with 全て出力 (26 files, 78,000 rows) and for the
 // seed.txt trace, the time of the click against simply writing the same
-// bytes to the same files, as the best of several alternating runs (this
+// bytes to the same files (in the same safe way: a temporary file, synced,
+// renamed over the old one), as the best of several alternating runs (this
 // machine's timings are noisy; the best run is the one least disturbed).
 // Target: each ratio at most 2.
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "rng/date_seed.h"
 #include "shell/clock.h"
@@ -33,11 +35,17 @@ std::map<std::string, std::string> filesIn(const fs::path& dir) {
   return files;
 }
 
+// The same bytes written the way every output file is: under a temporary
+// name, synced to the disk, then renamed over the old file.
 void writePlain(const std::map<std::string, std::string>& files) {
   for (const auto& [name, bytes] : files) {
-    std::FILE* f = std::fopen(name.c_str(), "wb");
+    const std::string temporary = name + ".plain";
+    std::FILE* f = std::fopen(temporary.c_str(), "wb");
     std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fflush(f);
+    fsync(fileno(f));
     std::fclose(f);
+    std::rename(temporary.c_str(), name.c_str());
   }
 }
 

@@ -84,8 +84,12 @@ TEST_F(SearchWindowTest, AFileThatCannotBeWrittenIsReportedBeforeAnyQuestion) {
 }
 
 TEST_F(SearchWindowTest, AFullDiskIsNotReportedAsDone) {
-  fs::create_symlink("/dev/full", "out.csv");  // opens, but takes no byte
-  form_.click("Button5");
+  { std::ofstream("out.csv", std::ios::binary) << "finished search\r\n"; }
+  {
+    SmallFileLimit fullDisk(4096);  // the header fits, the rows do not
+    form_.click("Button5");
+  }
+  EXPECT_EQ(readFile("out.csv"), "finished search\r\n");
   ASSERT_EQ(boxes().size(), 2u);
   EXPECT_EQ(boxes()[1].kind, ShownBox::Message);
   EXPECT_TRUE(boxes()[1].text.starts_with("出力用ファイルが作れません。"));

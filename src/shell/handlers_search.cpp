@@ -1,9 +1,9 @@
 // The shiny PID search and the Restricted search into CSV files.
 #include "rng/pid_search.h"
 #include "shell/messages.h"
-#include "shell/output_file.h"
 #include "shell/tform1.h"
 #include "text/cp932_file.h"
+#include "text/replacing_file.h"
 #include "text/strprintf.h"
 
 namespace velmora {
@@ -79,7 +79,7 @@ bool TForm1::runSearch(Cp932File& file, const std::string& resultName,
 // agreed to: the file is only checked before the question.
 void TForm1::Button5Click() {
   const std::string name = "out.csv";
-  if (!canWriteFile(name)) {
+  if (!canReplaceFile(name)) {
     form_.showMessage(kCannotCreateFile);
     return;
   }
@@ -99,7 +99,7 @@ void TForm1::Button5Click() {
 // The Restricted search over seeds 0 to 0xEFFF, with the filters above it.
 void TForm1::Button8Click() {
   const std::string name = "Restricted.csv";
-  if (!canWriteFile(name)) {
+  if (!canReplaceFile(name)) {
     form_.showMessage(kCannotCreateFile);
     return;
   }

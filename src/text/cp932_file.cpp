@@ -7,21 +7,26 @@ namespace {
 constexpr std::size_t kMaxPendingChunks = 4;  // bounds the memory a fast producer can take
 }
 
-Cp932File::~Cp932File() { close(); }
+// A file never closed (an error ended its writer) does not replace the old one.
+Cp932File::~Cp932File() {
+  stopWriter();
+  file_.abandon();
+}
 
 bool Cp932File::create(const std::string& path) {
-  close();
+  stopWriter();
+  file_.abandon();
   failed_ = false;
-  file_ = std::fopen(path.c_str(), "wb");
-  return file_ != nullptr;
+  return file_.open(path);
 }
 
 void Cp932File::writeNow(std::string_view bytes) {
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+  if (failed_) return;  // the file is lost already: no point filling the disk further
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_.stream()) != bytes.size()) failed_ = true;
 }
 
 void Cp932File::writeRaw(std::string_view cp932) {
-  if (!file_ || cp932.empty()) return;
+  if (!isOpen() || cp932.empty()) return;
   if (writer_.joinable()) {
     writeChunk(std::string(cp932));  // keeps its place behind the pending chunks
     return;
@@ -30,7 +35,7 @@ void Cp932File::writeRaw(std::string_view cp932) {
 }
 
 void Cp932File::writeChunk(std::string&& cp932) {
-  if (!file_ || cp932.empty()) return;
+  if (!isOpen() || cp932.empty()) return;
   if (!writer_.joinable()) {
     closing_ = false;
     writer_ = std::thread([this] { drain(); });
@@ -56,12 +61,12 @@ void Cp932File::drain() {
 }
 
 void Cp932File::flush() {
-  if (!file_) return;
+  if (!isOpen()) return;
   if (writer_.joinable()) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return pending_.empty(); });
   }
-  if (std::fflush(file_) != 0) failed_ = true;
+  if (std::fflush(file_.stream()) != 0) failed_ = true;
 }
 
 void Cp932File::writeLine(std::string_view utf8) {
@@ -70,18 +75,21 @@ void Cp932File::writeLine(std::string_view utf8) {
   writeRaw(bytes);
 }
 
-bool Cp932File::close() {
-  if (writer_.joinable()) {
-    {
-      std::lock_guard lock(mutex_);
-      closing_ = true;
-    }
-    changed_.notify_all();
-    writer_.join();
+void Cp932File::stopWriter() {
+  if (!writer_.joinable()) return;
+  {
+    std::lock_guard lock(mutex_);
+    closing_ = true;
   }
-  if (!file_) return !failed_;
-  if (std::fclose(file_) != 0) failed_ = true;
-  file_ = nullptr;
+  changed_.notify_all();
+  writer_.join();
+}
+
+bool Cp932File::close() {
+  stopWriter();
+  if (!isOpen()) return !failed_;
+  if (failed_) file_.abandon();
+  else if (!file_.commit()) failed_ = true;
   return !failed_;
 }
 

@@ -1,6 +1,7 @@
 // A text file written the way the system's output files are: contents in code
-// page 932, every line ending in CR LF, replacing any earlier file of the name.
-// The file name stays in the platform's own encoding (UTF-8 here).
+// page 932, every line ending in CR LF, replacing any earlier file of the name
+// only once it is whole (see replacing_file.h). The file name stays in the
+// platform's own encoding (UTF-8 here).
 //
 // Large outputs hand their bytes over in chunks: a background thread writes
 // one chunk while the caller formats the next, and close() waits for it, so
@@ -16,6 +17,8 @@
 #include <string_view>
 #include <thread>
 
+#include "text/replacing_file.h"
+
 namespace velmora {
 
 class Cp932File {
@@ -25,9 +28,10 @@ class Cp932File {
   Cp932File(const Cp932File&) = delete;
   Cp932File& operator=(const Cp932File&) = delete;
 
-  // Creates or empties the file; false when it cannot be created.
+  // Starts the file; false when it cannot be created. The old file of the
+  // name stays as it is until close() succeeds.
   bool create(const std::string& path);
-  bool isOpen() const { return file_ != nullptr; }
+  bool isOpen() const { return file_.isOpen(); }
 
   // Writes the UTF-8 line in code page 932, followed by CR LF.
   void writeLine(std::string_view utf8);
@@ -39,15 +43,18 @@ class Cp932File {
   // Waits for what is pending and flushes it to the file.
   void flush();
 
-  // Waits for what is pending, flushes and closes; false when anything
-  // failed to reach the file.
+  // Waits for what is pending, flushes and closes, and puts the file in
+  // place of the old one; false when anything failed to reach the file, and
+  // then the old file is left as it was.
   bool close();
 
  private:
   void writeNow(std::string_view bytes);
   void drain();
+  // Lets the background writer finish what is pending and end.
+  void stopWriter();
 
-  std::FILE* file_ = nullptr;
+  ReplacingFile file_;
   std::atomic<bool> failed_ = false;  // set by the writer thread too
   std::thread writer_;
   std::mutex mutex_;
