@@ -1,8 +1,11 @@
 // Arbitrary bytes through the four conversions: none may crash, and where
 // their forms overlap they must agree.
+#include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "shell/conversions.h"
@@ -22,6 +25,14 @@ auto attempt(F f) -> std::optional<decltype(f())> {
 
 void check(bool condition) {
   if (!condition) std::abort();
+}
+
+// Only the characters of a decimal floating-point text, so that the C
+// library's own reading of it is the same number form.
+bool isDecimalFloatText(std::string_view text) {
+  for (char c : text)
+    if (!(c == ' ' || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E' || (c >= '0' && c <= '9'))) return false;
+  return true;
 }
 
 bool isPlainDecimal(std::string_view text) {
@@ -50,6 +61,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (i64 && isPlainDecimal(text) && *i64 > -(1LL << 53) && *i64 < (1LL << 53))
     check(f.has_value() && *f == static_cast<double>(*i64));
+  if (isDecimalFloatText(text)) {
+    // The C library as the reference: a text it reads to the end is too large
+    // for us exactly when it overflows there, and has the same value otherwise.
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    const double reference = std::strtod(copy.c_str(), &end);
+    if (end == copy.c_str() + copy.size() && !copy.empty()) {
+      const bool overflow = errno == ERANGE && std::isinf(reference);
+      if (overflow) check(!f.has_value());
+      if (errno == 0) check(f.has_value() && *f == reference);
+    }
+  }
   if (f) {
     const auto t = attempt([&] { return truncateToInt64(*f, text); });
     if (t) check(static_cast<double>(*t) == static_cast<double>(static_cast<std::int64_t>(*f)));

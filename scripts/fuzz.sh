@@ -12,5 +12,8 @@ for target in "$dir"/fuzz/fuzz_*; do
   corpus="$dir/corpus/$(basename "$target")"
   mkdir -p "$corpus"
   echo "== $(basename "$target") for ${seconds}s"
-  "$target" -max_total_time="$seconds" -max_len=160 "$corpus"
+  dict="$VELMORA_ROOT/fuzz/$(basename "$target").dict"
+  options=(-max_total_time="$seconds" -max_len=4096)
+  [ -f "$dict" ] && options+=(-dict="$dict")
+  "$target" "${options[@]}" "$corpus"
 done

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "shell/conversions.h"
 
@@ -105,6 +106,31 @@ TEST(Conversions, FloatingPointForms) {
     } catch (const ConversionError&) {
     }
     EXPECT_EQ(got, c.value) << "'" << c.text << "'";
+  }
+}
+
+// Texts far longer than a field usually holds: the digits' position and the
+// written exponent together decide whether the number is too large or too small.
+TEST(Conversions, FloatingPointRangeOfVeryLongTexts) {
+  struct Case {
+    std::string text;
+    std::optional<double> value;
+  } const cases[] = {
+      {"0." + std::string(120000, '0') + "1e120400", std::nullopt},  // 10^399
+      {"1" + std::string(110000, '0') + "e-200000", 0.0},            // 10^-90000
+      {"1" + std::string(110000, '0') + "e-110000", 1.0},
+      {"0." + std::string(120000, '0') + "1e120001", 1.0},
+      {"1e" + std::string(40, '9'), std::nullopt},  // an exponent past every integer type
+      {"1e-" + std::string(40, '9'), 0.0},
+      {"0e" + std::string(40, '9'), 0.0},
+  };
+  for (const auto& c : cases) {
+    std::optional<double> got;
+    try {
+      got = StrToFloat(c.text);
+    } catch (const ConversionError&) {
+    }
+    EXPECT_EQ(got, c.value) << c.text.substr(0, 12) << "... (" << c.text.size() << " characters)";
   }
 }
 

@@ -53,6 +53,29 @@ TEST(ControlTable, NamesAreUniqueAndParentsComeFirst) {
   }
 }
 
+TEST(ControlTable, TabReachesEveryControlThatTakesTheKeyboardOnce) {
+  std::multiset<std::string> inOrder(tabOrder().begin(), tabOrder().end());
+  for (const auto& c : controlTable()) {
+    const bool takesKeys = c.kind != ControlKind::Group && c.kind != ControlKind::Label && c.visible && c.enabled;
+    EXPECT_EQ(inOrder.count(c.name), takesKeys ? 1u : 0u) << c.name;
+  }
+  EXPECT_EQ(inOrder.size(), tabOrder().size());
+}
+
+// Every control lies inside its group, below the caption that sits in the
+// group's top frame line and clear of the other three lines.
+TEST(ControlTable, NoControlCrossesTheFrameOfItsGroup) {
+  constexpr int kFrameTop = 12, kFrameSide = 2;
+  for (const auto& c : controlTable()) {
+    if (!*c.parent || !c.visible) continue;
+    const auto* group = findControl(c.parent);
+    EXPECT_GE(c.x, kFrameSide) << c.name;
+    EXPECT_GE(c.y, kFrameTop) << c.name;
+    EXPECT_LE(c.x + c.width, group->width - kFrameSide) << c.name;
+    EXPECT_LE(c.y + c.height, group->height - kFrameSide) << c.name;
+  }
+}
+
 TEST_F(WindowTest, Step1FindsTheSeedAndLeavesIt) {
   setIvs("List", {"10", "12", "22", "7", "29", "0"});
   form_.pick("ListIVNature", 15);

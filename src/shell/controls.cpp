@@ -93,7 +93,7 @@ std::vector<ControlSpec> buildTable() {
   t.push_back({"checkIV", K::Button, "GroupBox10", "個体値と性格値の整合性チェック（未完成）", 310, 96, 314, 24});
   t.push_back({"CheckMemo", K::Memo, "GroupBox10", "計算間違いがあるかも", 8, 124, 597, 550});
   t.push_back({"Button7", K::Button, "GroupBox10", "テキストをクリア", 394, 677, 104, 21});
-  t.push_back({"Button4", K::Button, "", "クリップボードにコピー", 1181, 685, 128, 21});
+  t.push_back({"Button4", K::Button, "", "クリップボードにコピー", 1191, 685, 104, 21});
 
   // Settings of the IV-to-PID calculation.
   t.push_back({"GroupBox2", K::Group, "", "個体値から性格値を逆算の設定", 1317, 8, 293, 298});
@@ -130,22 +130,22 @@ std::vector<ControlSpec> buildTable() {
   static const char* const shiny[6] = {"ShinyIVHPFilter", "ShinyIVAtkFilter", "ShinyIVDefFilter",
                                        "ShinyIVSAtkFilter", "ShinyIVSDefFilter", "ShinyIVAgiFilter"};
   ivRow(t, "GroupBox4", shiny, "Label", 8, 20, 38, 42, 36, "16");
-  t.push_back({"LabelShinyIvBound", K::Label, "GroupBox4", "以上", 254, 42, 26, 16});
+  t.push_back({"LabelShinyIvBound", K::Label, "GroupBox4", "以上", 254, 42, 24, 16});
   t.push_back({"LabelShinyHidden", K::Label, "GroupBox3", "めざめるパワー", 10, 186, 96, 16});
   t.push_back({"ShinyIVHiddenPowerTypeFilter", K::Combo, "GroupBox3", "指定無し", 108, 182, 96, 22, ItemSet::HiddenPowerTypes});
   t.push_back({"ShinyIVHiddenPowerValueFilter", K::Edit, "GroupBox3", "0", 210, 182, 40, 22});
   t.push_back({"LabelShinyHiddenBound", K::Label, "GroupBox3", "以上", 254, 186, 30, 16});
   t.push_back({"GroupBox5", K::Group, "GroupBox3", "パターン", 8, 210, 281, 110});
   // Left column 1, 2, 3, 5; right column 6, 4, 7, 8.
-  t.push_back({"ShinyCheck1", K::CheckBox, "GroupBox5", "Normal D/P or GBA", 4, 20, 137, 18, ItemSet::None, true});
-  t.push_back({"ShinyCheck2", K::CheckBox, "GroupBox5", "Non-Event D/P or GBA", 4, 38, 137, 18, ItemSet::None, true});
-  t.push_back({"ShinyCheck3", K::CheckBox, "GroupBox5", "Normal GBA", 4, 56, 137, 18, ItemSet::None, true});
-  t.push_back({"ShinyCheck5", K::CheckBox, "GroupBox5", "Rare GBA", 4, 74, 137, 18});
-  t.push_back({"ShinyCheck6", K::CheckBox, "GroupBox5", "Ultra Rare GBA", 142, 20, 137, 18});
-  t.push_back({"ShinyCheck4", K::CheckBox, "GroupBox5", "Rare GBA Event", 142, 38, 137, 18});
-  t.push_back({"ShinyCheck7", K::CheckBox, "GroupBox5", "Uncommon GBA Event", 142, 56, 137, 18});
-  t.push_back({"ShinyCheck8", K::CheckBox, "GroupBox5", "Ultra Rare GBA Event", 142, 74, 137, 18});
-  t.push_back({"Button2", K::Button, "GroupBox5", "全部", 8, 92, 64, 16});
+  t.push_back({"ShinyCheck1", K::CheckBox, "GroupBox5", "Normal D/P or GBA", 4, 16, 137, 18, ItemSet::None, true});
+  t.push_back({"ShinyCheck2", K::CheckBox, "GroupBox5", "Non-Event D/P or GBA", 4, 34, 137, 18, ItemSet::None, true});
+  t.push_back({"ShinyCheck3", K::CheckBox, "GroupBox5", "Normal GBA", 4, 52, 137, 18, ItemSet::None, true});
+  t.push_back({"ShinyCheck5", K::CheckBox, "GroupBox5", "Rare GBA", 4, 70, 137, 18});
+  t.push_back({"ShinyCheck6", K::CheckBox, "GroupBox5", "Ultra Rare GBA", 142, 16, 137, 18});
+  t.push_back({"ShinyCheck4", K::CheckBox, "GroupBox5", "Rare GBA Event", 142, 34, 137, 18});
+  t.push_back({"ShinyCheck7", K::CheckBox, "GroupBox5", "Uncommon GBA Event", 142, 52, 137, 18});
+  t.push_back({"ShinyCheck8", K::CheckBox, "GroupBox5", "Ultra Rare GBA Event", 142, 70, 137, 18});
+  t.push_back({"Button2", K::Button, "GroupBox5", "全部", 8, 88, 64, 20});
   t.push_back({"sefEF", K::Label, "GroupBox3", "左上の箱にIDを入力してください", 10, 330, 200, 16});
   t.push_back({"Button6", K::Button, "GroupBox3", "注意！", 218, 326, 70, 22});
   t.push_back({"Button5", K::Button, "GroupBox3", "計算開始（かなり時間がかかります）", 8, 350, 281, 24});
@@ -181,6 +181,35 @@ const ControlSpec* findControl(std::string_view name) {
   for (const auto& c : controlTable())
     if (name == c.name) return &c;
   return nullptr;
+}
+
+const std::vector<const char*>& tabOrder() {
+  static const std::vector<const char*> order = {
+      // STEP-1.
+      "ListHP", "ListAtk", "ListDef", "ListSAtk", "ListSDef", "ListAgi", "ListIVNature", "Button19",
+      // STEP-2 with its filter and the two offsets, then its button.
+      "ListSeed", "ListType", "ListSync", "ListNatureFilter", "ListAbilityFilter", "ListGenderFilter",
+      "ListIVHPFilter", "ListIVAtkFilter", "ListIVDefFilter", "ListIVSAtkFilter", "ListIVSDefFilter",
+      "ListIVAgiFilter", "ListHiddenTypeFilter", "ListHiddenValueFilter", "ListOffsetA", "ListOffsetB", "Button16",
+      "ListMemo",
+      // 乱数: the IV row and its arrows (→ reads the row, ← reads Edit1), the
+      // ID row, then the buttons that read them, the memo and its buttons.
+      "GIVHP", "GIVAtk", "GIVDef", "GIVSAtk", "GIVSDef", "GIVAgi", "Button15", "Edit1", "Button1", "Velmora",
+      "TIDEdit", "SIDEdit", "GPID", "Button9", "z", "checkIV", "CheckMemo", "Button7", "Button4",
+      // The settings of the IV-to-PID calculation.
+      "NatureList", "AblityList", "GenderValue", "Check1", "Check2", "Check3", "Check5", "Check6", "Check7",
+      "Check4", "Check8", "Button3",
+      // The shiny search.
+      "ShinyNatureFilter", "ShinyAbilityFilter", "ShinyGenderFilter", "ShinyIVHPFilter", "ShinyIVAtkFilter",
+      "ShinyIVDefFilter", "ShinyIVSAtkFilter", "ShinyIVSDefFilter", "ShinyIVAgiFilter",
+      "ShinyIVHiddenPowerTypeFilter", "ShinyIVHiddenPowerValueFilter", "ShinyCheck1", "ShinyCheck2", "ShinyCheck3",
+      "ShinyCheck5", "ShinyCheck6", "ShinyCheck4", "ShinyCheck7", "ShinyCheck8", "Button2", "Button6", "Button5",
+      "Button8",
+      // The date row (r4value is read by seed生成) and the test controls.
+      "Edityy", "Editmm", "Editdd", "Edithh", "Editnn", "Editss", "r4value", "Button11", "Button12", "Button13",
+      "ListAreaChangeShake", "Edit3", "Edit2", "Button10", "Button17",
+  };
+  return order;
 }
 
 std::vector<std::string> itemsOf(ItemSet set) {

@@ -31,6 +31,11 @@ const std::vector<ControlSpec>& controlTable();
 const ControlSpec* findControl(std::string_view name);
 std::vector<std::string> itemsOf(ItemSet set);
 
+// The order in which Tab moves through every control that takes the
+// keyboard: the reading order, group by group, with the inputs of a button
+// before it (リスト出力 after the two offsets it also reads).
+const std::vector<const char*>& tabOrder();
+
 inline constexpr const char* kWindowCaption = "Form1";
 inline constexpr const char* kDialogCaption = "ダイアログ";
 inline constexpr int kClientWidth = 650;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace velmora {
@@ -69,12 +70,15 @@ std::optional<std::int32_t> parseInt32(std::string_view text) {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Power of ten of the first significant digit of a well-formed decimal number
-// (0 for 1.5, -3 for 0.001, 300 for 1e300), saturated far beyond a double.
-long decimalExponent(std::string_view number) {
-  long position = 0;  // of the first significant digit: 0 for the units digit
-  long integerDigits = 0;
+// (0 for 1.5, -3 for 0.001, 300 for 1e300); zero gives the lowest value.
+// The written exponent saturates far beyond any text's length, so the sum
+// with the digits' position keeps its sign however long the text is.
+long long decimalExponent(std::string_view number) {
+  constexpr long long kSaturated = std::numeric_limits<long long>::max() / 4;
+  long long position = 0;  // of the first significant digit: 0 for the units digit
+  long long integerDigits = 0;
   bool seenPoint = false, found = false;
-  long fractionIndex = 0;
+  long long fractionIndex = 0;
   std::size_t i = 0;
   for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
     const char c = number[i];
@@ -89,14 +93,15 @@ long decimalExponent(std::string_view number) {
       position = seenPoint ? -fractionIndex : integerDigits;
     }
   }
-  if (!found) return -100000;  // zero
+  if (!found) return std::numeric_limits<long long>::min();
   if (position > 0) position = integerDigits - position;  // digits after it in the integer part
-  long exponent = 0;
+  long long exponent = 0;
   bool negativeExponent = false;
   if (i < number.size()) {
     ++i;
     if (i < number.size() && (number[i] == '+' || number[i] == '-')) negativeExponent = number[i++] == '-';
-    for (; i < number.size(); ++i) exponent = std::min(exponent * 10 + (number[i] - '0'), 100000L);
+    for (; i < number.size(); ++i)
+      exponent = exponent > kSaturated / 10 ? kSaturated : std::min(exponent * 10 + (number[i] - '0'), kSaturated);
   }
   return position + (negativeExponent ? -exponent : exponent);
 }
