@@ -11,15 +11,20 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
+#include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QFile>
 #include <QFileInfo>
 
 #include "temp_dir.h"
+#include "qt/application_setup.h"
 #include "qt/qt_form.h"
+#include "shell/controls.h"
 #include "shell/clock.h"
 #include "shell/tform1.h"
 
@@ -91,6 +96,8 @@ class QtWindowTest : public QObject {
   }
 
  private slots:
+  void initTestCase() { prepareApplication(*static_cast<QApplication*>(QCoreApplication::instance())); }
+
   void init() {
     form_ = new QtForm;
     window_ = new TForm1(*form_, clock_);
@@ -255,6 +262,86 @@ class QtWindowTest : public QObject {
     QVERIFY(widget<QPlainTextEdit>("CheckMemo")->textCursor().hasSelection());
     click("Button7");
     QVERIFY(memo("CheckMemo").isEmpty());
+  }
+
+  // Tab leaves both memos, and walks the whole window in reading order,
+  // scrolling the right-hand groups and the date row into view.
+  void tabWalksTheWindowAndLeavesTheMemos() {
+    auto* scroll = form_->findChild<QScrollArea*>();
+    QCOMPARE(scroll->focusPolicy(), Qt::NoFocus);
+    widget<QLineEdit>(tabOrder().front())->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return form_->control(tabOrder().front())->hasFocus(); }));
+    for (std::size_t k = 1; k < tabOrder().size(); ++k) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* expected = form_->control(tabOrder()[k]);
+      QWidget* focused = QApplication::focusWidget();
+      if (auto* combo = qobject_cast<QComboBox*>(expected)) expected = combo->lineEdit();
+      QVERIFY2(focused == expected || focused == form_->control(tabOrder()[k]), tabOrder()[k]);
+      const QRect shown(focused->mapTo(scroll->viewport(), QPoint(0, 0)), focused->size());
+      QVERIFY2(scroll->viewport()->rect().intersects(shown), tabOrder()[k]);
+    }
+    for (const char* memoName : {"ListMemo", "CheckMemo"}) {
+      const QString before = widget<QPlainTextEdit>(memoName)->toPlainText();
+      widget<QPlainTextEdit>(memoName)->setFocus();
+      QTest::keyClick(widget<QPlainTextEdit>(memoName), Qt::Key_Tab);
+      QVERIFY2(!widget<QPlainTextEdit>(memoName)->hasFocus(), memoName);
+      QCOMPARE(widget<QPlainTextEdit>(memoName)->toPlainText(), before);  // no tab typed
+    }
+  }
+
+  // Memo columns are counted in code page 932 bytes: a full-width character
+  // is drawn exactly as wide as two half-width ones, and long lines wrap.
+  void memosAlignByBytesAndWrapLongLines() {
+    auto* memo = widget<QPlainTextEdit>("ListMemo");
+    const QFontInfo used(memo->font());
+    if (!used.family().contains("IPAGothic") && !used.family().contains("Noto Sans Mono CJK"))
+      QSKIP("neither IPAGothic nor Noto Sans Mono CJK JP is installed");
+    const QFontMetrics metrics(memo->font());
+    QCOMPARE(metrics.horizontalAdvance(QString("ようき    ")), metrics.horizontalAdvance(QString("がんばりや")));
+    QCOMPARE(metrics.horizontalAdvance(QString("あ")), 2 * metrics.horizontalAdvance(QString("a")));
+    form_->appendLine("ListMemo", std::string(400, '0'));
+    form_->flushMemos();
+    QCoreApplication::processEvents();
+    QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(memo->document()->documentLayout()->documentSize().height() > 2);  // the long line took rows
+  }
+
+  // Every check box of a group has one font, and every caption fits its control.
+  void captionsFitWithOneFontPerGroup() {
+    for (const char* group : {"GroupBox1", "GroupBox5"}) {
+      QList<QCheckBox*> boxes = widget<QGroupBox>(group)->findChildren<QCheckBox*>();
+      QCOMPARE(boxes.size(), 8);
+      for (QCheckBox* box : boxes) {
+        QCOMPARE(box->font(), boxes.front()->font());
+        QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->objectName()));
+      }
+    }
+    for (const char* name : {"Button4", "Button8", "Button5", "z", "checkIV"}) {
+      auto* button = widget<QPushButton>(name);
+      QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(button->text()) < button->width(), name);
+    }
+    QCOMPARE(widget<QPushButton>("Button4")->geometry(), QRect(1191, 685, 104, 21));
+  }
+
+  void theConfirmationSpeaksJapanese() {
+    if (!japaneseQtTextsLoaded()) QSKIP("Qt's Japanese texts (qt6-translations-l10n) are not installed");
+    TempWorkingDirectory dir;
+    QString ok, cancel;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        ok = box->button(QMessageBox::Ok)->text();
+        cancel = box->button(QMessageBox::Cancel)->text();
+        box->button(QMessageBox::Cancel)->click();
+      }
+    });
+    poll.start();
+    click("Button5");
+    poll.stop();
+    QCOMPARE(cancel, QString("キャンセル"));
+    QVERIFY(!ok.isEmpty());
+    QVERIFY(!QFile::exists("out.csv"));
   }
 };
 

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "qt/application_setup.h"
 #include "qt/qt_form.h"
 #include "shell/clock.h"
 #include "shell/controls.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  velmora::prepareApplication(app);
   try {
     velmora::QtForm form;
     velmora::SystemClock clock;
@@ -27,7 +29,7 @@ int main(int argc, char** argv) {
     return app.exec();
   } catch (const std::exception& e) {
     QMessageBox box(QMessageBox::Critical, QString(), QString::fromUtf8(e.what()) + QLatin1Char('.'));
-    box.exec();
+    velmora::execUntitled(box);
     return 1;
   }
 }

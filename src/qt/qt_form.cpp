@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "qt/application_setup.h"
 #include "shell/controls.h"
 
 namespace velmora {
@@ -55,6 +56,40 @@ void fitCaption(QAbstractButton* w) {
   }
 }
 
+// The memos align their columns by counting code page 932 bytes: their font
+// draws a full-width character exactly as wide as two half-width ones.
+QFont memoFont() {
+  QFont f;
+  f.setFamilies({QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")});
+  f.setStyleHint(QFont::TypeWriter);
+  f.setFixedPitch(true);
+  f.setPixelSize(12);
+  return f;
+}
+
+// Group captions sit in the top frame line, as the layout's positions expect:
+// the line runs through the middle of the caption, and the controls start
+// below it.
+const char* const kGroupStyle =
+    "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
+    " padding: 0px 2px; background-color: palette(window); }"
+    // A memo's frame is two pixels wide, darker at the top and left, as a
+    // sunken box: at a fractional scale (1.5) a one-pixel line next to the
+    // scroll bar is lost to the rounding of the scroll bar's edge.
+    "QPlainTextEdit { border-style: solid; border-width: 2px;"
+    " border-color: palette(dark) palette(mid) palette(mid) palette(dark); }";
+
+// The check boxes of one group share one font: the largest that fits every
+// caption of the group.
+void shareSmallestFont(const std::vector<QCheckBox*>& boxes) {
+  if (boxes.empty()) return;
+  QFont smallest = boxes.front()->font();
+  for (QCheckBox* box : boxes)
+    if (box->font().pixelSize() < smallest.pixelSize()) smallest = box->font();
+  for (QCheckBox* box : boxes) box->setFont(smallest);
+}
+
 }  // namespace
 
 QtForm::QtForm(QWidget* parent) : QWidget(parent) {
@@ -83,10 +118,13 @@ void QtForm::build() {
   layout->setContentsMargins(0, 0, 0, 0);
   scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setFocusPolicy(Qt::NoFocus);  // it shows no focus mark: Tab passes it by
   layout->addWidget(scroll_);
   auto* canvas = new QWidget;
   canvas->setFont(font());  // the window's font, before the controls measure their captions
   canvas->setFixedSize(kLayoutWidth, kLayoutHeight);
+  canvas->setStyleSheet(QString::fromUtf8(kGroupStyle));
+  std::map<std::string, std::vector<QCheckBox*>> checkBoxesOfGroup;
 
   for (const ControlSpec& entry : controlTable()) {
     QWidget* parent = canvas;
@@ -124,6 +162,7 @@ void QtForm::build() {
         auto* box = new QCheckBox(q(entry.text), parent);
         box->setChecked(entry.checked);
         connect(box, &QCheckBox::clicked, this, forwardClick(name));
+        checkBoxesOfGroup[entry.parent].push_back(box);
         w = box;
         break;
       }
@@ -135,9 +174,15 @@ void QtForm::build() {
       }
       case ControlKind::Memo: {
         auto* memo = new QPlainTextEdit(parent);
+        memo->setFont(memoFont());
         memo->setPlainText(q(entry.text));
-        memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+        // A vertical scroll bar only: long lines wrap, at a blank where there
+        // is one.
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setTabChangesFocus(true);  // Tab moves on, as everywhere in the window
         // Files dropped on a memo go to the window, not into its text.
         memo->setAcceptDrops(false);
         memo->viewport()->setAcceptDrops(false);
@@ -146,11 +191,24 @@ void QtForm::build() {
       }
     }
     w->setObjectName(q(entry.name));
+    // Every control holds the window's font itself: the group style would
+    // otherwise hand the controls inside a group the application's default.
+    if (entry.kind != ControlKind::Memo) w->setFont(canvas->font());
     w->setGeometry(entry.x, entry.y, entry.width, entry.height);
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) fitCaption(button);
     w->setVisible(entry.visible);
     w->setEnabled(entry.enabled);
     controls_.emplace(name, w);
+  }
+  // Captions are measured as they will be drawn, with the group style applied.
+  canvas->ensurePolished();
+  for (auto& [name, w] : controls_)
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) fitCaption(button);
+  for (const auto& [group, boxes] : checkBoxesOfGroup) shareSmallestFont(boxes);
+  QWidget* previous = nullptr;
+  for (const char* name : tabOrder()) {
+    QWidget* w = controls_.at(name);
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
   }
   scroll_->setWidget(canvas);
 }
@@ -246,19 +304,19 @@ std::vector<std::string> QtForm::memoLines(std::string_view name) {
 void QtForm::showMessage(const std::string& text) {
   flushMemos();  // what the handler wrote so far shows behind the box
   QMessageBox box(QMessageBox::NoIcon, QString(), q(text), QMessageBox::Ok, this);
-  box.exec();
+  execUntitled(box);
 }
 
 bool QtForm::confirm(const std::string& text) {
   flushMemos();
   QMessageBox box(QMessageBox::Question, QString(), q(text), QMessageBox::Ok | QMessageBox::Cancel, this);
-  return box.exec() == QMessageBox::Ok;
+  return execUntitled(box) == QMessageBox::Ok;
 }
 
 void QtForm::showError(const std::string& text) {
   flushMemos();
   QMessageBox box(QMessageBox::Critical, QString(), q(text), QMessageBox::Ok, this);
-  box.exec();
+  execUntitled(box);
 }
 
 void QtForm::refresh() {
