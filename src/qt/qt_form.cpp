@@ -78,7 +78,8 @@ const char* const kGroupStyle =
     // sunken box: at a fractional scale (1.5) a one-pixel line next to the
     // scroll bar is lost to the rounding of the scroll bar's edge.
     "QPlainTextEdit { border-style: solid; border-width: 2px;"
-    " border-color: palette(dark) palette(mid) palette(mid) palette(dark); }";
+    " border-color: palette(dark) palette(mid) palette(mid) palette(dark); }"
+    "QPlainTextEdit:focus { border-color: palette(highlight); }";  // the memo's focus mark
 
 // The check boxes of one group share one font: the largest that fits every
 // caption of the group.
