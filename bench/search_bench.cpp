@@ -8,7 +8,6 @@
 
 #include "rng/chain_lookup.h"
 #include "rng/pid_search.h"
-#include "text/cp932_file.h"
 
 namespace velmora {
 namespace {
@@ -19,12 +18,9 @@ void BM_DefaultWindowSearch(benchmark::State& state) {
   f.ivMin = {16, 16, 16, 16, 16, 16};
   f.patternEnabled = {false, true, true, true, false, false, false, false, false};
   const std::string path = (std::filesystem::temp_directory_path() / "velmora-bench-out.csv").string();
-  for (auto _ : state) {
-    Cp932File file;
-    file.create(path);
-    searchShinyPids(34132, 20589, f, file, [](const std::string&) {});
-    file.close();
-  }
+  const CandidateFilter filter(f, GenderBound::AtLeast);
+  const SearchReport report{nullptr, [](const std::string&) {}};
+  for (auto _ : state) writeShinySearch(path, 34132, 20589, filter, report);
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_DefaultWindowSearch)->Unit(benchmark::kMillisecond);

@@ -66,8 +66,7 @@ TEST(IvToPid, EveryCandidateRoundTripsThroughThePidListing) {
       if (p.flag == flag) listingName[kIvToPidPatternLabels[flag]] = p.name;
   std::mt19937 random(5);
   for (u32 ivWord : {0x3FFFFFFFu, 0x3FF8C340u, static_cast<u32>(random()) & 0x3FFFFFFFu}) {
-    hiddenPowerOfWord(ivWord);
-    const Ivs iv = currentIvs;
+    const Ivs iv = unpackIvs(ivWord);
     char prefix[128];
     std::snprintf(prefix, sizeof prefix, "HP %02u 攻撃 %02u 防御 %02u 特攻 %02u 特防 %02u 素早さ %02u ,", iv[kHp], iv[kAttack],
                   iv[kDefense], iv[kSpAttack], iv[kSpDefense], iv[kSpeed]);

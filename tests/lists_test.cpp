@@ -153,9 +153,9 @@ TEST_F(ListsTest, FilterFieldsTakeTheirDefaultsAndLowBytes) {
   form_.type("ListIVHPFilter", "abc");
   form_.type("ListHiddenValueFilter", "x");
   form_.click("Button16");
-  EXPECT_EQ(shinyFilter.genderLimit, 44);
-  EXPECT_EQ(shinyFilter.ivMin[kHp], 16);
-  EXPECT_EQ(shinyFilter.hiddenPowerMin, 0);
+  EXPECT_EQ(window_.shinyFilter().genderLimit, 44);
+  EXPECT_EQ(window_.shinyFilter().ivMin[kHp], 16);
+  EXPECT_EQ(window_.shinyFilter().hiddenPowerMin, 0);
   for (const auto& line : lines("ListMemo")) {
     if (!line.starts_with("0")) continue;
     EXPECT_LE(std::stoi(line.substr(line.size() - 3)), 44);
@@ -163,7 +163,7 @@ TEST_F(ListsTest, FilterFieldsTakeTheirDefaultsAndLowBytes) {
   }
   form_.type("ListGenderFilter", "abc");
   form_.click("Button16");
-  EXPECT_EQ(shinyFilter.genderLimit, 0);
+  EXPECT_EQ(window_.shinyFilter().genderLimit, 0);
 
   form_.type("ListGenderFilter", "255");
   const Lines before = fileLines("補正無しリスト Normal-DP.txt");

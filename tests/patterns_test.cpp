@@ -37,9 +37,11 @@ TEST(PidToIvs, ListsBothDrawOrdersOfTheDefaultPid) {
   EXPECT_EQ(lines[5], "HP 31 攻撃 31 防御 31 特攻 31 特防 31 素早さ 31 , めざめるパワー:あく 70 , Normal GBA/DP");
   for (int i = 0; i < 10; ++i) EXPECT_EQ(lines[i].find("Restricted"), std::string::npos) << i;
   for (int i = 10; i < 15; ++i) EXPECT_TRUE(lines[i].ends_with("(UnRestricted)")) << i;
-  // The last line's values stay in the module state.
-  EXPECT_EQ(currentIvs, (Ivs{23, 29, 2, 23, 17, 27}));
-  EXPECT_EQ(currentHiddenPower.typeName, "ドラゴン");
+  // The last line: IVs {23, 29, 2, 23, 17, 27} in slot order, hidden power ドラゴン.
+  const Ivs last{23, 29, 2, 23, 17, 27};
+  EXPECT_TRUE(lines.back().starts_with("HP 23 攻撃 29 防御 02 特攻 17 特防 27 素早さ 23 , ")) << lines.back();
+  EXPECT_EQ(hiddenPowerOfIvs(last).typeName, "ドラゴン");
+  EXPECT_NE(lines.back().find("めざめるパワー:ドラゴン"), std::string::npos);
 }
 
 TEST(PidToIvs, SeedZeroIsRestrictedInTheEventOrderAndPlainInTheNormalOrder) {
@@ -98,9 +100,8 @@ TEST(CandidateFilter, IvTestPassesAtItsBoundsOnly) {
   strShinyFilter open;
   const strShinyFilter defaults = open;
   for (u32 w : {0u, 0x3FFFFFFFu, 0x12345678u}) {
-    shinyFilter = open;
-    EXPECT_TRUE(ivFiltersPass(w)) << w;
-    EXPECT_TRUE(currentIvFiltersPass()) << w;
+    const CandidateFilter filter(open, GenderBound::AtLeast);
+    EXPECT_TRUE(filter.ivsPass(unpackIvs(w))) << w;
   }
 
   struct Case {
@@ -118,21 +119,34 @@ TEST(CandidateFilter, IvTestPassesAtItsBoundsOnly) {
       {"PID-side fields are not its business", [](strShinyFilter& f) { f.natureFilter = "ようき"; f.genderLimit = 255; }, true},
   };
   for (const auto& c : cases) {
-    shinyFilter = defaults;
-    c.tune(shinyFilter);
-    EXPECT_EQ(ivFiltersPass(0x3FFFFFFFu), c.passesAll31) << c.what;
+    strShinyFilter fields = defaults;
+    c.tune(fields);
+    EXPECT_EQ(CandidateFilter(fields, GenderBound::AtLeast).ivsPass(unpackIvs(0x3FFFFFFFu)), c.passesAll31) << c.what;
   }
 }
 
-TEST(CandidateFilter, CurrentIvTestKeepsTheCallersIvs) {
-  shinyFilter = strShinyFilter{};
-  shinyFilter.ivMin[kHp] = 20;
-  currentIvs = {19, 40, 3, 2, 1, 0};  // set by hand, outside 0-31 too
-  EXPECT_FALSE(currentIvFiltersPass());
-  EXPECT_EQ(currentIvs, (Ivs{19, 40, 3, 2, 1, 0}));
-  EXPECT_EQ(currentHiddenPower.typeName, hiddenPowerOfIvs(currentIvs).typeName);
-  currentIvs[kHp] = 20;
-  EXPECT_TRUE(currentIvFiltersPass());
+TEST(CandidateFilter, IvTestTakesTheCallersIvs) {
+  strShinyFilter fields;
+  fields.ivMin[kHp] = 20;
+  const CandidateFilter filter(fields, GenderBound::AtLeast);
+  Ivs ivs = {19, 40, 3, 2, 1, 0};  // given by hand, outside 0-31 too
+  EXPECT_FALSE(filter.ivsPass(ivs));
+  EXPECT_EQ(ivs, (Ivs{19, 40, 3, 2, 1, 0}));
+  ivs[kHp] = 20;
+  EXPECT_TRUE(filter.ivsPass(ivs));
+}
+
+// The PID side, with the gender bound in each direction: the searches keep
+// values from the bound up, the lists up to it.
+TEST(CandidateFilter, PidTestAndTheDirectionOfTheGenderBound) {
+  strShinyFilter f;
+  f.genderLimit = 100;
+  const CandidateFilter searches(f, GenderBound::AtLeast), lists(f, GenderBound::AtMost);
+  EXPECT_TRUE(searches.pidPasses(100) && lists.pidPasses(100));  // equal passes both ways
+  EXPECT_TRUE(searches.pidPasses(101) && !lists.pidPasses(101));
+  EXPECT_TRUE(!searches.pidPasses(99) && lists.pidPasses(99));
+  f.natureFilter = "ようき ";  // a typed text no nature has
+  EXPECT_FALSE(CandidateFilter(f, GenderBound::AtMost).pidPasses(13));
 }
 
 }  // namespace

@@ -22,6 +22,24 @@ strShinyFilter openFilter() {
   return f;
 }
 
+PidSearch searchOf(const strShinyFilter& f, ChainSource source = ChainSource::Lookup) {
+  return PidSearch(CandidateFilter(f, GenderBound::AtLeast), source);
+}
+
+// The CSV lines of every row of the PID, as the shiny search writes them.
+std::string rowsOfPid(const PidSearch& search, u32 pid) {
+  std::string out;
+  search.rowsOfPid(pid, [&](const SearchRow& row) { appendSearchRow(out, row); });
+  return out;
+}
+
+// The CSV lines of the event chain of the seed, as the Restricted search writes them.
+std::string rowsOfSeed(const PidSearch& search, u32 seed) {
+  std::string out;
+  search.rowsOfEventChain(chainFromSeed(seed), [&](const SearchRow& row) { appendSearchRow(out, row); });
+  return out;
+}
+
 std::vector<std::string> rowsOf(const std::string& cp932) {
   std::vector<std::string> rows;
   std::size_t at = 0;
@@ -46,15 +64,13 @@ TEST(ChainLookup, FindsWhatTheSweepFindsInTheSameOrder) {
 }
 
 TEST(PidSearch, RowsFromTheLookupEqualTheSweepsForRandomAndEdgePids) {
-  const PidSearch fast(openFilter(), ChainSource::Lookup), slow(openFilter(), ChainSource::Sweep);
+  const PidSearch fast = searchOf(openFilter(), ChainSource::Lookup), slow = searchOf(openFilter(), ChainSource::Sweep);
   std::mt19937 random(23);
   std::vector<u32> pids = {0x00000000u, 0x0000FFFFu, 0xFFFF0000u, 0xFFFFFFFFu, 0x84EA0B71u, 0x0000E97Eu};
   for (int i = 0; i < 2000; ++i) pids.push_back(static_cast<u32>(random()));
   std::size_t rows = 0;
   for (const u32 pid : pids) {
-    std::string a, b;
-    fast.writePidRows(pid, a);
-    slow.writePidRows(pid, b);
+    const std::string a = rowsOfPid(fast, pid), b = rowsOfPid(slow, pid);
     ASSERT_EQ(a, b) << pid;
     rows += rowsOf(a).size();
   }
@@ -62,18 +78,13 @@ TEST(PidSearch, RowsFromTheLookupEqualTheSweepsForRandomAndEdgePids) {
 }
 
 TEST(PidSearch, WorkedRows) {
-  const PidSearch search(openFilter());
-  std::string out;
-  search.writePidRows(2229930865u, out);  // seed 0x12345678, normal order
+  const PidSearch search = searchOf(openFilter());
+  std::string out = rowsOfPid(search, 2229930865u);  // seed 0x12345678, normal order
   const auto rows = rowsOf(out);
   const std::string expected = toCp932("2229930865,0F(ひかえめ),113,特性２,010,012,022,007,029,000,でんき,43, Normal GBA/DP,305419896");
   EXPECT_NE(std::find(rows.begin(), rows.end(), expected), rows.end());
 
-  PidSearch restricted(openFilter());
-  restricted.searchMode = SearchMode::Restricted;
-  restricted.restrictedSeed = 0;
-  out.clear();
-  restricted.writePidRows(59774u, out);
+  out = rowsOfSeed(search, 0);  // event PID 59774
   ASSERT_EQ(rowsOf(out).size(), 5u);  // flag 7, flag 4 three times, flag 8
   EXPECT_EQ(rowsOf(out)[0],
             toCp932("0000059774,18(きまぐれ),126,特性１,017,019,020,013,012,016,いわ,31, Uncommon GBA Event,Restricted"));
@@ -86,8 +97,7 @@ TEST(PidSearch, VerdictTurnsAt0xF000) {
     const u32 eventPid = pidFromPair(s2, s1);
     strShinyFilter f = openFilter();
     for (int k = 1; k <= 8; ++k) f.patternEnabled[static_cast<std::size_t>(k)] = k == 7;
-    std::string out;
-    PidSearch(f).writePidRows(eventPid, out);
+    const std::string out = rowsOfPid(searchOf(f), eventPid);
     // The chain of this seed is among the PID's event chains; its IVs come from s3 and s4.
     const Ivs iv = unpackIvs(ivWordFromPair(ivHalf(prngNext(s2)), ivHalf(prngNext(prngNext(s2)))));
     char ivs[32];
@@ -102,12 +112,8 @@ TEST(PidSearch, VerdictTurnsAt0xF000) {
 TEST(PidSearch, Flag4AloneGivesThreeRareGbaEventRowsInOrder) {
   strShinyFilter f = openFilter();
   for (int k = 1; k <= 8; ++k) f.patternEnabled[static_cast<std::size_t>(k)] = k == 4;
-  PidSearch search(f);
-  search.searchMode = SearchMode::Restricted;
-  search.restrictedSeed = 0x1234;
   const Chain s = chainFromSeed(0x1234);
-  std::string out;
-  search.writePidRows(pidFromPair(s[2], s[1]), out);
+  const std::string out = rowsOfSeed(searchOf(f), 0x1234);
   const auto rows = rowsOf(out);
   ASSERT_EQ(rows.size(), 3u);
   const std::pair<int, int> draws[] = {{3, 5}, {4, 5}, {4, 6}};
@@ -124,14 +130,14 @@ TEST(PidSearch, Flag4AloneGivesThreeRareGbaEventRowsInOrder) {
 TEST(PidSearch, CheapFiltersRunInOrderAndBoundGenderFromBelow) {
   strShinyFilter f = openFilter();
   f.genderLimit = 100;
-  const PidSearch search(f);
-  EXPECT_TRUE(search.pidPassesFilters(0x00000064u));   // gender value equal to the limit passes
-  EXPECT_FALSE(search.pidPassesFilters(0x00000063u));
+  const CandidateFilter search(f, GenderBound::AtLeast);
+  EXPECT_TRUE(search.pidPasses(0x00000064u));   // gender value equal to the limit passes
+  EXPECT_FALSE(search.pidPasses(0x00000063u));
   f.natureFilter = "ようき";
-  EXPECT_FALSE(PidSearch(f).pidPassesFilters(0x00000064u));  // 100 mod 25 = 0, がんばりや
+  EXPECT_FALSE(CandidateFilter(f, GenderBound::AtLeast).pidPasses(0x00000064u));  // 100 mod 25 = 0, がんばりや
   f.natureFilter = "がんばりや";
   f.abilityFilter = "特性２";
-  EXPECT_FALSE(PidSearch(f).pidPassesFilters(0x00000064u));  // even: 特性１
+  EXPECT_FALSE(CandidateFilter(f, GenderBound::AtLeast).pidPasses(0x00000064u));  // even: 特性１
 }
 
 TEST(PidSearch, ShinyPidsOfTheDefaultIds) {
@@ -144,14 +150,18 @@ class SearchFileTest : public ::testing::Test {
  protected:
   std::vector<std::string> run(const strShinyFilter& f, u32 tid = 34132, u32 sid = 20589, bool restricted = false,
                                ChainSource source = ChainSource::Lookup) {
-    Cp932File file;
-    EXPECT_TRUE(file.create("out.csv"));
     progress_.clear();
-    const auto progress = [&](const std::string& line) { progress_.push_back(line); };
-    if (restricted) searchRestrictedPids(f, file, progress);
-    else searchShinyPids(tid, sid, f, file, progress, source);
-    EXPECT_TRUE(file.close());
-    return rowsOf(readFile("out.csv"));
+    bool started = false;
+    const SearchReport report{[&] { started = true; }, [&](const std::string& line) { progress_.push_back(line); }};
+    const CandidateFilter filter(f, GenderBound::AtLeast);
+    const SearchFileResult result = restricted ? writeRestrictedSearch("out.csv", filter, report)
+                                               : writeShinySearch("out.csv", tid, sid, filter, report, source);
+    EXPECT_EQ(result, SearchFileResult::Written);
+    EXPECT_TRUE(started);
+    auto rows = rowsOf(readFile("out.csv"));
+    EXPECT_EQ(rows.at(0), toCp932(kPidSearchHeader));  // the writer's own header, then the rows
+    rows.erase(rows.begin());
+    return rows;
   }
   TempWorkingDirectory dir_;
   std::vector<std::string> progress_;
@@ -198,8 +208,7 @@ TEST_F(SearchFileTest, HighHalfZeroIsNeverSearched) {
   // IDs 255 and 0 make 0x000000FF a shiny PID of high half 0, with gender value 255.
   strShinyFilter f = openFilter();
   f.genderLimit = 255;
-  std::string own;
-  PidSearch(f).writePidRows(0x000000FFu, own);
+  const std::string own = rowsOfPid(searchOf(f), 0x000000FFu);
   ASSERT_FALSE(own.empty());  // it has rows of its own
   const auto rows = run(f, 255, 0);
   ASSERT_FALSE(rows.empty());
@@ -219,11 +228,7 @@ TEST_F(SearchFileTest, RestrictedSearchIgnoresTheNormalFlagsAndEndsAt0xEFFF) {
   const auto rows = run(f, 0, 0, true);
   ASSERT_FALSE(rows.empty());
   for (const auto& row : rows) ASSERT_TRUE(row.ends_with(",Restricted")) << row;
-  PidSearch last(f);
-  last.searchMode = SearchMode::Restricted;
-  last.restrictedSeed = 0xEFFF;
-  std::string lastRows;
-  last.writePidRows(lastPid, lastRows);
+  const std::string lastRows = rowsOfSeed(searchOf(f), 0xEFFF);  // its PID is lastPid
   EXPECT_TRUE(readFile("out.csv").ends_with(lastRows));
 }
 

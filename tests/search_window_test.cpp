@@ -21,18 +21,11 @@ class LoggingForm : public MemoryForm {
   Lines log;
 };
 
-class SearchWindowTest : public ::testing::Test {
+class SearchWindowTest : public WindowFixture<LoggingForm> {
  protected:
-  SearchWindowTest() : clock_(DateTime{}), window_(form_, clock_) {
-    form_.setEvents(&window_);
-    window_.FormCreate();
-  }
   std::vector<ShownBox> boxes() const { return form_.boxes(); }
 
   TempWorkingDirectory dir_;
-  FixedClock clock_;
-  LoggingForm form_;
-  TForm1 window_;
 };
 
 const char* const kHeader = "性格値,性格,性別値,特性,HP,こうげき,ぼうぎょ,とくこう,とくぼう,すばやさ,めざぱタイプ,めざぱ威力,パターン,etc\r\n";

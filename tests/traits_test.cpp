@@ -6,16 +6,16 @@ namespace velmora {
 namespace {
 
 TEST(Traits, NatureTextInBothForms) {
-  EXPECT_EQ(natureText(0xFFFFFFFFu, 1), "おだやか");
-  EXPECT_EQ(natureText(2034429810u, 0), "0A(おくびょう)");
-  EXPECT_EQ(natureText(24u, 0), "18(きまぐれ)");
-  EXPECT_EQ(natureText(13u, 2), "0D(ようき)");
-  EXPECT_EQ(natureText(13u, 1), "ようき");
+  EXPECT_EQ(natureText(0xFFFFFFFFu, NatureForm::Name), "おだやか");
+  EXPECT_EQ(natureText(2034429810u, NatureForm::IndexAndName), "0A(おくびょう)");
+  EXPECT_EQ(natureText(24u, NatureForm::IndexAndName), "18(きまぐれ)");
+  EXPECT_EQ(natureText(13u, NatureForm::IndexAndName), "0D(ようき)");
+  EXPECT_EQ(natureText(13u, NatureForm::Name), "ようき");
 }
 
 TEST(Traits, AbilityGenderAndNatureOfAPid) {
-  EXPECT_EQ(abilityText(2034429810u), "特性１");
-  EXPECT_EQ(abilityText(0x84EA0B71u), "特性２");
+  EXPECT_STREQ(abilityText(2034429810u), "特性１");
+  EXPECT_STREQ(abilityText(0x84EA0B71u), "特性２");
   EXPECT_EQ(genderValue(0x7942EF72u), 114u);
   EXPECT_EQ(natureIndex(0xFFFFFFFFu), 20u);
 }
@@ -53,12 +53,11 @@ TEST(Traits, HiddenPower) {
   }
 }
 
-TEST(Traits, HiddenPowerOfWordFillsTheModuleState) {
-  hiddenPowerOfWord(0x3FFFFFFFu);
-  EXPECT_EQ(currentIvs, (Ivs{31, 31, 31, 31, 31, 31}));
-  EXPECT_EQ(currentHiddenPower.typeName, "あく");
-  EXPECT_EQ(currentHiddenPower.power, 70);
-  EXPECT_EQ(hiddenPowerOf().typeName, "あく");
+TEST(Traits, HiddenPowerOfAnIvWord) {
+  const Ivs ivs = unpackIvs(0x3FFFFFFFu);
+  EXPECT_EQ(ivs, (Ivs{31, 31, 31, 31, 31, 31}));
+  EXPECT_EQ(hiddenPowerOfIvs(ivs).typeName, "あく");
+  EXPECT_EQ(hiddenPowerOfIvs(ivs).power, 70);
 }
 
 }  // namespace

@@ -9,9 +9,12 @@
 
 namespace velmora {
 
-class WindowTest : public ::testing::Test {
+// The window on an in-memory form of type F (MemoryForm, or a form that
+// also records what it is shown).
+template <class F>
+class WindowFixture : public ::testing::Test {
  protected:
-  WindowTest() : clock_(DateTime{2009, 3, 15, 15, 30, 45}), window_(form_, clock_) {
+  WindowFixture() : clock_(DateTime{2009, 3, 15, 15, 30, 45}), window_(form_, clock_) {
     form_.setEvents(&window_);
     window_.FormCreate();
   }
@@ -29,8 +32,10 @@ class WindowTest : public ::testing::Test {
   }
 
   FixedClock clock_;
-  MemoryForm form_;
+  F form_;
   TForm1 window_;
 };
+
+using WindowTest = WindowFixture<MemoryForm>;
 
 }  // namespace velmora

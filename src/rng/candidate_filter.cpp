@@ -1,25 +1,26 @@
 #include "rng/candidate_filter.h"
 
 namespace velmora {
+namespace {
 
-strShinyFilter shinyFilter;
-
-bool ivTestPasses(const strShinyFilter& filter, const Ivs& ivs, const strMezapa& hiddenPower) {
-  if (filter.hiddenPowerTypeFilter != kAny && hiddenPower.typeName != filter.hiddenPowerTypeFilter) return false;
-  if (hiddenPower.power < filter.hiddenPowerMin) return false;
-  for (std::size_t k = 0; k < 6; ++k)
-    if (ivs[k] < filter.ivMin[k]) return false;
-  return true;
+// The index of the name in the table, -1 for 指定無し, or the table's size
+// for a text that names nothing.
+template <class Table>
+int indexOf(const std::string& text, const Table& names) {
+  if (text == kAny) return -1;
+  return static_cast<int>(names.find(text));
 }
 
-bool ivFiltersPass(u32 w) {
-  hiddenPowerOfWord(w);
-  return ivTestPasses(shinyFilter, currentIvs, currentHiddenPower);
-}
+}  // namespace
 
-bool currentIvFiltersPass() {
-  currentHiddenPower = hiddenPowerOf();
-  return ivTestPasses(shinyFilter, currentIvs, currentHiddenPower);
-}
+CandidateFilter::CandidateFilter(const strShinyFilter& fields, GenderBound bound)
+    : nature_(indexOf(fields.natureFilter, natureNames)),
+      ability_(indexOf(fields.abilityFilter, abilityNames)),
+      type_(indexOf(fields.hiddenPowerTypeFilter, hiddenPowerTypeNames)),
+      genderLimit_(fields.genderLimit),
+      bound_(bound),
+      ivMin_(fields.ivMin),
+      powerMin_(fields.hiddenPowerMin),
+      patterns_(fields.patternEnabled) {}
 
 }  // namespace velmora

@@ -49,8 +49,8 @@ bool isChainShinyPid(u32 L, u32 H, u32 tid, u32 sid, u32 pid) {
 }
 
 std::string chainShinyLine(u32 pid) {
-  return strprintf("性格値:%010u , 性格:%s , %s , 性別値:%03u , Chain Shiny", pid, natureText(pid, 0).c_str(),
-                   abilityText(pid).c_str(), genderValue(pid));
+  return strprintf("性格値:%010u , 性格:%s , %s , 性別値:%03u , Chain Shiny", pid, natureText(pid, NatureForm::IndexAndName).c_str(),
+                   abilityText(pid), genderValue(pid));
 }
 
 std::string chainShinyHeader(u32 ivWord, const std::array<std::int32_t, 6>& v, u32 tid, u32 sid) {

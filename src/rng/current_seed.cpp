@@ -34,7 +34,7 @@ CurrentSeedReport identifyCurrentSeed(u32 ivWord, std::int32_t natureIndex) {
     ++count;
     report.seedText = strprintf("0x%08X", c.currentSeed);
     report.lines.push_back(strprintf("候補%d = %08X , 性格 = %08X %s, 特性値 = %d 性別値 = %d", count,
-                                     c.currentSeed, c.pid, natureText(c.pid, 1).c_str(),
+                                     c.currentSeed, c.pid, natureText(c.pid, NatureForm::Name).c_str(),
                                      abilitySlot(c.pid) + 1, genderValue(c.pid)));
   }
   report.lines.emplace_back(60, '-');

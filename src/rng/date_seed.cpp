@@ -1,7 +1,7 @@
 #include "rng/date_seed.h"
 
+#include "rng/row_texts.h"
 #include "rng/traits.h"
-#include "text/cp932.h"
 #include "text/cp932_file.h"
 #include "text/digits.h"
 
@@ -14,7 +14,7 @@ u32 dateSeed(std::int32_t year, std::int32_t month, std::int32_t day, std::int32
 }
 
 void appendTraceLine(std::string& out, u32 step, u32 s) {
-  static const std::string frameSuffix = toCp932("回目");
+  const std::string& frameSuffix = encodedNames(TextEncoding::Cp932).frameSuffix;
   const u32 s2 = prngNext(s), s3 = prngNext(s2), s4 = prngNext(s3);
   const u32 ivWord = ivWordFromPair(ivHalf(s3), ivHalf(s4));
   char line[96];

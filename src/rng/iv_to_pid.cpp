@@ -7,14 +7,13 @@
 
 namespace velmora {
 
-const std::array<const char*, 9> kIvToPidPatternLabels = {
+constexpr NameTable<9, 24> kIvToPidPatternLabels = {{
     "",         "Normal D/P or GBA", "Non-Event D/P or GBA", "Normal-GBA",        "Rare-GBA-Event",
     "Rare GBA", "Ultra-RareGBA",     "UncommonGBAEvent",     "UltraRareGBAEvent",
-};
+}};
 
 void searchPidsForIvs(u32 L, u32 H, const std::array<std::string, 9>& patternLabel,
                       const std::function<void(u32, const std::string&)>& emit) {
-  abilityNames = {"特性１", "特性２"};
   for (int first = 3; first <= 5; ++first) {
     for (u32 i = 0; i <= 0xFFFFu; ++i) {
       // The candidate state sits at draw `first`; the chain around it, s0 to s6.
@@ -49,8 +48,8 @@ void searchPidsForIvs(u32 L, u32 H, const std::array<std::string, 9>& patternLab
 }
 
 std::optional<std::string> pidCandidateLine(u32 pid, const std::string& label, const strFilter& settings) {
-  std::string line = strprintf("性格値:%010u , 性格:%s , %s , 性別値:%03u , %s", pid, natureText(pid, 0).c_str(),
-                               abilityText(pid).c_str(), genderValue(pid), label.c_str());
+  std::string line = strprintf("性格値:%010u , 性格:%s , %s , 性別値:%03u , %s", pid, natureText(pid, NatureForm::IndexAndName).c_str(),
+                               abilityText(pid), genderValue(pid), label.c_str());
   // The filters look for their texts anywhere in the line; an empty text is
   // found nowhere, so an emptied nature box drops every line.
   const auto contains = [&](const std::string& text) { return !text.empty() && line.find(text) != std::string::npos; };

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "rng/prng.h"
+#include "rng/traits.h"
 
 namespace velmora {
 
@@ -22,7 +23,7 @@ struct strFilter {
 
 // The labels the lines carry, by pattern number 1 to 8 ([0] is empty). No
 // label occurs inside another, so the pattern filter can match substrings.
-extern const std::array<const char*, 9> kIvToPidPatternLabels;
+extern const NameTable<9, 24> kIvToPidPatternLabels;
 
 // Calls emit(pid, label) for every candidate in order: three passes with the
 // first IV half L at s3, s4 and s5, each over the 65,536 states with bit 31

@@ -26,18 +26,18 @@ const char* restrictedText(u32 x) { return isRestrictedSeed(prngPrev(x)) ? " : R
 const char* restrictedTextFlipped(u32 x) { return restrictedText(x ^ 0x80000000u); }
 
 std::string pidHeaderLine(u32 pid) {
-  return strprintf("性格値 %10u , %s  ,%s , 性別値 %3u", pid, natureText(natureIndex(pid), 0).c_str(),
-                   abilityText(pid).c_str(), genderValue(pid));
+  return strprintf("性格値 %10u , %s  ,%s , 性別値 %3u", pid, natureText(pid, NatureForm::IndexAndName).c_str(),
+                   abilityText(pid), genderValue(pid));
 }
 
 namespace {
 
 std::string listingLine(u32 ivWord, const char* name, const char* verdict) {
-  hiddenPowerOfWord(ivWord);
-  const Ivs& iv = currentIvs;
+  const Ivs iv = unpackIvs(ivWord);
+  const strMezapa hiddenPower = hiddenPowerOfIvs(iv);
   return strprintf("HP %02u 攻撃 %02u 防御 %02u 特攻 %02u 特防 %02u 素早さ %02u , めざめるパワー:%s %d , %s%s", iv[kHp],
                    iv[kAttack], iv[kDefense], iv[kSpAttack], iv[kSpDefense], iv[kSpeed],
-                   padCp932(currentHiddenPower.typeName, 4, false).c_str(), currentHiddenPower.power, name, verdict);
+                   padCp932(hiddenPower.typeName, 4, false).c_str(), hiddenPower.power, name, verdict);
 }
 
 }  // namespace

@@ -57,15 +57,20 @@ inline u32 ivWordOfChain(const Chain& s, const PatternStructure& p) {
   return ivWordFromPair(ivHalf(s[p.firstIvDraw]), ivHalf(s[p.secondIvDraw]));
 }
 
+// Where the chains of a PID come from: the lookup, or the literal sweep over
+// 65,536 states that it replaces (the reference the tests hold it to).
+enum class ChainSource { Lookup, Sweep };
+
 // Calls f(chain) for every chain whose PID in the draw order is pid, in
 // ascending order of the second draw's low half, until f returns true.
 template <class F>
-bool forEachChainOfPid(u32 pid, DrawOrder order, F&& f) {
+bool forEachChainOfPid(u32 pid, DrawOrder order, F&& f, ChainSource source = ChainSource::Lookup) {
   const u32 high = pid >> 16, low = pid & 0xFFFFu;
   const u32 first = order == DrawOrder::Event ? high : low;    // high half of s1
   const u32 second = order == DrawOrder::Event ? low : high;  // high half of s2
   ChainLookup::Results s2;
-  const int n = ChainLookup::instance().secondDraws(first, second, s2);
+  const int n = source == ChainSource::Lookup ? ChainLookup::instance().secondDraws(first, second, s2)
+                                              : secondDrawsBySweep(first, second, s2);
   for (int i = 0; i < n; ++i)
     if (f(chainFromSecondDraw(s2[static_cast<std::size_t>(i)]))) return true;
   return false;
@@ -80,8 +85,7 @@ const char* restrictedTextFlipped(u32 x);
 
 // The listing of every chain that yields the PID: the five lines of each
 // normal-order chain, then the five lines of each event-order chain, each in
-// ascending order of the second draw's low half. Leaves the last line's IVs
-// and hidden power in currentIvs and currentHiddenPower.
+// ascending order of the second draw's low half.
 std::vector<std::string> listIvsOfPid(u32 pid);
 
 // The PID line of the listing: "性格値 %10u , %s  ,%s , 性別値 %3d".

@@ -1,8 +1,6 @@
 #include "rng/pid_search.h"
 
-#include "rng/patterns.h"
-#include "rng/traits.h"
-#include "text/cp932.h"
+#include "rng/row_texts.h"
 #include "text/cp932_file.h"
 #include "text/digits.h"
 #include "text/strprintf.h"
@@ -12,158 +10,107 @@ namespace {
 
 // Rows go to the file in chunks of this size, written in the background.
 constexpr std::size_t kChunkBytes = 1 << 20;
+// A progress line every this many steps of a search's loop.
+constexpr u32 kProgressStep = 1311;
 
-// The code page 932 texts of the rows, made once.
-struct RowTexts {
-  std::array<std::string, 25> natures;  // "%02X(%s)"
-  std::array<std::string, 2> abilities;
-  std::array<std::string, 16> types;
-  std::array<std::string, kPatternStructures.size()> labels;  // " " and the pattern's name
-};
-
-const RowTexts& rowTexts() {
-  static const RowTexts texts = [] {
-    RowTexts t;
-    for (u32 i = 0; i < 25; ++i) t.natures[i] = toCp932(natureText(i, 0));
-    for (u32 i = 0; i < 2; ++i) t.abilities[i] = toCp932(abilityText(i));
-    for (std::size_t i = 0; i < 16; ++i) t.types[i] = toCp932(hiddenPowerTypeNames[i]);
-    for (std::size_t i = 0; i < kPatternStructures.size(); ++i)
-      t.labels[i] = std::string(" ") + kPatternStructures[i].name;
-    return t;
-  }();
-  return texts;
+// body(i) for i = first to last, with the progress line of the format (its
+// percentage grows by 2 at every step) before each multiple of kProgressStep;
+// the rows so far then reach the file.
+template <class Body>
+void loopWithProgress(u32 first, u32 last, const char* format, const SearchReport& report, ChunkedOutput& rows,
+                      Body&& body) {
+  int percent = 0;
+  for (u32 i = first;; ++i) {
+    if (i % kProgressStep == 0) {
+      percent += 2;
+      report.progress(strprintf(format, percent));
+      rows.flush();
+    }
+    body(i);
+    rows.maybeHandOver();
+    if (i == last) break;
+  }
 }
 
-// "%010u,%s,%03d,%s," of the PID: the columns every row of the PID shares.
-std::string rowPrefix(u32 pid) {
-  const RowTexts& t = rowTexts();
-  char buffer[64];
-  char* p = putZeroPadded(buffer, pid, 10);
-  *p++ = ',';
-  p = putText(p, t.natures[natureIndex(pid)]);
-  *p++ = ',';
-  p = putThreeDigits(p, genderValue(pid));
-  *p++ = ',';
-  p = putText(p, t.abilities[abilitySlot(pid)]);
-  *p++ = ',';
-  return std::string(buffer, static_cast<std::size_t>(p - buffer));
-}
-
-int typeFilterIndex(const std::string& text) {
-  if (text == kAny) return -1;
-  for (std::size_t i = 0; i < hiddenPowerTypeNames.size(); ++i)
-    if (text == hiddenPowerTypeNames[i]) return static_cast<int>(i);
-  return 16;  // no type has this name: nothing passes
+// The file of a search: created, given its header, filled by fill(rows), closed.
+template <class Fill>
+SearchFileResult writeSearchFile(const std::string& path, const SearchReport& report, Fill&& fill) {
+  Cp932File file;
+  if (!file.create(path)) return SearchFileResult::CannotCreate;
+  file.writeLine(kPidSearchHeader);
+  file.flush();
+  if (report.started) report.started();
+  ChunkedOutput rows(file, kChunkBytes);
+  fill(rows);
+  rows.finish();
+  return file.close() ? SearchFileResult::Written : SearchFileResult::Incomplete;
 }
 
 }  // namespace
 
-PidSearch::PidSearch(const strShinyFilter& filter, ChainSource source)
-    : filter_(filter), source_(source), typeFilter_(typeFilterIndex(filter.hiddenPowerTypeFilter)) {}
-
-bool PidSearch::pidPassesFilters(u32 pid) const {
-  if (filter_.natureFilter != kAny && filter_.natureFilter != natureNames[natureIndex(pid)]) return false;
-  if (filter_.genderLimit > genderValue(pid)) return false;
-  if (filter_.abilityFilter != kAny && filter_.abilityFilter != abilityText(pid)) return false;
-  return true;
-}
-
-void PidSearch::checkPidFilters(u32 pid, std::string& out) const {
-  if (pidPassesFilters(pid)) writePidRows(pid, out);
-}
-
-void PidSearch::writePidRows(u32 pid, std::string& out) const {
-  const std::string prefix = rowPrefix(pid);
-  if (searchMode == SearchMode::Restricted) {
-    writeRows(prefix, chainFromSeed(restrictedSeed), DrawOrder::Event, out);
-    return;
-  }
-  const u32 high = pid >> 16, low = pid & 0xFFFFu;
-  for (const DrawOrder order : {DrawOrder::Normal, DrawOrder::Event}) {
-    // The normal order draws the low half first, the event order the high half.
-    const u32 first = order == DrawOrder::Normal ? low : high;
-    const u32 second = order == DrawOrder::Normal ? high : low;
-    ChainLookup::Results s2;
-    const int n = source_ == ChainSource::Lookup ? ChainLookup::instance().secondDraws(first, second, s2)
-                                                 : secondDrawsBySweep(first, second, s2);
-    for (int i = 0; i < n; ++i) writeRows(prefix, chainFromSecondDraw(s2[static_cast<std::size_t>(i)]), order, out);
-  }
-}
-
-// The rows of one chain: each row kind of the draw order, in table order,
-// whose flag is set and whose IVs pass the IV and hidden power test.
-void PidSearch::writeRows(const std::string& prefix, const Chain& s, DrawOrder order,
-                          std::string& out) const {
-  const RowTexts& texts = rowTexts();
-  for (std::size_t kind = 0; kind < kPatternStructures.size(); ++kind) {
-    const PatternStructure& p = kPatternStructures[kind];
-    if (p.order != order || !filter_.patternEnabled[static_cast<std::size_t>(p.flag)]) continue;
-    const Ivs iv = unpackIvs(ivWordOfChain(s, p));
-    const int type = hiddenPowerTypeIndex(iv);
-    if (typeFilter_ >= 0 && type != typeFilter_) continue;
-    const std::int32_t power = hiddenPowerPower(iv);
-    if (power < filter_.hiddenPowerMin) continue;
-    bool ivsPass = true;
-    for (std::size_t k = 0; k < 6; ++k) ivsPass = ivsPass && iv[k] >= filter_.ivMin[k];
-    if (!ivsPass) continue;
-
-    char row[160];
-    char* q = putText(row, prefix);
-    for (const int slot : kDisplayOrder) {
-      q = putThreeDigits(q, iv[static_cast<std::size_t>(slot)]);  // IVs are 0 to 31
-      *q++ = ',';
-    }
-    q = putText(q, texts.types[static_cast<std::size_t>(type)]);
+void SearchRowFormatter::append(std::string& out, const SearchRow& row) {
+  const EncodedNames& names = encodedNames(TextEncoding::Cp932);
+  if (prefixLength_ == 0 || row.pid != pid_) {
+    char* q = putZeroPadded(prefix_, row.pid, 10);
     *q++ = ',';
-    q = putTwoDigits(q, static_cast<u32>(power));  // 30 to 70
+    q = putText(q, names.natureCodes[natureIndex(row.pid)]);
     *q++ = ',';
-    q = putText(q, texts.labels[kind]);
-    if (order == DrawOrder::Event) {
-      q = putText(q, isRestrictedSeed(s[0]) ? ",Restricted" : ",UnRestricted");
-    } else if (p.flag == 1) {  // the first pattern's rows carry their seed
-      *q++ = ',';
-      q = putZeroPadded(q, s[0], 1);
-    }
-    q = putText(q, "\r\n");
-    out.append(row, static_cast<std::size_t>(q - row));
+    q = putThreeDigits(q, genderValue(row.pid));
+    *q++ = ',';
+    q = putText(q, names.abilities[abilitySlot(row.pid)]);
+    *q++ = ',';
+    pid_ = row.pid;
+    prefixLength_ = static_cast<std::size_t>(q - prefix_);
   }
+  const PatternStructure& p = kPatternStructures[row.structure];
+  char line[192];
+  char* q = putText(line, std::string_view(prefix_, prefixLength_));
+  for (const int slot : kDisplayOrder) {
+    q = putThreeDigits(q, row.ivs[static_cast<std::size_t>(slot)]);  // IVs are 0 to 31
+    *q++ = ',';
+  }
+  q = putText(q, names.types[static_cast<std::size_t>(row.hiddenPowerType)]);
+  *q++ = ',';
+  q = putTwoDigits(q, static_cast<u32>(row.hiddenPower));  // 30 to 70
+  *q++ = ',';
+  *q++ = ' ';
+  q = putText(q, p.name);
+  if (p.order == DrawOrder::Event) {
+    q = putText(q, isRestrictedSeed(row.seed) ? ",Restricted" : ",UnRestricted");
+  } else if (p.flag == 1) {  // the first pattern's rows carry their seed
+    *q++ = ',';
+    q = putZeroPadded(q, row.seed, 1);
+  }
+  q = putText(q, "\r\n");
+  out.append(line, static_cast<std::size_t>(q - line));
 }
 
-void searchShinyPids(u32 tid, u32 sid, const strShinyFilter& filter, Cp932File& file, const ProgressLine& progress,
-                     ChainSource source) {
-  PidSearch search(filter, source);
-  search.searchMode = SearchMode::Shiny;
-  ChunkedOutput rows(file, kChunkBytes);
-  int counter = 0;
-  for (u32 h = 1; h <= 0xFFFFu; ++h) {  // high half 0 is not searched
-    if (h % 1311 == 0) {
-      counter += 2;
-      progress(strprintf("約%d%%完了", counter));
-      rows.flush();
-    }
-    for (u32 j = 0; j < 8; ++j) search.checkPidFilters(shinyPid(h, j, tid, sid), rows.buffer());
-    rows.maybeHandOver();
-  }
-  rows.finish();
+SearchFileResult writeShinySearch(const std::string& path, u32 tid, u32 sid, const CandidateFilter& filter,
+                                  const SearchReport& report, ChainSource source) {
+  const PidSearch search(filter, source);
+  return writeSearchFile(path, report, [&](ChunkedOutput& rows) {
+    SearchRowFormatter format;
+    const auto onRow = [&](const SearchRow& row) { format.append(rows.buffer(), row); };
+    loopWithProgress(1, 0xFFFFu, "約%d%%完了", report, rows, [&](u32 h) {  // high half 0 is not searched
+      for (u32 j = 0; j < 8; ++j) {
+        const u32 pid = shinyPid(h, j, tid, sid);
+        if (filter.pidPasses(pid)) search.rowsOfPid(pid, onRow);
+      }
+    });
+  });
 }
 
-void searchRestrictedPids(const strShinyFilter& filter, Cp932File& file, const ProgressLine& progress) {
-  PidSearch search(filter);
-  search.searchMode = SearchMode::Restricted;
-  ChunkedOutput rows(file, kChunkBytes);
-  int counter = 0;
-  for (u32 seed = 0; seed <= 0xEFFFu; ++seed) {
-    if (seed % 1311 == 0) {
-      counter += 2;
-      progress(strprintf("Restrict PID検索中... 約%d%%完了", counter));
-      rows.flush();
-    }
-    const u32 s1 = prngNext(seed);
-    search.restrictedSeed = seed;
-    search.checkPidFilters(pidFromPair(prngNext(s1), s1), rows.buffer());
-    rows.maybeHandOver();
-  }
-  rows.finish();
+SearchFileResult writeRestrictedSearch(const std::string& path, const CandidateFilter& filter,
+                                       const SearchReport& report) {
+  const PidSearch search(filter);
+  return writeSearchFile(path, report, [&](ChunkedOutput& rows) {
+    SearchRowFormatter format;
+    const auto onRow = [&](const SearchRow& row) { format.append(rows.buffer(), row); };
+    loopWithProgress(0, 0xEFFFu, "Restrict PID検索中... 約%d%%完了", report, rows, [&](u32 seed) {
+      const Chain chain = chainFromSeed(seed);
+      if (filter.pidPasses(pidOfChain(chain, DrawOrder::Event))) search.rowsOfEventChain(chain, onRow);
+    });
+  });
 }
 
 }  // namespace velmora

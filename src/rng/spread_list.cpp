@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "rng/candidate_filter.h"
 #include "rng/traits.h"
 #include "text/cp932.h"
 #include "text/cp932_file.h"
@@ -85,45 +84,19 @@ SpreadFrame plainFrame(const ListStates& t, std::int64_t j) {
   return {pidFromPair(first, second), ivWordFromPair(ivHalf(iv1), ivHalf(prngNext(iv1)))};
 }
 
-namespace {
-
-// Names padded with blanks to 10 bytes of code page 932, in each encoding.
-struct RowTexts {
-  std::array<std::string, 25> natures;
-  std::array<std::string, 16> types;
-  std::string frameSuffix;  // 回目
-};
-
-RowTexts makeRowTexts(TextEncoding encoding) {
-  const auto encode = [&](const std::string& utf8) { return encoding == TextEncoding::Cp932 ? toCp932(utf8) : utf8; };
-  RowTexts texts;
-  for (std::size_t i = 0; i < 25; ++i) texts.natures[i] = encode(padCp932(natureNames[i], 10, true));
-  for (std::size_t i = 0; i < 16; ++i) texts.types[i] = encode(padCp932(hiddenPowerTypeNames[i], 10, true));
-  texts.frameSuffix = encode("回目");
-  return texts;
-}
-
-const RowTexts& rowTexts(TextEncoding encoding) {
-  static const RowTexts utf8 = makeRowTexts(TextEncoding::Utf8);
-  static const RowTexts cp932 = makeRowTexts(TextEncoding::Cp932);
-  return encoding == TextEncoding::Cp932 ? cp932 : utf8;
-}
-
-}  // namespace
-
 void appendSpreadRow(std::string& out, int frame, u32 pid, const Ivs& iv, TextEncoding encoding) {
-  const RowTexts& texts = rowTexts(encoding);
+  const EncodedNames& names = encodedNames(encoding);
   char row[128];  // the widest row is 5 + 6 + 6 × 3 + 2 × 11 + 4 + 2 + 4 bytes
   char* p = putZeroPadded(row, static_cast<u32>(frame), 5);
-  p = putText(p, texts.frameSuffix);
+  p = putText(p, names.frameSuffix);
   for (const int slot : kDisplayOrder) {
     *p++ = ',';
     p = putTwoDigits(p, iv[static_cast<std::size_t>(slot)]);  // IVs are 0 to 31
   }
   *p++ = ',';
-  p = putText(p, texts.natures[natureIndex(pid)]);
+  p = putText(p, names.paddedNatures[natureIndex(pid)]);
   *p++ = ',';
-  p = putText(p, texts.types[static_cast<std::size_t>(hiddenPowerTypeIndex(iv))]);
+  p = putText(p, names.paddedTypes[static_cast<std::size_t>(hiddenPowerTypeIndex(iv))]);
   *p++ = ',';
   p = putTwoDigits(p, static_cast<u32>(hiddenPowerPower(iv)));  // 30 to 70
   *p++ = ',';
@@ -131,14 +104,6 @@ void appendSpreadRow(std::string& out, int frame, u32 pid, const Ivs& iv, TextEn
   *p++ = ',';
   p = putThreeDigits(p, genderValue(pid));
   out.append(row, static_cast<std::size_t>(p - row));
-}
-
-bool listRowShown(u32 pid) {
-  const strShinyFilter& f = shinyFilter;
-  if (f.natureFilter != kAny && f.natureFilter != natureNames[natureIndex(pid)]) return false;
-  if (genderValue(pid) > f.genderLimit) return false;
-  if (f.abilityFilter != kAny && abilityText(pid) != f.abilityFilter) return false;
-  return currentIvFiltersPass();
 }
 
 std::string noSyncListName(std::int32_t offsetB) { return strprintf("シンクロ無し Normal-DP +%d.txt", offsetB); }
@@ -152,8 +117,8 @@ std::string plainListName(std::int32_t offsetB) {
   return offsetB != 0 ? strprintf("徘徊 Normal-DP +%d.txt", offsetB) : std::string("補正無しリスト Normal-DP.txt");
 }
 
-SpreadListWriter::SpreadListWriter(u32 t0, std::int32_t offsetB, Output output)
-    : states_(t0), offsetB_(offsetB), output_(std::move(output)) {}
+SpreadListWriter::SpreadListWriter(u32 t0, std::int32_t offsetB, const CandidateFilter& filter, Output output)
+    : states_(t0), offsetB_(offsetB), filter_(filter), output_(std::move(output)) {}
 
 bool SpreadListWriter::writeList(const std::string& name, Model model, u32 nature, bool headerToMemo,
                                  bool rowsToMemo) {
@@ -176,14 +141,12 @@ bool SpreadListWriter::writeList(const std::string& name, Model model, u32 natur
     appendSpreadRow(bytes, j, frame.pid, ivs, TextEncoding::Cp932);
     bytes += "\r\n";
     out.maybeHandOver();
-    currentIvs = ivs;  // what the filter test of a shown row reads
-    if (rowsToMemo && listRowShown(frame.pid)) {
+    if (rowsToMemo && listRowShown(filter_, frame.pid, ivs)) {
       shown.clear();
       appendSpreadRow(shown, j, frame.pid, ivs, TextEncoding::Utf8);
       output_.memoLine(shown);
     }
   }
-  currentHiddenPower = hiddenPowerOf();  // the last row's, as the rows leave it
   out.finish();
   if (!file.close()) {
     output_.cannotCreate(name);

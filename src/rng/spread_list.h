@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "rng/candidate_filter.h"
 #include "rng/prng.h"
+#include "rng/row_texts.h"
 #include "rng/traits.h"
 
 namespace velmora {
@@ -49,27 +51,29 @@ SpreadFrame noSyncFrame(const ListStates& t, std::int64_t j, std::int32_t offset
 SpreadFrame syncFrame(const ListStates& t, std::int64_t j, std::int32_t offsetB, u32 nature);
 SpreadFrame plainFrame(const ListStates& t, std::int64_t j);
 
-enum class TextEncoding { Utf8, Cp932 };
 // The row "%05d回目,%02d,…,%-10s,%-10s,%02d,%d,%03d" of a frame, without
 // line end, in the encoding.
 void appendSpreadRow(std::string& out, int frame, u32 pid, const Ivs& ivs, TextEncoding encoding);
 
-// Whether a row is also shown: nature, gender value (an upper bound here),
-// ability, then the IV test of shinyFilter on currentIvs.
-bool listRowShown(u32 pid);
+// Whether a row is also shown: the filter's PID test (with the gender value
+// bounded from above), then its IV test.
+inline bool listRowShown(const CandidateFilter& filter, u32 pid, const Ivs& ivs) {
+  return filter.pidPasses(pid) && filter.ivsPass(ivs);
+}
 
 std::string noSyncListName(std::int32_t offsetB);
 std::string syncListName(int nature, std::int32_t offsetB);
 std::string plainListName(std::int32_t offsetB);
 
-// The three writers of one click. Files go into the working directory.
+// The three writers of one click. Files go into the working directory; the
+// rows the filter passes are also shown.
 class SpreadListWriter {
  public:
   struct Output {
     std::function<void(const std::string&)> memoLine;      // a line for ListMemo
     std::function<void(const std::string&)> cannotCreate;  // a file that could not be written
   };
-  SpreadListWriter(u32 t0, std::int32_t offsetB, Output output);
+  SpreadListWriter(u32 t0, std::int32_t offsetB, const CandidateFilter& filter, Output output);
 
   void writeNoSyncList();
   // One nature, or all 25 for syncIndex 25; nothing for any other index.
@@ -84,6 +88,7 @@ class SpreadListWriter {
 
   ListStates states_;
   std::int32_t offsetB_;
+  CandidateFilter filter_;
   Output output_;
 };
 

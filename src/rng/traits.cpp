@@ -4,31 +4,26 @@
 
 namespace velmora {
 
-const std::array<const char*, 25> natureNames = {
+constexpr NameTable<25, 16> natureNames = {{
     "がんばりや", "さみしがり", "ゆうかん", "いじっぱり", "やんちゃ",
     "ずぶとい",   "すなお",     "のんき",   "わんぱく",   "のうてんき",
     "おくびょう", "せっかち",   "まじめ",   "ようき",     "むじゃき",
     "ひかえめ",   "おっとり",   "れいせい", "てれや",     "うっかりや",
     "おだやか",   "おとなしい", "なまいき", "しんちょう", "きまぐれ",
-};
+}};
 
-const std::array<const char*, 16> hiddenPowerTypeNames = {
+constexpr NameTable<16, 16> hiddenPowerTypeNames = {{
     "かくとう", "ひこう", "どく", "じめん", "いわ",     "むし",     "ゴースト", "はがね",
     "ほのお",   "みず",   "くさ", "でんき", "エスパー", "こおり", "ドラゴン", "あく",
-};
+}};
 
-std::array<std::string, 2> abilityNames = {"特性１", "特性２"};
+constexpr NameTable<2, 16> abilityNames = {{"特性１", "特性２"}};
 
-Ivs currentIvs{};
-strMezapa currentHiddenPower{};
-
-std::string natureText(u32 value, std::uint8_t form) {
+std::string natureText(u32 value, NatureForm form) {
   const u32 index = natureIndex(value);
-  if (form == 1) return natureNames[index];
+  if (form == NatureForm::Name) return natureNames[index];
   return strprintf("%02X(%s)", index, natureNames[index]);
 }
-
-const std::string& abilityText(u32 value) { return abilityNames[value & 1u]; }
 
 u32 ivWordFromIvs(u32 hp, u32 attack, u32 defense, u32 speed, u32 spAttack, u32 spDefense) {
   return hp + attack * 32u + defense * 1024u + speed * 32768u + spAttack * (1u << 20) +
@@ -54,20 +49,7 @@ std::int32_t hiddenPowerPower(const Ivs& ivs) {
 }
 
 strMezapa hiddenPowerOfIvs(const Ivs& ivs) {
-  // Copies of ready strings: this runs once for every row of every list.
-  static const std::array<std::string, 16> names = [] {
-    std::array<std::string, 16> n;
-    for (std::size_t i = 0; i < n.size(); ++i) n[i] = hiddenPowerTypeNames[i];
-    return n;
-  }();
-  return {names[static_cast<std::size_t>(hiddenPowerTypeIndex(ivs))], hiddenPowerPower(ivs)};
-}
-
-strMezapa hiddenPowerOf() { return hiddenPowerOfIvs(currentIvs); }
-
-void hiddenPowerOfWord(u32 ivWord) {
-  currentIvs = unpackIvs(ivWord);
-  currentHiddenPower = hiddenPowerOf();
+  return {hiddenPowerTypeNames[static_cast<std::size_t>(hiddenPowerTypeIndex(ivs))], hiddenPowerPower(ivs)};
 }
 
 }  // namespace velmora

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "rng/prng.h"
 
@@ -18,12 +20,42 @@ using Ivs = std::array<u32, 6>;
 // Special Attack, Special Defense, Speed: these slots, in this order.
 inline constexpr std::array<int, 6> kDisplayOrder = {kHp, kAttack, kDefense, kSpAttack, kSpDefense, kSpeed};
 
-extern const std::array<const char*, 25> natureNames;
-extern const std::array<const char*, 16> hiddenPowerTypeNames;
-extern std::array<std::string, 2> abilityNames;
+// A constant table of names held as characters rather than pointers, so it
+// is read-only data that needs no relocation. Width counts the final NUL.
+template <std::size_t N, std::size_t Width>
+struct NameTable {
+  char text[N][Width];
 
+  constexpr const char* operator[](std::size_t i) const { return text[i]; }
+  static constexpr std::size_t size() { return N; }
+  // The index of the name that equals s, or size() when none does.
+  constexpr std::size_t find(std::string_view s) const {
+    for (std::size_t i = 0; i < N; ++i)
+      if (s == text[i]) return i;
+    return N;
+  }
+
+  struct Iterator {
+    const NameTable* table;
+    std::size_t i;
+    constexpr const char* operator*() const { return (*table)[i]; }
+    constexpr Iterator& operator++() {
+      ++i;
+      return *this;
+    }
+    constexpr bool operator==(const Iterator&) const = default;
+  };
+  constexpr Iterator begin() const { return {this, 0}; }
+  constexpr Iterator end() const { return {this, N}; }
+};
+
+extern const NameTable<25, 16> natureNames;
+extern const NameTable<16, 16> hiddenPowerTypeNames;
+extern const NameTable<2, 16> abilityNames;
+
+// The hidden power of six IVs: its type's name and its power.
 struct strMezapa {
-  std::string typeName;
+  std::string_view typeName;  // one of hiddenPowerTypeNames
   std::int32_t power = 0;
 };
 
@@ -33,10 +65,11 @@ constexpr u32 natureDraw(u32 t) { return (t >> 16) / 0xA3Eu; }
 constexpr u32 abilitySlot(u32 pid) { return pid & 1u; }
 constexpr u32 genderValue(u32 pid) { return pid & 0xFFu; }
 
-// Form 1: the name alone; any other form: "%02X(%s)", e.g. 0D(ようき).
-std::string natureText(u32 value, std::uint8_t form);
-// Only bit 0 counts: callers pass the whole PID.
-const std::string& abilityText(u32 value);
+// How a nature is written: "ようき", or with its index, "0D(ようき)".
+enum class NatureForm { Name, IndexAndName };
+std::string natureText(u32 value, NatureForm form);
+// "特性１" or "特性２"; only bit 0 counts, so callers pass the whole PID.
+inline const char* abilityText(u32 value) { return abilityNames[value & 1u]; }
 
 // The IV word packed from six IVs as a row of fields gives them, added with
 // wrap-around and no masking: a value outside 0-31 carries into its neighbour.
@@ -48,13 +81,5 @@ Ivs unpackIvs(u32 ivWord);
 int hiddenPowerTypeIndex(const Ivs& ivs);
 std::int32_t hiddenPowerPower(const Ivs& ivs);
 strMezapa hiddenPowerOfIvs(const Ivs& ivs);
-
-// Module state that the calculators hand between routines: the IVs and the
-// hidden power of the candidate last looked at.
-extern Ivs currentIvs;
-extern strMezapa currentHiddenPower;
-
-strMezapa hiddenPowerOf();           // of currentIvs
-void hiddenPowerOfWord(u32 ivWord);  // sets currentIvs and currentHiddenPower
 
 }  // namespace velmora

@@ -1,7 +1,8 @@
 // The one table of the window's controls: name, kind, parent group, caption or
-// start text, items, start state and geometry. The Qt window builds itself
-// from it and the in-memory form takes its start state from it, so the two can
-// never disagree.
+// start text, items, start state, geometry and the handler of its event. The
+// Qt window builds itself from it, the in-memory form takes its start state
+// from it and the window logic its dispatch, so none of them can disagree.
+// A new control is one entry here and one handler in TForm1.
 #pragma once
 
 #include <string>
@@ -9,6 +10,11 @@
 #include <vector>
 
 namespace velmora {
+
+class TForm1;
+// The window logic's handler of a control's event: the click of a button or
+// check box, the change of an edit field or combo box.
+using EventHandler = void (TForm1::*)();
 
 enum class ControlKind { Group, Label, Edit, Combo, CheckBox, Button, Memo };
 
@@ -24,6 +30,7 @@ struct ControlSpec {
   bool checked = false;
   bool visible = true;
   bool enabled = true;
+  EventHandler handler = nullptr;
 };
 
 const std::vector<ControlSpec>& controlTable();

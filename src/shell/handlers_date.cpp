@@ -8,23 +8,16 @@ namespace velmora {
 
 void TForm1::fillCurrentDateTime() {
   const DateTime now = clock_.now();
-  setText("Edityy", strprintf("%04d", now.year));
-  setText("Editmm", strprintf("%02d", now.month));
-  setText("Editdd", strprintf("%02d", now.day));
-  setText("Edithh", strprintf("%02d", now.hour));
-  setText("Editnn", strprintf("%02d", now.minute));
-  setText("Editss", strprintf("%02d", now.second));
+  const int values[6] = {now.year, now.month, now.day, now.hour, now.minute, now.second};
+  for (std::size_t k = 0; k < 6; ++k) setText(ctl::DateFields[k], strprintf(k == 0 ? "%04d" : "%02d", values[k]));
 }
 
 void TForm1::makeDateSeed() {
-  const std::int32_t added = readIntDef("r4value", 0);
-  const std::int32_t year = readIntDef("Edityy", 2000);
-  const std::int32_t month = readIntDef("Editmm", 1);
-  const std::int32_t day = readIntDef("Editdd", 1);
-  const std::int32_t hour = readIntDef("Edithh", 0);
-  const std::int32_t minute = readIntDef("Editnn", 0);
-  const std::int32_t second = readIntDef("Editss", 0);
-  setText("ListSeed", strprintf("0x%08X", dateSeed(year, month, day, hour, minute, second, added)));
+  const std::int32_t added = readIntDef(ctl::r4value, 0);
+  static constexpr std::int32_t kDefaults[6] = {2000, 1, 1, 0, 0, 0};
+  std::int32_t v[6];
+  for (std::size_t k = 0; k < 6; ++k) v[k] = readIntDef(ctl::DateFields[k], kDefaults[k]);
+  setText(ctl::ListSeed, strprintf("0x%08X", dateSeed(v[0], v[1], v[2], v[3], v[4], v[5], added)));
 }
 
 void TForm1::Button11Click() { makeDateSeed(); }
@@ -38,17 +31,16 @@ void TForm1::Button13Click() {}  // a test button that does nothing
 
 // The trace of 65,537 states from the seed into seed.txt.
 void TForm1::Button10Click() {
-  const auto s = static_cast<u32>(static_cast<std::uint64_t>(readInt64("ListSeed")));
-  if (!writeSeedTrace("seed.txt", s)) form_.showMessage(kCannotCreateFile);
+  if (!writeSeedTrace("seed.txt", readU32(ctl::ListSeed))) form_.showMessage(kCannotCreateFile);
 }
 
 // The ten states before the seed.
 void TForm1::Button17Click() {
-  form_.clearMemo("CheckMemo");
-  auto s = static_cast<u32>(static_cast<std::uint64_t>(readInt64("ListSeed")));
+  form_.clearMemo(ctl::CheckMemo);
+  u32 s = readU32(ctl::ListSeed);
   for (int i = 0; i < 10; ++i) {
     s = prngPrev(s);
-    addLine("CheckMemo", strprintf("%08X", s));
+    addLine(ctl::CheckMemo, strprintf("%08X", s));
   }
 }
 

@@ -7,23 +7,23 @@ namespace velmora {
 
 void TForm1::FilesDropped(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
-    addLine("CheckMemo", path);
+    addLine(ctl::CheckMemo, path);
     // A file that cannot be opened ends the whole drop; later files are skipped.
     const auto record = readRecordFile(path);
     if (!record) return;
     clspkm pkm;
     pkm.setData(&*record);
     const u32 pid = pkm.readIds().pid;
-    for (const auto& line : checkDroppedPid(pid, pkm.readIvs().dword)) addLine("CheckMemo", line);
-    for (const auto& line : scanPidSeeds(pid)) addLine("CheckMemo", line);
+    for (const auto& line : checkDroppedPid(pid, pkm.readIvs().dword)) addLine(ctl::CheckMemo, line);
+    for (const auto& line : scanPidSeeds(pid)) addLine(ctl::CheckMemo, line);
   }
 }
 
 // Behind the hidden, disabled PIDCheck button: the check on the typed PID and IV word.
 void TForm1::Button14Click() {
-  const auto pid = static_cast<u32>(static_cast<std::uint64_t>(readInt64("GPID")));
-  const auto ivDword = static_cast<u32>(static_cast<std::uint64_t>(readInt64("Edit1")));
-  for (const auto& line : checkDroppedPid(pid, ivDword)) addLine("CheckMemo", line);
+  const u32 pid = readU32(ctl::GPID);
+  const u32 ivDword = readU32(ctl::Edit1);
+  for (const auto& line : checkDroppedPid(pid, ivDword)) addLine(ctl::CheckMemo, line);
 }
 
 }  // namespace velmora

@@ -1,20 +1,15 @@
-// The shiny PID search and the Restricted search into CSV files.
+// The shiny PID search and the Restricted search into CSV files. Each is
+// check, confirm, write, report: the old file stays as it was until the
+// search is agreed to and has written every row.
 #include "rng/pid_search.h"
 #include "shell/messages.h"
 #include "shell/tform1.h"
-#include "text/cp932_file.h"
 #include "text/replacing_file.h"
 #include "text/strprintf.h"
 
 namespace velmora {
-namespace {
 
-const char* const kShinyChecks[9] = {"",            "ShinyCheck1", "ShinyCheck2", "ShinyCheck3", "ShinyCheck4",
-                                     "ShinyCheck5", "ShinyCheck6", "ShinyCheck7", "ShinyCheck8"};
-
-}  // namespace
-
-void TForm1::readFilterFields(strShinyFilter& f, const FilterFields& fields) const {
+void TForm1::readFilterFields(strShinyFilter& f, const ctl::FilterFields& fields) const {
   f.natureFilter = form_.text(fields.nature);
   f.abilityFilter = form_.text(fields.ability);
   f.genderLimit = static_cast<std::uint8_t>(readIntDef(fields.gender, 0) & 0xFF);
@@ -25,20 +20,14 @@ void TForm1::readFilterFields(strShinyFilter& f, const FilterFields& fields) con
 
 strShinyFilter TForm1::readShinyFilter() const {
   strShinyFilter f;
-  readFilterFields(f, {"ShinyNatureFilter",
-                       "ShinyAbilityFilter",
-                       "ShinyGenderFilter",
-                       {"ShinyIVHPFilter", "ShinyIVAtkFilter", "ShinyIVDefFilter", "ShinyIVAgiFilter",
-                        "ShinyIVSAtkFilter", "ShinyIVSDefFilter"},
-                       "ShinyIVHiddenPowerTypeFilter",
-                       "ShinyIVHiddenPowerValueFilter"});
-  for (int k = 1; k <= 8; ++k) f.patternEnabled[static_cast<std::size_t>(k)] = form_.checked(kShinyChecks[k]);
+  readFilterFields(f, ctl::ShinyFilters);
+  for (std::size_t k = 1; k <= 8; ++k) f.patternEnabled[k] = form_.checked(ctl::ShinyChecks[k]);
   return f;
 }
 
 // 全部: ticks the eight pattern boxes of the search.
 void TForm1::Button2Click() {
-  for (int k = 1; k <= 8; ++k) setChecked(kShinyChecks[k], true);
+  for (std::size_t k = 1; k <= 8; ++k) setChecked(ctl::ShinyChecks[k], true);
 }
 
 void TForm1::Button6Click() {
@@ -48,58 +37,50 @@ void TForm1::Button6Click() {
       "性別値や特性を指定するとさらに速くなります");
 }
 
-bool TForm1::openSearchFile(Cp932File& file, const std::string& name) {
-  if (file.create(name)) return true;
-  form_.showMessage(kCannotCreateFile);
-  return false;
-}
-
-bool TForm1::runSearch(Cp932File& file, const std::string& resultName,
-                       const std::function<void(const ProgressLine&)>& search) {
-  file.writeLine(kPidSearchHeader);
-  file.flush();
-  addLine("CheckMemo", "処理結果は" + resultName + "に出力されます。エクセルなどに読み込ませてフィルタをかけたり並べ替えたりしてみてください");
-  addLine("CheckMemo", "処理中・・・終わるときは強制終了してください。");
-  addLine("CheckMemo", "約0%完了");
-  form_.refresh();
-  search([this](const std::string& line) {
-    addLine("CheckMemo", line);
-    form_.refresh();
-  });
+template <class Write>
+void TForm1::runSearch(const std::string& fileName, const std::string& closingLine, Write&& write) {
+  const SearchReport report{
+      [&] {
+        addLine(ctl::CheckMemo, "処理結果は" + fileName +
+                                    "に出力されます。エクセルなどに読み込ませてフィルタをかけたり並べ替えたりしてみてください");
+        addLine(ctl::CheckMemo, "処理中・・・終わるときは強制終了してください。");
+        addLine(ctl::CheckMemo, "約0%完了");
+        form_.refresh();
+      },
+      [&](const std::string& line) {
+        addLine(ctl::CheckMemo, line);
+        form_.refresh();
+      }};
   // A file that could not take every row is not reported as done.
-  if (!file.close()) {
+  if (write(fileName, report) != SearchFileResult::Written) {
     form_.showMessage(kCannotCreateFile);
-    return false;
+    return;
   }
-  form_.clearMemo("CheckMemo");
-  return true;
+  form_.clearMemo(ctl::CheckMemo);
+  addLine(ctl::CheckMemo, closingLine);
 }
 
-// The shiny search. The old out.csv stays as it was until the search is
-// agreed to: the file is only checked before the question.
+// The shiny search.
 void TForm1::Button5Click() {
-  const std::string name = "out.csv";
-  if (!canReplaceFile(name)) {
+  if (!canReplaceFile("out.csv")) {
     form_.showMessage(kCannotCreateFile);
     return;
   }
-  // The games' IDs are 16-bit: a typed ID is taken modulo 65536, so the low
-  // half of a PID never spills into its high half.
-  const auto tid = static_cast<u32>(readIntDef("TIDEdit", 1)) & 0xFFFFu;
-  const auto sid = static_cast<u32>(readIntDef("SIDEdit", 1)) & 0xFFFFu;
-  shinyFilter = readShinyFilter();
-  if (!form_.confirm(strprintf("ID:%05u 裏ID:%05uで処理を開始します。\nかなりの時間がかかりますが処理を開始しますか？", tid, sid)))
+  const TrainerIds ids = readTrainerIds(IdRange::SixteenBit);
+  shinyFilter_ = readShinyFilter();
+  if (!form_.confirm(strprintf("ID:%05u 裏ID:%05uで処理を開始します。\nかなりの時間がかかりますが処理を開始しますか？",
+                               ids.tid, ids.sid)))
     return;
-  Cp932File file;
-  if (!openSearchFile(file, name)) return;
-  if (runSearch(file, name, [&](const ProgressLine& p) { searchShinyPids(tid, sid, shinyFilter, file, p); }))
-    addLine("CheckMemo", "色違い性格値個体値計算処理終了。結果はout.csvに出力されました。");
+  const CandidateFilter filter(shinyFilter_, GenderBound::AtLeast);
+  runSearch("out.csv", "色違い性格値個体値計算処理終了。結果はout.csvに出力されました。",
+            [&](const std::string& path, const SearchReport& report) {
+              return writeShinySearch(path, ids.tid, ids.sid, filter, report);
+            });
 }
 
 // The Restricted search over seeds 0 to 0xEFFF, with the filters above it.
 void TForm1::Button8Click() {
-  const std::string name = "Restricted.csv";
-  if (!canReplaceFile(name)) {
+  if (!canReplaceFile("Restricted.csv")) {
     form_.showMessage(kCannotCreateFile);
     return;
   }
@@ -108,12 +89,11 @@ void TForm1::Button8Click() {
                      "（初期状態ではチェックが入ってないのでチェックを入れてください）\n"
                      "少し時間がかかりますが処理を開始しますか？"))
     return;
-  Cp932File file;
-  if (!openSearchFile(file, name)) return;
-  shinyFilter = readShinyFilter();
-  for (int flag : {1, 2, 3, 5, 6}) shinyFilter.patternEnabled[static_cast<std::size_t>(flag)] = false;  // event patterns only
-  if (runSearch(file, name, [&](const ProgressLine& p) { searchRestrictedPids(shinyFilter, file, p); }))
-    addLine("CheckMemo", "Restricted検索処理終了。結果はRestricted.csvに出力されました。");
+  shinyFilter_ = readShinyFilter();
+  for (int flag : {1, 2, 3, 5, 6}) shinyFilter_.patternEnabled[static_cast<std::size_t>(flag)] = false;  // event patterns only
+  const CandidateFilter filter(shinyFilter_, GenderBound::AtLeast);
+  runSearch("Restricted.csv", "Restricted検索処理終了。結果はRestricted.csvに出力されました。",
+            [&](const std::string& path, const SearchReport& report) { return writeRestrictedSearch(path, filter, report); });
 }
 
 }  // namespace velmora

@@ -2,44 +2,30 @@
 
 #include <exception>
 
+#include "shell/controls.h"
 #include "shell/conversions.h"
 #include "text/strprintf.h"
 
 namespace velmora {
 
 TForm1::TForm1(Form& form, const Clock& clock) : form_(form), clock_(clock) {
-  clickHandlers_ = {
-      {"Button19", &TForm1::Button19Click}, {"Button15", &TForm1::Button15Click},
-      {"Button1", &TForm1::Button1Click},   {"Button4", &TForm1::Button4Click},
-      {"Button7", &TForm1::Button7Click},   {"Button11", &TForm1::Button11Click},
-      {"Button12", &TForm1::Button12Click}, {"Button13", &TForm1::Button13Click},
-      {"Button10", &TForm1::Button10Click}, {"Button17", &TForm1::Button17Click},
-      {"Velmora", &TForm1::VelmoraClick},   {"Button9", &TForm1::Button9Click},
-      {"z", &TForm1::zClick},               {"checkIV", &TForm1::checkIVClick},
-      {"Button3", &TForm1::Button3Click},   {"Button16", &TForm1::Button16Click},
-      {"Button2", &TForm1::Button2Click},   {"Button5", &TForm1::Button5Click},
-      {"Button6", &TForm1::Button6Click},   {"Button8", &TForm1::Button8Click},
-      {"Button14", &TForm1::Button14Click},
-  };
-  for (const char* box : {"Check1", "Check2", "Check3", "Check4", "Check5", "Check6", "Check7", "Check8"})
-    clickHandlers_.emplace(box, &TForm1::CheckClick);
-  changeHandlers_ = {
-      {"NatureList", &TForm1::NatureListChange},
-      {"AblityList", &TForm1::AblityListChange},
-      {"GenderValue", &TForm1::GenderValueChange},
-  };
+  for (const ControlSpec& c : controlTable()) {
+    if (!c.handler) continue;
+    const bool clicks = c.kind == ControlKind::Button || c.kind == ControlKind::CheckBox;
+    (clicks ? clickHandlers_ : changeHandlers_).emplace(c.name, c.handler);
+  }
 }
 
 void TForm1::FormCreate() {
   fillCurrentDateTime();
   form_.acceptDroppedFiles();
-  for (int k = 1; k <= 8; ++k) ivToPidSettings_.patternLabel[k] = kIvToPidPatternLabels[k];
-  setText("r4value", "0x25A");
-  form_.setItemIndex("ListIVNature", 0);
-  form_.setItemIndex("ListSync", 13);
+  for (int k = 1; k <= 8; ++k) ivToPidSettings_.patternLabel[k] = kIvToPidPatternLabels[static_cast<std::size_t>(k)];
+  setText(ctl::r4value, "0x25A");
+  form_.setItemIndex(ctl::ListIVNature, 0);
+  form_.setItemIndex(ctl::ListSync, 13);
 }
 
-void TForm1::run(Handler handler) {
+void TForm1::run(EventHandler handler) {
   // Like the window's own error report: any error ends the handler and is
   // shown with a final full stop; the window goes on.
   try {
@@ -82,17 +68,28 @@ void TForm1::setChecked(std::string_view name, bool checked) {
 
 std::int32_t TForm1::readInt(std::string_view field) const { return StrToInt(form_.text(field)); }
 
-std::int64_t TForm1::readInt64(std::string_view field) const { return StrToInt64(form_.text(field)); }
+std::int32_t TForm1::readIntDef(std::string_view field, std::int32_t fallback) const {
+  return StrToIntDef(form_.text(field), fallback);
+}
 
-std::array<std::int32_t, 6> TForm1::readIvFields(std::string_view prefix) const {
-  static const char* const suffixes[6] = {"HP", "Atk", "Def", "Agi", "SAtk", "SDef"};  // slot order
+u32 TForm1::readU32(std::string_view field) const {
+  return static_cast<u32>(static_cast<std::uint64_t>(StrToInt64(form_.text(field))));
+}
+
+std::array<std::int32_t, 6> TForm1::readIvFields(const ctl::IvRow& row) const {
   std::array<std::int32_t, 6> ivs{};
-  for (int k = 0; k < 6; ++k) ivs[k] = readInt(std::string(prefix) + suffixes[k]);
+  for (std::size_t k = 0; k < 6; ++k) ivs[k] = readInt(row[k]);
   return ivs;
 }
 
-std::int32_t TForm1::readIntDef(std::string_view field, std::int32_t fallback) const {
-  return StrToIntDef(form_.text(field), fallback);
+u32 TForm1::ivWordOf(const std::array<std::int32_t, 6>& f) {
+  return ivWordFromIvs(static_cast<u32>(f[kHp]), static_cast<u32>(f[kAttack]), static_cast<u32>(f[kDefense]),
+                       static_cast<u32>(f[kSpeed]), static_cast<u32>(f[kSpAttack]), static_cast<u32>(f[kSpDefense]));
+}
+
+TForm1::TrainerIds TForm1::readTrainerIds(IdRange range) const {
+  const u32 mask = range == IdRange::SixteenBit ? 0xFFFFu : 0xFFFFFFFFu;
+  return {static_cast<u32>(readIntDef(ctl::TIDEdit, 1)) & mask, static_cast<u32>(readIntDef(ctl::SIDEdit, 1)) & mask};
 }
 
 }  // namespace velmora

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,11 +15,11 @@
 #include "rng/iv_to_pid.h"
 #include "rng/pid_search.h"
 #include "shell/clock.h"
+#include "shell/control_names.h"
+#include "shell/controls.h"
 #include "shell/form.h"
 
 namespace velmora {
-
-class Cp932File;
 
 class TForm1 : public FormEvents {
  public:
@@ -36,21 +35,19 @@ class TForm1 : public FormEvents {
   void changed(std::string_view control) override;
   void filesDropped(const std::vector<std::string>& paths) override;
 
-  // STEP-1.
+  // What the last list or search read from its filter fields.
+  const strShinyFilter& shinyFilter() const { return shinyFilter_; }
+
+  // The window's event handlers, named as the window names them; the control
+  // table says which control's event runs which.
+  // STEP-1 and STEP-2.
   void Button19Click();
+  void Button16Click();
   // The window utilities.
   void Button15Click();
   void Button1Click();
   void Button4Click();
   void Button7Click();
-  // The date row and the test buttons.
-  void Button11Click();
-  void Button12Click();
-  void Button13Click();
-  void Button10Click();
-  void Button17Click();
-  void fillCurrentDateTime();
-  void makeDateSeed();
   // The group 乱数 and its settings.
   void VelmoraClick();
   void Button9Click();
@@ -59,63 +56,70 @@ class TForm1 : public FormEvents {
   void NatureListChange();
   void AblityListChange();
   void GenderValueChange();
-  void CheckClick();  // Check1Click to Check8Click all recalculate
+  void CheckClick();  // Check1 to Check8 all recalculate
   void Button3Click();
-  void recomputeIvToPid();
-  void checkConsistency();
-  // STEP-2.
-  void Button16Click();
   // The shiny and Restricted searches.
   void Button2Click();
   void Button5Click();
   void Button6Click();
   void Button8Click();
-  // Record files.
-  void Button14Click();
+  // The date row and the test buttons.
+  void Button11Click();
+  void Button12Click();
+  void Button13Click();
+  void Button10Click();
+  void Button17Click();
+  // Record files, and the hidden PIDCheck button.
   void FilesDropped(const std::vector<std::string>& paths);
+  void Button14Click();
 
- protected:
-  using Handler = void (TForm1::*)();
-
+ private:
   // Window operations as the handlers expect them: writing a field's text
   // runs its change handler, and setting a check box to a new state runs its
   // click handler, both before the call returns.
   void setText(std::string_view name, const std::string& text);
   void setChecked(std::string_view name, bool checked);
   void addLine(std::string_view memo, const std::string& line) { form_.appendLine(memo, line); }
+  // Runs a handler as an event does: an error ends it and is shown.
+  void run(EventHandler handler);
 
   // The conversions applied to a field's text.
   std::int32_t readInt(std::string_view field) const;
-  std::int64_t readInt64(std::string_view field) const;
   std::int32_t readIntDef(std::string_view field, std::int32_t fallback) const;
+  // The low 32 bits of a strict 64-bit field: seeds, PIDs and IV words.
+  u32 readU32(std::string_view field) const;
+  // A row of six IV fields, read strictly in IV-slot order.
+  std::array<std::int32_t, 6> readIvFields(const ctl::IvRow& row) const;
+  // The IV word of six IV fields as read, and of a row read at once.
+  static u32 ivWordOf(const std::array<std::int32_t, 6>& ivsInSlotOrder);
+  u32 readIvWord(const ctl::IvRow& row) const { return ivWordOf(readIvFields(row)); }
 
-  // The six IV fields whose names are the prefix and HP, Atk, Def, Agi, SAtk,
-  // SDef, read strictly in that order, in IV-slot order.
-  std::array<std::int32_t, 6> readIvFields(std::string_view prefix) const;
-
-  // The fields of a filter group: texts, and numbers with defaults 0 for the
-  // gender value and the power and 16 for each IV (low 8 bits kept).
-  struct FilterFields {
-    const char* nature;
-    const char* ability;
-    const char* gender;
-    std::array<const char*, 6> ivMin;  // in IV-slot order
-    const char* hiddenPowerType;
-    const char* hiddenPowerMin;
+  struct TrainerIds {
+    u32 tid, sid;
   };
-  void readFilterFields(strShinyFilter& filter, const FilterFields& fields) const;
-  // The filters of the search group, as both searches read them.
-  strShinyFilter readShinyFilter() const;
-  // Creates a search's file, or says it cannot.
-  bool openSearchFile(Cp932File& file, const std::string& name);
-  // Header, the three opening lines, the search with its progress lines,
-  // then the memo cleared for the closing line; false, with the progress
-  // lines kept and a message shown, when the file did not take every row.
-  bool runSearch(Cp932File& file, const std::string& resultName,
-                 const std::function<void(const ProgressLine&)>& search);
+  // The ID fields, with default 1. The shiny search takes them modulo 65536,
+  // as the games' IDs are 16-bit, so that a PID's low half never spills into
+  // its high half; the chain-shiny list and the consistency check use them as
+  // typed.
+  enum class IdRange { AsTyped, SixteenBit };
+  TrainerIds readTrainerIds(IdRange range) const;
 
-  // Runs a handler as an event does: an error ends it and is shown.
-  void run(Handler handler);
+  // The fields of a filter group into the record: texts, and numbers with
+  // defaults 0 for the gender value and the power and 16 for each IV (low 8
+  // bits kept). The pattern flags stay as they are.
+  void readFilterFields(strShinyFilter& filter, const ctl::FilterFields& fields) const;
+  // The search group's filters with its pattern boxes.
+  strShinyFilter readShinyFilter() const;
+  // The opening lines and progress lines of a search while its writer runs,
+  // then what came of it: the closing line, or the message when the file
+  // could not be made or did not take every row.
+  template <class Write>
+  void runSearch(const std::string& fileName, const std::string& closingLine, Write&& write);
+
+  void fillCurrentDateTime();
+  void makeDateSeed();
+  void recomputeIvToPid();
+  void checkConsistency();
 
   Form& form_;
   const Clock& clock_;
@@ -123,9 +127,11 @@ class TForm1 : public FormEvents {
   // labels are set once at creation.
   strFilter ivToPidSettings_;
   // Off while 全部 ticks the boxes, so their clicks do not each recalculate.
-  bool recalcEnabled = true;
-  std::map<std::string, Handler, std::less<>> clickHandlers_;
-  std::map<std::string, Handler, std::less<>> changeHandlers_;
+  bool recalcEnabled_ = true;
+  // The one candidate filter record of the lists and the searches.
+  strShinyFilter shinyFilter_;
+  std::map<std::string, EventHandler, std::less<>> clickHandlers_;
+  std::map<std::string, EventHandler, std::less<>> changeHandlers_;
 };
 
 }  // namespace velmora
