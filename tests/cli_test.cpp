@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -106,6 +107,73 @@ TEST(Cli, TheInstalledBinaryWritesUtf8AndItsStatus) {
   EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_NE(output.find("[error] 'x' は整数ではありません.\n"), std::string::npos);
   EXPECT_NE(output.find("計算間違いがあるかも\n"), std::string::npos);
+}
+
+
+TEST(CliSubcommands, PrintCsvWithAHeaderLine) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string firstLines;  // the output begins so
+    std::size_t lines;
+  } const cases[] = {
+      {{"seed-to-time", "0x0", "--year", "2000", "--second", "0"},
+       "date,time,delay,seed\n2000-07-29,00:53:00,0,00000000\n", 35},
+      {{"coin-flips", "0"}, "THHTHHHHHHHTTHTTTTTH\n", 1},
+      {{"calibrate", "--date", "2026-05-28", "--time", "00:57:59", "--delay", "4634", "--second-range", "5",
+        "--delay-range", "5"},
+       "date,time,delay,seed,flips\n2026-05-28,00:57:54,4629,FB00122F,THTTTHHHTTTHHHHHTHHT\n", 122},
+      {{"calibrate", "--date", "2026-05-28", "--time", "00:57:59", "--delay", "4634", "--second-range", "5",
+        "--delay-range", "5", "--match", "裏表裏裏裏"},
+       "date,time,delay,seed,flips\n2026-05-28,00:57:54,4629,FB00122F,", 0},
+      {{"current-seeds", "--ivs", "31/31/31/31/31/31", "--nature", "ひかえめ"},
+       "current_seed,pid,nature,hp,atk,def,spa,spd,spe\n36E21E33,6937DA48,ひかえめ,31,31,31,31,31,31\n", 4},
+      {{"current-seeds", "--ivs", "31/31/31/31/31/31", "--nature", "15"}, "current_seed,pid,nature", 4},
+      {{"initial-seeds", "--ivs", "30-31/31/31/31/31/31", "--advances", "100-120"},
+       "initial_seed,advance,pid,nature,hp,atk,def,spa,spd,spe\n", 0},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = cli(c.args);
+    EXPECT_EQ(r.status, 0) << c.args[0] << ": " << r.err;
+    EXPECT_TRUE(r.out.starts_with(c.firstLines)) << c.args[0] << ":\n" << r.out.substr(0, 300);
+    if (c.lines) {
+      EXPECT_EQ(static_cast<std::size_t>(std::count(r.out.begin(), r.out.end(), '\n')), c.lines) << c.args[0];
+    }
+  }
+  const CliRun initial = cli({"initial-seeds", "--ivs", "31/31/31/31/31/31"});
+  EXPECT_NE(initial.out.find("\n52140289,113,F9426F72,ひかえめ,31,31,31,31,31,31\n"), std::string::npos);
+  EXPECT_TRUE(cli({"current-seeds", "--help"}).out.starts_with("velmora-cli current-seeds --ivs"));
+}
+
+TEST(CliSubcommands, AYearThatCannotGiveTheSeedPrintsTheHeaderAndANote) {
+  const CliRun r = cli({"seed-to-time", "00000005", "--year", "2009"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "date,time,delay,seed\n");
+  EXPECT_NE(r.err.find("the years 2000 to 2005 can"), std::string::npos) << r.err;
+}
+
+TEST(CliSubcommands, BadUsageNamesTheArgument) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"seed-to-time", "0", "--year", "1999"}, "--year"},
+      {{"seed-to-time", "0", "--year", "2100"}, "--year"},
+      {{"seed-to-time", "xyz", "--year", "2009"}, "SEED"},
+      {{"seed-to-time", "0"}, "--year"},
+      {{"seed-to-time", "0", "--year", "2009", "--frobnicate", "1"}, "--frobnicate"},
+      {{"coin-flips", "123456789"}, "SEED"},
+      {{"calibrate", "--date", "2026-02-30", "--time", "00:00:00", "--delay", "600"}, "--date"},
+      {{"calibrate", "--date", "2026-05-28", "--time", "00:00:00", "--delay", "600", "--match", "HTX"}, "--match"},
+      {{"current-seeds", "--ivs", "31/31/31/31/31/32"}, "--ivs"},
+      {{"current-seeds", "--ivs", "31/31/31/31/31"}, "--ivs"},
+      {{"current-seeds", "--ivs", "20-10/31/31/31/31/31"}, "--ivs"},
+      {{"current-seeds", "--ivs", "31/31/31/31/31/31", "--nature", "25"}, "--nature"},
+      {{"initial-seeds", "--ivs", "31/31/31/31/31/31", "--advances", "10-5"}, "--advances"},
+  };
+  for (const auto& [args, named] : cases) {
+    const CliRun r = cli(args);
+    EXPECT_EQ(r.status, 2) << args[0] << " " << args[1];
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find(named), std::string::npos) << r.err;
+  }
 }
 
 }  // namespace

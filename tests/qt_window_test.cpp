@@ -17,13 +17,21 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QFile>
 #include <QFileInfo>
 
 #include "temp_dir.h"
 #include "qt/application_setup.h"
+#include "qt/dp_window.h"
+#include "qt/main_window.h"
 #include "qt/qt_form.h"
+#include "qt/result_table.h"
 #include "shell/controls.h"
 #include "shell/clock.h"
 #include "shell/tform1.h"
@@ -34,6 +42,7 @@ class QtWindowTest : public QObject {
   Q_OBJECT
 
  private:
+  QTemporaryDir settingsDir_;
   FixedClock clock_{DateTime{2009, 3, 15, 15, 30, 45}};
   QtForm* form_ = nullptr;
   TForm1* window_ = nullptr;
@@ -96,7 +105,11 @@ class QtWindowTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { prepareApplication(*static_cast<QApplication*>(QCoreApplication::instance())); }
+  void initTestCase() {
+    prepareApplication(*static_cast<QApplication*>(QCoreApplication::instance()));
+    // The tool windows remember their fields: here, in a folder of the test's own.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+  }
 
   void init() {
     form_ = new QtForm;
@@ -342,6 +355,55 @@ class QtWindowTest : public QObject {
     QCOMPARE(cancel, QString("キャンセル"));
     QVERIFY(!ok.isEmpty());
     QVERIFY(!QFile::exists("out.csv"));
+  }
+
+  // The DP window from the main window's menu: a seed's times into the
+  // table, the main window's ListSeed taken, bad input marked, an IV search
+  // run off the window's thread.
+  void dpWindowFromTheMenu() {
+    auto* form = new QtForm;
+    MainWindow main(form);
+    TForm1 logic(*form, clock_);
+    form->setEvents(&logic);
+    logic.FormCreate();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QCOMPARE(form->size(), QSize(650, 715));  // the client area, below the menu bar
+    main.dpWindowAction()->trigger();
+    DpWindow* dp = main.dpWindow();
+    QVERIFY(dp && dp->isVisible());
+
+    SeedTimesTab* tab = dp->seedTab();
+    auto* seed = tab->findChild<QLineEdit*>("seed");
+    form->setTextQuietly("ListSeed", "0x00000000");
+    QTest::mouseClick(tab->findChild<QPushButton*>("fromListSeed"), Qt::LeftButton);
+    QCOMPARE(seed->text(), QString("0x00000000"));
+    tab->findChild<QSpinBox*>("year")->setValue(2000);
+    tab->findChild<QSpinBox*>("second")->setValue(0);
+    QTest::mouseClick(tab->findChild<QPushButton*>("search"), Qt::LeftButton);
+    ResultModel& model = tab->table()->model();
+    QCOMPARE(model.rowCount(), 34);
+    QCOMPARE(model.row(0), (QStringList{"2000-07-29", "00:53:00", "0", "00000000"}));
+    QCOMPARE(model.row(33).mid(0, 2), (QStringList{"2000-12-21", "00:04:00"}));
+
+    // Ctrl+C copies the selected rows as tab-separated text.
+    QTableView* view = tab->table()->view();
+    view->setFocus();
+    view->selectRow(0);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("2000-07-29\t00:53:00\t0\t00000000"));
+
+    seed->setText("xyz");
+    QTest::mouseClick(tab->findChild<QPushButton*>("search"), Qt::LeftButton);
+    QVERIFY(!seed->toolTip().isEmpty());  // the field says what is wrong
+    QCOMPARE(model.rowCount(), 34);       // and nothing ran
+
+    IvSeedsTab* ivs = dp->ivTab();
+    QSignalSpy done(ivs, &IvSeedsTab::finished);
+    QTest::mouseClick(ivs->findChild<QPushButton*>("search"), Qt::LeftButton);
+    QVERIFY(done.wait(10000));
+    QCOMPARE(ivs->table()->model().rowCount(), 6);  // all six IVs 31, any nature
+    dp->close();
   }
 };
 

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "qt/application_setup.h"
+#include "qt/main_window.h"
 #include "qt/qt_form.h"
 #include "shell/clock.h"
 #include "shell/controls.h"
@@ -14,13 +15,14 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   velmora::prepareApplication(app);
   try {
-    velmora::QtForm form;
+    auto* form = new velmora::QtForm;
+    velmora::MainWindow mainWindow(form);  // owns the form: its client area, below the menu bar
     velmora::SystemClock clock;
-    velmora::TForm1 window(form, clock);
-    form.setEvents(&window);
+    velmora::TForm1 window(*form, clock);
+    form->setEvents(&window);
     window.FormCreate();
-    form.move(0, 0);
-    form.show();
+    mainWindow.move(0, 0);
+    mainWindow.show();
 
     // A second window that nothing uses; it is created and never shown.
     QDialog okRightDlg;

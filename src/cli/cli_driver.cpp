@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "cli/dp_commands.h"
 #include "shell/clock.h"
 #include "shell/controls.h"
 #include "shell/memory_form.h"
@@ -150,6 +151,7 @@ void print(const MemoryForm& form, const std::string& name, std::ostream& out) {
 }  // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (!args.empty() && isDpSubcommand(args[0])) return runDpSubcommand(args, out, err);
   Parsed parsed;
   try {
     parsed = parse(args);

@@ -8,8 +8,10 @@
 
 namespace velmora {
 
-// args excludes the program name. Returns the exit status: 2 for bad usage,
-// 1 when an error box was shown, else 0.
+// args excludes the program name. A first argument that names a subcommand
+// (seed-to-time, calibrate, coin-flips, current-seeds, initial-seeds) runs
+// it; anything else drives the window. Returns the exit status: 2 for bad
+// usage, 1 when an error box was shown, else 0.
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace velmora

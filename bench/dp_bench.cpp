@@ -1,0 +1,58 @@
+// The DP timing tools. Targets: seed to times for one year under 5 ms;
+// calibration ±60 s × ±100 delays with 20 flips under 50 ms; IVs to current
+// seeds for all 64 combinations of 30-31 under 5 ms, and with initial seeds
+// over advances 0-10,000 under 50 ms.
+#include <benchmark/benchmark.h>
+
+#include "dp/iv_seeds.h"
+#include "dp/seed_times.h"
+
+namespace velmora {
+namespace {
+
+void BM_SeedToTimesOneYear(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(seedToTimes(0xEB0614CDu, 2025));
+}
+BENCHMARK(BM_SeedToTimesOneYear)->Unit(benchmark::kMillisecond);
+
+void BM_Calibration60Seconds100Delays(benchmark::State& state) {
+  CalibrationRequest r;
+  r.target = {2026, 5, 28, 0, 57, 59};
+  r.delay = 4634;
+  r.secondRange = 60;
+  r.delayRange = 100;
+  r.flipCount = 20;
+  for (auto _ : state) benchmark::DoNotOptimize(calibrate(r));
+}
+BENCHMARK(BM_Calibration60Seconds100Delays)->Unit(benchmark::kMillisecond);
+
+IvRanges thirtiesAndThirtyOnes() {
+  IvRanges r;
+  for (auto& one : r) one = {30, 31};
+  return r;
+}
+
+void BM_CurrentSeedsOf64Combinations(benchmark::State& state) {
+  std::size_t chains = 0;
+  for (auto _ : state) {
+    chains = 0;
+    forEachIvChain(thirtiesAndThirtyOnes(), std::nullopt, [&](const IvChain&) { ++chains; });
+  }
+  state.counters["chains"] = static_cast<double>(chains);
+}
+BENCHMARK(BM_CurrentSeedsOf64Combinations)->Unit(benchmark::kMillisecond);
+
+void BM_InitialSeedsOf64CombinationsOver10000Advances(benchmark::State& state) {
+  InitialSeedRequest request;
+  request.maxAdvance = 10000;
+  std::size_t seeds = 0;
+  for (auto _ : state) {
+    seeds = 0;
+    forEachInitialSeed(thirtiesAndThirtyOnes(), std::nullopt, request, [&](const InitialSeed&) { ++seeds; });
+  }
+  state.counters["seeds"] = static_cast<double>(seeds);
+}
+BENCHMARK(BM_InitialSeedsOf64CombinationsOver10000Advances)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,69 @@
+#include "dp/mt19937.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::size_t kN = 624, kM = 397;
+constexpr std::uint32_t kMatrix = 0x9908B0DFu, kUpper = 0x80000000u, kLower = 0x7FFFFFFFu;
+
+constexpr std::uint32_t seedStep(std::uint32_t previous, std::uint32_t i) {
+  return 1812433253u * (previous ^ (previous >> 30)) + i;
+}
+
+constexpr std::uint32_t twisted(std::uint32_t a, std::uint32_t b, std::uint32_t far) {
+  const std::uint32_t y = (a & kUpper) | (b & kLower);
+  return far ^ (y >> 1) ^ ((y & 1u) ? kMatrix : 0u);
+}
+
+constexpr std::uint32_t temper(std::uint32_t y) {
+  y ^= y >> 11;
+  y ^= (y << 7) & 0x9D2C5680u;
+  y ^= (y << 15) & 0xEFC60000u;
+  y ^= y >> 18;
+  return y;
+}
+
+}  // namespace
+
+Mt19937::Mt19937(std::uint32_t seed) {
+  state_[0] = seed;
+  for (std::size_t i = 1; i < kN; ++i) state_[i] = seedStep(state_[i - 1], static_cast<std::uint32_t>(i));
+}
+
+void Mt19937::twist() {
+  for (std::size_t i = 0; i < kN; ++i)
+    state_[i] = twisted(state_[i], state_[(i + 1) % kN], state_[(i + kM) % kN]);
+  index_ = 0;
+}
+
+std::uint32_t Mt19937::next() {
+  if (index_ >= kN) twist();
+  return temper(state_[index_++]);
+}
+
+std::vector<std::uint32_t> mtOutputs(std::uint32_t seed, int count) {
+  std::vector<std::uint32_t> out;
+  if (count <= 0) return out;
+  out.reserve(static_cast<std::size_t>(count));
+  constexpr int kFromSeedingAlone = static_cast<int>(kN - kM);  // outputs 0 to 226 read words below 624
+  if (count > kFromSeedingAlone) {
+    Mt19937 mt(seed);
+    for (int i = 0; i < count; ++i) out.push_back(mt.next());
+    return out;
+  }
+  // Output i reads the seeded words i, i + 1 and i + 397.
+  const auto n = static_cast<std::size_t>(count);
+  std::array<std::uint32_t, kN> words;
+  words[0] = seed;
+  for (std::size_t i = 1; i < kM + n; ++i) words[i] = seedStep(words[i - 1], static_cast<std::uint32_t>(i));
+  for (std::size_t i = 0; i < n; ++i) out.push_back(temper(twisted(words[i], words[i + 1], words[i + kM])));
+  return out;
+}
+
+std::string coinFlips(std::uint32_t seed, int count) {
+  std::string flips;
+  for (const std::uint32_t r : mtOutputs(seed, count)) flips += (r & 1u) ? 'H' : 'T';
+  return flips;
+}
+
+}  // namespace velmora

@@ -1,0 +1,32 @@
+// The Mersenne Twister MT19937 of the DS's own applications: the coin-toss
+// app's flips and a new game's trainer IDs come from it, seeded with the
+// game's initial seed (the standard init_genrand).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+class Mt19937 {
+ public:
+  explicit Mt19937(std::uint32_t seed);
+  std::uint32_t next();  // the next tempered output
+
+ private:
+  void twist();
+  std::array<std::uint32_t, 624> state_;
+  std::size_t index_ = 624;
+};
+
+// The first `count` tempered outputs of the generator seeded with seed. The
+// first 227 need only part of the state, and are made from it alone: a seed
+// costs 397 + count steps of the seeding instead of 624 and a whole twist.
+std::vector<std::uint32_t> mtOutputs(std::uint32_t seed, int count);
+
+// The coin flips of the seed: an odd output is heads ("H"), an even one tails ("T").
+std::string coinFlips(std::uint32_t seed, int count);
+
+}  // namespace velmora

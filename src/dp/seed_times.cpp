@@ -1,0 +1,76 @@
+#include "dp/seed_times.h"
+
+#include "dp/mt19937.h"
+
+namespace velmora {
+
+u32 clockSeed(const ClockTime& t, std::int64_t delay) {
+  const auto ab = static_cast<u32>(t.month * t.day + t.minute + t.second) & 0xFFu;
+  return (ab << 24) + (static_cast<u32>(t.hour) << 16) + static_cast<u32>(t.year - 2000) +
+         static_cast<u32>(static_cast<std::uint64_t>(delay));
+}
+
+SeedTimes seedToTimes(u32 seed, int year, std::optional<int> second) {
+  const int ab = static_cast<int>(seed >> 24), cd = static_cast<int>((seed >> 16) & 0xFFu);
+  const std::int64_t efgh = seed & 0xFFFFu;
+  const int hour = cd > 23 ? 23 : cd;
+  const std::int64_t carry = cd > 23 ? static_cast<std::int64_t>(cd - 23) * 0x10000 : 0;
+  SeedTimes result;
+  result.delay = efgh + carry + 2000 - year;
+  const std::int64_t last = efgh + carry + 2000;
+  result.lastYear = static_cast<int>(last < kLastConsoleYear ? last : kLastConsoleYear);
+  if (result.delay < 0) return result;
+  for (int month = 1; month <= 12; ++month) {
+    for (int day = 1; day <= daysInMonth(year, month); ++day) {
+      for (int minute = 0; minute < 60; ++minute) {
+        const int s = ((ab - month * day - minute) % 256 + 256) % 256;
+        if (s > 59 || (second && s != *second)) continue;
+        result.times.push_back({year, month, day, hour, minute, s});
+      }
+    }
+  }
+  return result;
+}
+
+std::vector<CalibrationRow> calibrate(const CalibrationRequest& r) {
+  std::vector<CalibrationRow> rows;
+  for (int ds = -r.secondRange; ds <= r.secondRange; ++ds) {
+    const ClockTime t = addSeconds(r.target, ds);
+    if (!isValidClockTime(t)) continue;
+    for (std::int64_t delay = r.delay - r.delayRange; delay <= r.delay + r.delayRange; ++delay) {
+      if (delay < 0) continue;
+      const u32 seed = clockSeed(t, delay);
+      std::string flips = coinFlips(seed, r.flipCount);
+      if (!flips.starts_with(r.flipPrefix)) continue;
+      rows.push_back({t, delay, seed, std::move(flips)});
+    }
+  }
+  return rows;
+}
+
+std::optional<std::string> parseFlips(std::string_view typed) {
+  std::string flips;
+  for (std::size_t i = 0; i < typed.size();) {
+    const std::string_view rest = typed.substr(i);
+    if (rest.starts_with("表")) {
+      flips += 'H';
+      i += std::string_view("表").size();
+    } else if (rest.starts_with("裏")) {
+      flips += 'T';
+      i += std::string_view("裏").size();
+    } else if (rest[0] == 'H' || rest[0] == 'h') {
+      flips += 'H';
+      ++i;
+    } else if (rest[0] == 'T' || rest[0] == 't') {
+      flips += 'T';
+      ++i;
+    } else if (rest[0] == ' ' || rest[0] == ',' || rest[0] == '-') {
+      ++i;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return flips;
+}
+
+}  // namespace velmora

@@ -1,0 +1,65 @@
+// Diamond/Pearl initial seeds and the clock: from a wanted seed to the dates,
+// times and delay that give it, and the calibration table around a target
+// with each seed's coin flips.
+//
+// The seed of a date, a time and a delay is
+// ((month × day + minute + second) mod 256) × 2^24 + hour × 2^16
+// + (year − 2000) + delay, in 32-bit arithmetic (dateSeed).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dp/calendar.h"
+#include "rng/prng.h"
+
+namespace velmora {
+
+// The seed of a clock time and a delay.
+u32 clockSeed(const ClockTime& t, std::int64_t delay);
+
+struct SeedTimes {
+  // The delay that gives the seed in this year; below 0 the year cannot.
+  std::int64_t delay = 0;
+  // The last year that can give the seed (the first is 2000); below 2000
+  // when none can.
+  int lastYear = 0;
+  // Every date of the year and minute whose second lies in 0-59 (and equals
+  // the wanted one, if given), in month, day, minute order; none when the
+  // delay is below 0.
+  std::vector<ClockTime> times;
+};
+
+// AB = seed >> 24, CD = (seed >> 16) & 0xFF, EFGH = seed & 0xFFFF. The hour
+// is CD; above 23 it is 23 and the delay carries (CD − 23) × 0x10000.
+// delay = EFGH + carry + 2000 − year.
+SeedTimes seedToTimes(u32 seed, int year, std::optional<int> second = std::nullopt);
+
+struct CalibrationRequest {
+  ClockTime target;
+  std::int64_t delay = 0;
+  int secondRange = 1;   // every second from −s to +s around the target
+  int delayRange = 10;   // and every delay from −d to +d around its delay
+  int flipCount = 20;
+  std::string flipPrefix;  // "H"/"T" letters: only rows whose flips begin so
+};
+
+struct CalibrationRow {
+  ClockTime time;
+  std::int64_t delay;
+  u32 seed;
+  std::string flips;
+};
+
+// Seconds outer, delays inner, both ascending; negative delays and times
+// outside the console's years are skipped.
+std::vector<CalibrationRow> calibrate(const CalibrationRequest& request);
+
+// A flip sequence as the player typed it: 表/裏 or H/T (either case), with
+// blanks, commas and hyphens between them ignored. Nothing for any other text.
+std::optional<std::string> parseFlips(std::string_view typed);
+
+}  // namespace velmora

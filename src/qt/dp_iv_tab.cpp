@@ -1,0 +1,270 @@
+// 個体値→シード: IVs, exact or ranges, to current seeds and initial seeds. A
+// wide search runs off the window's thread, with a progress bar and a
+// Cancel button; its rows reach the table in batches.
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <memory>
+#include <mutex>
+
+#include "dp/iv_seeds.h"
+#include "qt/dp_window.h"
+#include "qt/result_table.h"
+#include "rng/candidate_filter.h"
+#include "shell/control_names.h"
+#include "shell/form.h"
+
+namespace velmora {
+namespace {
+
+// A table holds at most this many rows; a search that finds more stops there.
+constexpr qint64 kMaxRows = 1000000;
+
+const char* const kStatNames[6] = {"HP", "攻撃", "防御", "特攻", "特防", "素早"};
+
+QString hex8(u32 v) { return QStringLiteral("%1").arg(v, 8, 16, QLatin1Char('0')).toUpper(); }
+
+QStringList ivCells(const Ivs& ivs) {
+  QStringList cells;
+  for (const int slot : kDisplayOrder) cells << QString::number(ivs[static_cast<std::size_t>(slot)]);
+  return cells;
+}
+
+std::vector<Column> columnsFor(bool initial) {
+  std::vector<Column> c;
+  if (initial) {
+    c.push_back({QStringLiteral("初期シード"), ColumnKind::Hex});
+    c.push_back({QStringLiteral("消費数"), ColumnKind::Decimal});
+  } else {
+    c.push_back({QStringLiteral("現在のシード"), ColumnKind::Hex});
+  }
+  c.push_back({QStringLiteral("性格値"), ColumnKind::Hex});
+  c.push_back({QStringLiteral("性格")});
+  for (const char* stat : kStatNames) c.push_back({QString::fromUtf8(stat), ColumnKind::Decimal});
+  return c;
+}
+
+QSpinBox* spin(QWidget* parent, int min, int max, int value) {
+  auto* s = new QSpinBox(parent);
+  s->setRange(min, max);
+  s->setValue(value);
+  return s;
+}
+
+}  // namespace
+
+IvSeedsTab::IvSeedsTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainForm_(mainForm) {
+  auto* ivGrid = new QGridLayout;
+  ivGrid->addWidget(new QLabel(QStringLiteral("最小"), this), 1, 0);
+  ivGrid->addWidget(new QLabel(QStringLiteral("最大"), this), 2, 0);
+  for (int k = 0; k < 6; ++k) {
+    ivGrid->addWidget(new QLabel(QString::fromUtf8(kStatNames[k]), this), 0, k + 1, Qt::AlignHCenter);
+    min_[k] = spin(this, 0, 31, 31);
+    max_[k] = spin(this, 0, 31, 31);
+    min_[k]->setObjectName(QStringLiteral("min%1").arg(k));
+    max_[k]->setObjectName(QStringLiteral("max%1").arg(k));
+    ivGrid->addWidget(min_[k], 1, k + 1);
+    ivGrid->addWidget(max_[k], 2, k + 1);
+  }
+  nature_ = new QComboBox(this);
+  nature_->setObjectName("nature");
+  nature_->addItem(QString::fromUtf8(kAny));
+  for (const char* name : natureNames) nature_->addItem(QString::fromUtf8(name));
+  ivGrid->addWidget(new QLabel(QStringLiteral("性格"), this), 3, 0);
+  ivGrid->addWidget(nature_, 3, 1, 1, 2);
+
+  currentMode_ = new QRadioButton(QStringLiteral("現在のシード"), this);
+  initialMode_ = new QRadioButton(QStringLiteral("初期シード"), this);
+  currentMode_->setObjectName("currentMode");
+  initialMode_->setObjectName("initialMode");
+  currentMode_->setChecked(true);
+  auto* modes = new QButtonGroup(this);
+  modes->addButton(currentMode_);
+  modes->addButton(initialMode_);
+  minAdvance_ = spin(this, 0, 10000000, 0);
+  maxAdvance_ = spin(this, 0, 10000000, 1000);
+  minLow_ = spin(this, 0, 0xFFFF, 600);
+  maxLow_ = spin(this, 0, 0xFFFF, 2000);
+  auto* initialRow = new QHBoxLayout;
+  initialRow->addWidget(initialMode_);
+  initialRow->addWidget(new QLabel(QStringLiteral("消費数"), this));
+  initialRow->addWidget(minAdvance_);
+  initialRow->addWidget(new QLabel(QStringLiteral("～"), this));
+  initialRow->addWidget(maxAdvance_);
+  initialRow->addWidget(new QLabel(QStringLiteral("遅延＋年−2000"), this));
+  initialRow->addWidget(minLow_);
+  initialRow->addWidget(new QLabel(QStringLiteral("～"), this));
+  initialRow->addWidget(maxLow_);
+  initialRow->addStretch(1);
+
+  start_ = new QPushButton(QStringLiteral("検索"), this);
+  start_->setObjectName("search");
+  start_->setDefault(true);
+  stop_ = new QPushButton(QStringLiteral("中止"), this);
+  stop_->setObjectName("cancel");
+  stop_->setEnabled(false);
+  progress_ = new QProgressBar(this);
+  progress_->setRange(0, 1000);
+  progress_->setValue(0);
+  auto* runRow = new QHBoxLayout;
+  runRow->addWidget(currentMode_);
+  runRow->addStretch(1);
+  runRow->addWidget(progress_, 2);
+  runRow->addWidget(start_);
+  runRow->addWidget(stop_);
+
+  table_ = new ResultTable(this);
+  table_->model().setColumns(columnsFor(false));
+  table_->addRowAction(QStringLiteral("シード→日時へ"), [this](const QStringList& row) { emit seedChosen(row[0]); });
+  table_->addRowAction(QStringLiteral("ListSeedへ"), [this](const QStringList& row) {
+    mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + row[0]).toStdString());
+  });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(ivGrid);
+  layout->addLayout(initialRow);
+  layout->addLayout(runRow);
+  layout->addWidget(table_, 1);
+  connect(start_, &QPushButton::clicked, this, [this] { run(); });
+  connect(stop_, &QPushButton::clicked, this, [this] { cancel(); });
+}
+
+IvSeedsTab::~IvSeedsTab() { stopWorker(); }
+
+void IvSeedsTab::stopWorker() {
+  cancel_ = true;
+  if (worker_.joinable()) worker_.join();
+}
+
+void IvSeedsTab::cancel() { cancel_ = true; }
+
+void IvSeedsTab::run() {
+  if (running()) return;
+  IvRanges ranges;
+  bool ok = true;
+  for (int k = 0; k < 6; ++k) {
+    ranges[static_cast<std::size_t>(k)] = {min_[k]->value(), max_[k]->value()};
+    const QString problem = min_[k]->value() > max_[k]->value() ? QStringLiteral("最小が最大を超えています") : QString();
+    markField(min_[k], problem);
+    markField(max_[k], problem);
+    ok = ok && problem.isEmpty();
+  }
+  const bool initial = initialMode_->isChecked();
+  for (auto [lo, hi] : {std::pair{minAdvance_, maxAdvance_}, std::pair{minLow_, maxLow_}}) {
+    const QString problem =
+        initial && lo->value() > hi->value() ? QStringLiteral("最小が最大を超えています") : QString();
+    markField(lo, problem);
+    markField(hi, problem);
+    ok = ok && problem.isEmpty();
+  }
+  if (!ok) return;
+  const std::optional<int> nature =
+      nature_->currentIndex() > 0 ? std::optional<int>(nature_->currentIndex() - 1) : std::nullopt;
+  InitialSeedRequest request;
+  request.minAdvance = static_cast<std::uint32_t>(minAdvance_->value());
+  request.maxAdvance = static_cast<std::uint32_t>(maxAdvance_->value());
+  request.minLowHalf = static_cast<std::uint32_t>(minLow_->value());
+  request.maxLowHalf = static_cast<std::uint32_t>(maxLow_->value());
+
+  table_->model().setColumns(columnsFor(initial));
+  table_->setNote(QStringLiteral("検索中…"));
+  progress_->setValue(0);
+  start_->setEnabled(false);
+  stop_->setEnabled(true);
+  cancel_ = false;
+
+  // Rows gather on the worker and reach the table every 100 ms or so.
+  worker_ = std::thread([this, ranges, nature, request, initial] {
+    std::vector<QStringList> batch;
+    qint64 rows = 0;
+    QElapsedTimer sinceHandOver;
+    sinceHandOver.start();
+    const auto handOver = [&](bool force) {
+      if (batch.empty() || (!force && sinceHandOver.elapsed() < 100)) return;
+      QMetaObject::invokeMethod(this, [this, b = std::move(batch)]() mutable { table_->model().append(std::move(b)); },
+                                Qt::QueuedConnection);
+      batch.clear();
+      sinceHandOver.restart();
+    };
+    const auto add = [&](QStringList row) {
+      batch.push_back(std::move(row));
+      if (++rows >= kMaxRows) cancel_ = true;
+      handOver(false);
+    };
+    SearchControl control;
+    control.cancel = &cancel_;
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
+    control.progress = [&](double share) {
+      if (share < 1.0 && sinceProgress.elapsed() < 50) return;
+      sinceProgress.restart();
+      const int value = static_cast<int>(share * 1000);
+      QMetaObject::invokeMethod(progress_, [this, value] { progress_->setValue(value); }, Qt::QueuedConnection);
+      handOver(true);
+    };
+    bool complete;
+    if (initial) {
+      complete = forEachInitialSeed(ranges, nature, request, [&](const InitialSeed& s) {
+        add(QStringList{hex8(s.seed), QString::number(s.advance), hex8(s.chain.pid),
+                        QString::fromUtf8(natureNames[natureIndex(s.chain.pid)])} +
+            ivCells(s.chain.ivs));
+      }, control);
+    } else {
+      complete = forEachIvChain(ranges, nature, [&](const IvChain& c) {
+        add(QStringList{hex8(c.currentSeed), hex8(c.pid), QString::fromUtf8(natureNames[natureIndex(c.pid)])} +
+            ivCells(c.ivs));
+      }, control);
+    }
+    handOver(true);
+    QMetaObject::invokeMethod(this, [this, complete, rows] { finish(complete, rows); }, Qt::QueuedConnection);
+  });
+}
+
+void IvSeedsTab::finish(bool complete, qint64 rows) {
+  if (worker_.joinable()) worker_.join();
+  start_->setEnabled(true);
+  stop_->setEnabled(false);
+  if (complete) progress_->setValue(progress_->maximum());
+  if (rows >= kMaxRows)
+    table_->setNote(QStringLiteral("%1件で打ち切りました（範囲を狭めてください）").arg(rows));
+  else
+    table_->setNote(complete ? QStringLiteral("%1件").arg(rows) : QStringLiteral("中止しました（%1件）").arg(rows));
+  emit finished();
+}
+
+void IvSeedsTab::save(QSettings& s) const {
+  for (int k = 0; k < 6; ++k) {
+    s.setValue(QStringLiteral("dp/iv/min%1").arg(k), min_[k]->value());
+    s.setValue(QStringLiteral("dp/iv/max%1").arg(k), max_[k]->value());
+  }
+  s.setValue("dp/iv/nature", nature_->currentIndex());
+  s.setValue("dp/iv/initial", initialMode_->isChecked());
+  s.setValue("dp/iv/minAdvance", minAdvance_->value());
+  s.setValue("dp/iv/maxAdvance", maxAdvance_->value());
+  s.setValue("dp/iv/minLow", minLow_->value());
+  s.setValue("dp/iv/maxLow", maxLow_->value());
+}
+
+void IvSeedsTab::restore(QSettings& s) {
+  for (int k = 0; k < 6; ++k) {
+    min_[k]->setValue(s.value(QStringLiteral("dp/iv/min%1").arg(k), 31).toInt());
+    max_[k]->setValue(s.value(QStringLiteral("dp/iv/max%1").arg(k), 31).toInt());
+  }
+  nature_->setCurrentIndex(s.value("dp/iv/nature", 0).toInt());
+  (s.value("dp/iv/initial", false).toBool() ? initialMode_ : currentMode_)->setChecked(true);
+  minAdvance_->setValue(s.value("dp/iv/minAdvance", 0).toInt());
+  maxAdvance_->setValue(s.value("dp/iv/maxAdvance", 1000).toInt());
+  minLow_->setValue(s.value("dp/iv/minLow", 600).toInt());
+  maxLow_->setValue(s.value("dp/iv/maxLow", 2000).toInt());
+}
+
+}  // namespace velmora

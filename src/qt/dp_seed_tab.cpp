@@ -1,0 +1,137 @@
+// シード→日時: every date and time of a year that gives a wanted seed.
+#include <QDate>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "dp/seed_times.h"
+#include "qt/dp_window.h"
+#include "qt/result_table.h"
+#include "shell/control_names.h"
+#include "shell/form.h"
+
+namespace velmora {
+namespace {
+
+// A seed as typed: hexadecimal, 1 to 8 digits, with or without 0x.
+std::optional<u32> parseSeed(QString text) {
+  text = text.trimmed();
+  if (text.startsWith("0x", Qt::CaseInsensitive)) text = text.mid(2);
+  bool ok = false;
+  const qulonglong v = text.toULongLong(&ok, 16);
+  if (!ok || text.isEmpty() || text.size() > 8) return std::nullopt;
+  return static_cast<u32>(v);
+}
+
+}  // namespace
+
+SeedTimesTab::SeedTimesTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainForm_(mainForm) {
+  seed_ = new QLineEdit(this);
+  seed_->setObjectName("seed");
+  seed_->setPlaceholderText(QStringLiteral("例: 0xEB0614CD"));
+  seed_->setMinimumWidth(180);
+  auto* fromList = new QPushButton(QStringLiteral("ListSeedから"), this);
+  fromList->setObjectName("fromListSeed");
+  year_ = new QSpinBox(this);
+  year_->setObjectName("year");
+  year_->setRange(kFirstConsoleYear, kLastConsoleYear);
+  second_ = new QSpinBox(this);
+  second_->setObjectName("second");
+  second_->setRange(-1, 59);
+  second_->setSpecialValueText(QStringLiteral("指定無し"));
+  auto* search = new QPushButton(QStringLiteral("検索"), this);
+  search->setObjectName("search");
+  search->setDefault(true);
+  note_ = new QLabel(this);
+  note_->setWordWrap(true);
+
+  auto* seedRow = new QHBoxLayout;
+  seedRow->addWidget(seed_, 1);
+  seedRow->addWidget(fromList);
+  auto* form = new QFormLayout;
+  form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+  form->addRow(QStringLiteral("シード"), seedRow);
+  form->addRow(QStringLiteral("年"), year_);
+  form->addRow(QStringLiteral("秒"), second_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(note_, 1);
+  buttons->addWidget(search);
+
+  table_ = new ResultTable(this);
+  table_->model().setColumns({{QStringLiteral("日付")}, {QStringLiteral("時刻")},
+                              {QStringLiteral("遅延"), ColumnKind::Decimal}, {QStringLiteral("シード"), ColumnKind::Hex}});
+  table_->addRowAction(QStringLiteral("補正へ"), [this](const QStringList& row) {
+    ClockTime t;
+    std::sscanf(row[0].toLatin1().constData(), "%d-%d-%d", &t.year, &t.month, &t.day);
+    std::sscanf(row[1].toLatin1().constData(), "%d:%d:%d", &t.hour, &t.minute, &t.second);
+    emit calibrate(t, row[2].toLongLong());
+  });
+  table_->addRowAction(QStringLiteral("ListSeedへ"), [this](const QStringList& row) {
+    mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + row[3]).toStdString());
+  });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addLayout(buttons);
+  layout->addWidget(table_, 1);
+
+  connect(fromList, &QPushButton::clicked, this, [this] { setSeed(QString::fromStdString(mainForm_.text(ctl::ListSeed))); });
+  connect(search, &QPushButton::clicked, this, [this] { run(); });
+  connect(seed_, &QLineEdit::returnPressed, this, [this] { run(); });
+}
+
+void SeedTimesTab::setSeed(const QString& hex) {
+  seed_->setText(hex);
+  markField(seed_, {});
+}
+
+void SeedTimesTab::run() {
+  const auto seed = parseSeed(seed_->text());
+  if (!seed) {
+    markField(seed_, QStringLiteral("シードは16進数で8桁まで（0x は付けても付けなくても構いません）"));
+    return;
+  }
+  markField(seed_, {});
+  const int year = year_->value();
+  const std::optional<int> second = second_->value() < 0 ? std::nullopt : std::optional<int>(second_->value());
+  const SeedTimes times = seedToTimes(*seed, year, second);
+  table_->model().clear();
+  if (times.delay < 0) {
+    note_->setText(times.lastYear >= kFirstConsoleYear
+                       ? QStringLiteral("%1年ではこのシードになりません（遅延が負）。%2年から%3年なら出せます。")
+                             .arg(year)
+                             .arg(kFirstConsoleYear)
+                             .arg(times.lastYear)
+                       : QStringLiteral("%1年ではこのシードになりません（遅延が負）。").arg(year));
+    table_->setNote({});
+    return;
+  }
+  const QString hex = QStringLiteral("%1").arg(*seed, 8, 16, QLatin1Char('0')).toUpper();
+  std::vector<QStringList> rows;
+  rows.reserve(times.times.size());
+  for (const ClockTime& t : times.times)
+    rows.push_back({QString::fromStdString(dateText(t)), QString::fromStdString(timeText(t)),
+                    QString::number(times.delay), hex});
+  table_->model().append(std::move(rows));
+  note_->setText(QStringLiteral("遅延 %1").arg(times.delay));
+  table_->setNote(QStringLiteral("%1件").arg(times.times.size()));
+}
+
+void SeedTimesTab::save(QSettings& s) const {
+  s.setValue("dp/seed", seed_->text());
+  s.setValue("dp/year", year_->value());
+  s.setValue("dp/second", second_->value());
+}
+
+void SeedTimesTab::restore(QSettings& s) {
+  seed_->setText(s.value("dp/seed").toString());
+  year_->setValue(s.value("dp/year", QDate::currentDate().year()).toInt());
+  second_->setValue(s.value("dp/second", -1).toInt());
+}
+
+}  // namespace velmora

@@ -1,0 +1,72 @@
+#include "qt/dp_window.h"
+
+#include <QCloseEvent>
+#include <QSettings>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "qt/result_table.h"
+
+namespace velmora {
+namespace {
+
+QSettings fieldSettings() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "Velmora", "Velmora"); }
+
+}  // namespace
+
+void markField(QWidget* field, const QString& problem) {
+  field->setStyleSheet(problem.isEmpty() ? QString() : QStringLiteral("border: 2px solid #d03030;"));
+  field->setToolTip(problem);
+}
+
+DpWindow::DpWindow(Form& mainForm, QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName("DpWindow");
+  setWindowTitle(QStringLiteral("DPの日時とシード"));
+  tabs_ = new QTabWidget(this);
+  seedTab_ = new SeedTimesTab(mainForm);
+  calibrationTab_ = new CalibrationTab(mainForm);
+  ivTab_ = new IvSeedsTab(mainForm);
+  tabs_->addTab(seedTab_, QStringLiteral("シード→日時"));
+  tabs_->addTab(calibrationTab_, QStringLiteral("補正"));
+  tabs_->addTab(ivTab_, QStringLiteral("個体値→シード"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs_);
+
+  // A row of one tab feeds another: a date, time and delay to calibrate
+  // around; a seed to find the times of.
+  connect(seedTab_, &SeedTimesTab::calibrate, this, [this](const ClockTime& t, qint64 delay) {
+    calibrationTab_->setTarget(t, delay);
+    tabs_->setCurrentWidget(calibrationTab_);
+  });
+  const auto toSeedTab = [this](const QString& hex) {
+    seedTab_->setSeed(hex);
+    tabs_->setCurrentWidget(seedTab_);
+  };
+  connect(calibrationTab_, &CalibrationTab::seedChosen, this, toSeedTab);
+  connect(ivTab_, &IvSeedsTab::seedChosen, this, toSeedTab);
+
+  QSettings settings = fieldSettings();
+  seedTab_->restore(settings);
+  calibrationTab_->restore(settings);
+  ivTab_->restore(settings);
+  tabs_->setCurrentIndex(settings.value("dp/tab", 0).toInt());
+  resize(760, 560);
+}
+
+DpWindow::~DpWindow() { saveFields(); }
+
+void DpWindow::saveFields() const {
+  QSettings settings = fieldSettings();
+  seedTab_->save(settings);
+  calibrationTab_->save(settings);
+  ivTab_->save(settings);
+  settings.setValue("dp/tab", tabs_->currentIndex());
+}
+
+void DpWindow::closeEvent(QCloseEvent* event) {
+  ivTab_->cancel();
+  saveFields();
+  event->accept();
+}
+
+}  // namespace velmora

@@ -1,0 +1,145 @@
+// The Diamond/Pearl timing window: from a wanted seed to the dates, times and
+// delays that give it (シード→日時), calibration by coin flips around a
+// target (補正), and IVs, exact or ranges, to current and initial seeds
+// (個体値→シード). Laid out with Qt layouts; results in ResultTables; fields
+// remembered between runs. It reaches the main window only to read and
+// write ListSeed.
+#pragma once
+
+#include <QWidget>
+#include <atomic>
+#include <thread>
+
+#include "dp/calendar.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSettings;
+class QSpinBox;
+class QTabWidget;
+class QTimeEdit;
+
+namespace velmora {
+
+class Form;
+class ResultTable;
+
+class SeedTimesTab : public QWidget {
+  Q_OBJECT
+ public:
+  explicit SeedTimesTab(Form& mainForm, QWidget* parent = nullptr);
+  void setSeed(const QString& hex);
+  void run();
+  void save(QSettings& s) const;
+  void restore(QSettings& s);
+  ResultTable* table() const { return table_; }
+
+ signals:
+  void calibrate(const ClockTime& time, qint64 delay);
+
+ private:
+  Form& mainForm_;
+  QLineEdit* seed_;
+  QSpinBox* year_;
+  QSpinBox* second_;
+  QLabel* note_;
+  ResultTable* table_;
+};
+
+class CalibrationTab : public QWidget {
+  Q_OBJECT
+ public:
+  explicit CalibrationTab(Form& mainForm, QWidget* parent = nullptr);
+  void setTarget(const ClockTime& time, qint64 delay);
+  void run();
+  void save(QSettings& s) const;
+  void restore(QSettings& s);
+  ResultTable* table() const { return table_; }
+
+ signals:
+  void seedChosen(const QString& hex);
+
+ private:
+  Form& mainForm_;
+  QDateEdit* date_;
+  QTimeEdit* time_;
+  QSpinBox* delay_;
+  QSpinBox* secondRange_;
+  QSpinBox* delayRange_;
+  QSpinBox* flipCount_;
+  QLineEdit* flips_;
+  ResultTable* table_;
+};
+
+class IvSeedsTab : public QWidget {
+  Q_OBJECT
+ public:
+  explicit IvSeedsTab(Form& mainForm, QWidget* parent = nullptr);
+  ~IvSeedsTab() override;
+  void run();
+  void cancel();
+  bool running() const { return worker_.joinable(); }
+  void save(QSettings& s) const;
+  void restore(QSettings& s);
+  ResultTable* table() const { return table_; }
+
+ signals:
+  void seedChosen(const QString& hex);
+  void finished();
+
+ private:
+  void finish(bool complete, qint64 rows);
+  void stopWorker();
+
+  Form& mainForm_;
+  QSpinBox* min_[6];
+  QSpinBox* max_[6];
+  QComboBox* nature_;
+  QRadioButton* currentMode_;
+  QRadioButton* initialMode_;
+  QSpinBox* minAdvance_;
+  QSpinBox* maxAdvance_;
+  QSpinBox* minLow_;
+  QSpinBox* maxLow_;
+  QPushButton* start_;
+  QPushButton* stop_;
+  QProgressBar* progress_;
+  ResultTable* table_;
+  std::thread worker_;
+  std::atomic<bool> cancel_ = false;
+};
+
+class DpWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit DpWindow(Form& mainForm, QWidget* parent = nullptr);
+  ~DpWindow() override;
+
+  QTabWidget* tabs() const { return tabs_; }
+  SeedTimesTab* seedTab() const { return seedTab_; }
+  CalibrationTab* calibrationTab() const { return calibrationTab_; }
+  IvSeedsTab* ivTab() const { return ivTab_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void saveFields() const;
+
+  QTabWidget* tabs_;
+  SeedTimesTab* seedTab_;
+  CalibrationTab* calibrationTab_;
+  IvSeedsTab* ivTab_;
+};
+
+// Marks a field as holding bad input (red frame, the reason as its tooltip),
+// or clears the mark.
+void markField(QWidget* field, const QString& problem);
+
+}  // namespace velmora
