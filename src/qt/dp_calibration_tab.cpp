@@ -52,6 +52,7 @@ CalibrationTab::CalibrationTab(Form& mainForm, QWidget* parent) : QWidget(parent
   flipCount_ = spin(this, "flipCount", 1, 200, 20);
   flips_ = new QLineEdit(this);
   flips_->setObjectName("flips");
+  flips_->setMinimumWidth(320);
   flips_->setPlaceholderText(QStringLiteral("見た結果: 表裏表… または HTH…（空なら全て）"));
   auto* run = new QPushButton(QStringLiteral("計算"), this);
   run->setObjectName("run");

@@ -95,6 +95,8 @@ IvSeedsTab::IvSeedsTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainF
   minLow_ = spin(this, 0, 0xFFFF, 600);
   maxLow_ = spin(this, 0, 0xFFFF, 2000);
   auto* initialRow = new QHBoxLayout;
+  initialRow->addWidget(currentMode_);
+  initialRow->addSpacing(16);
   initialRow->addWidget(initialMode_);
   initialRow->addWidget(new QLabel(QStringLiteral("消費数"), this));
   initialRow->addWidget(minAdvance_);
@@ -116,9 +118,7 @@ IvSeedsTab::IvSeedsTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainF
   progress_->setRange(0, 1000);
   progress_->setValue(0);
   auto* runRow = new QHBoxLayout;
-  runRow->addWidget(currentMode_);
-  runRow->addStretch(1);
-  runRow->addWidget(progress_, 2);
+  runRow->addWidget(progress_, 1);
   runRow->addWidget(start_);
   runRow->addWidget(stop_);
 
