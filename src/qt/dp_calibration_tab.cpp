@@ -47,8 +47,8 @@ CalibrationTab::CalibrationTab(Form& mainForm, QWidget* parent) : QWidget(parent
   time_->setObjectName("time");
   time_->setDisplayFormat("HH:mm:ss");
   delay_ = spin(this, "delay", 0, 0x7FFFFFFF, 600);
-  secondRange_ = spin(this, "secondRange", 0, 3600, 1);
-  delayRange_ = spin(this, "delayRange", 0, 10000, 10);
+  secondRange_ = spin(this, "secondRange", 0, 120, 1);  // at most 241 × 2001 seeds: a blink
+  delayRange_ = spin(this, "delayRange", 0, 1000, 10);
   flipCount_ = spin(this, "flipCount", 1, 200, 20);
   flips_ = new QLineEdit(this);
   flips_->setObjectName("flips");
