@@ -24,6 +24,6 @@ velmora_build() {
   local dir=$1
   shift
   velmora_install "${VELMORA_PACKAGES[@]}"
-  cmake -S "$VELMORA_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S "$VELMORA_ROOT" -B "$dir" -G Ninja -DVELMORA_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j 2
 }

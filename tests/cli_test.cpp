@@ -96,6 +96,7 @@ TEST(Cli, ConsecutiveDropsAreOneDrop) {
   std::remove(record.c_str());
 }
 
+#ifndef _WIN32  // the binary itself, through a shell
 TEST(Cli, TheInstalledBinaryWritesUtf8AndItsStatus) {
   const std::string command = std::string(VELMORA_CLI_PATH) + " --set GIVHP=x --click Button15 --print CheckMemo 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
@@ -108,6 +109,7 @@ TEST(Cli, TheInstalledBinaryWritesUtf8AndItsStatus) {
   EXPECT_NE(output.find("[error] 'x' は整数ではありません.\n"), std::string::npos);
   EXPECT_NE(output.find("計算間違いがあるかも\n"), std::string::npos);
 }
+#endif
 
 
 TEST(CliSubcommands, PrintCsvWithAHeaderLine) {

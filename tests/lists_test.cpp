@@ -34,7 +34,7 @@ class ListsTest : public WindowTest {
   }
   Lines files() const {
     Lines names;
-    for (const auto& e : fs::directory_iterator(dir_.path())) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir_.path())) names.push_back(utf8Name(e.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -194,7 +194,7 @@ TEST_F(ListsTest, BadInputStopsWhereItIsRead) {
 }
 
 TEST_F(ListsTest, AFileThatCannotBeCreatedIsReportedAndTheRestGoesOn) {
-  fs::create_directory("シンクロ有り(13 - ようき) Normal-DP + 0.txt");  // stands where the file would go
+  fs::create_directory(utf8Path("シンクロ有り(13 - ようき) Normal-DP + 0.txt"));  // stands where the file would go
   form_.click("Button16");
   ASSERT_EQ(form_.boxes().size(), 1u);
   EXPECT_EQ(form_.boxes()[0].kind, ShownBox::Message);

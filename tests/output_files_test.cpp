@@ -12,6 +12,7 @@
 #include <fstream>
 #include <thread>
 
+#include "shell/output_folder.h"
 #include "temp_dir.h"
 #include "text/cp932_file.h"
 #include "text/replacing_file.h"
@@ -193,6 +194,23 @@ TEST(ReplacingFile, RelativeLinksAreFollowedFromTheirOwnFolder) {
   fs::create_symlink("b/target.txt", "a/link.txt");
   fs::create_symlink("a/link.txt", "out.csv");
   EXPECT_EQ(outputTarget("out.csv"), "a/b/target.txt");
+}
+
+
+TEST(OutputFolder, FromTheDesktopFilesGoIntoVelmoraInTheHomeFolder) {
+  TempWorkingDirectory dir;
+  const std::string home = (dir.path() / "home").string();
+  fs::create_directory(home);
+  const std::string folder = enterDesktopOutputFolder(home);
+  EXPECT_EQ(folder, home + "/Velmora");
+  EXPECT_EQ(fs::current_path(), fs::path(folder));
+  fs::current_path(dir.path());
+  EXPECT_EQ(enterDesktopOutputFolder(home), folder);  // an existing folder is used as it is
+
+  std::ofstream(home + "/blocked") << "a file, not a folder";
+  const fs::path before = fs::current_path();
+  EXPECT_EQ(enterDesktopOutputFolder(home + "/blocked"), "");  // cannot be made: nothing changes
+  EXPECT_EQ(fs::current_path(), before);
 }
 
 }  // namespace

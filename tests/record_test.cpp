@@ -1,4 +1,6 @@
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -59,11 +61,13 @@ TEST(Record, OnlyRegularFilesAreRead) {
   EXPECT_EQ((*shortFile)[134], 0xFF);
 
   std::filesystem::create_directory("folder");
-  ASSERT_EQ(mkfifo("fifo", 0600), 0);
   EXPECT_FALSE(readRecordFile("folder"));
-  EXPECT_FALSE(readRecordFile("fifo"));  // and does not wait for a writer
   EXPECT_FALSE(readRecordFile("missing.pkm"));
+#ifndef _WIN32
+  ASSERT_EQ(mkfifo("fifo", 0600), 0);
+  EXPECT_FALSE(readRecordFile("fifo"));  // and does not wait for a writer
   EXPECT_FALSE(readRecordFile("/dev/null"));
+#endif
 }
 
 TEST(PidCheck, APidThatNoPairOfDrawsGives) {

@@ -76,6 +76,7 @@ TEST_F(SearchWindowTest, AFileThatCannotBeWrittenIsReportedBeforeAnyQuestion) {
   EXPECT_EQ(form_.memoLines("CheckMemo"), Lines{"計算間違いがあるかも"});
 }
 
+#ifndef _WIN32  // a full disk through the file size limit
 TEST_F(SearchWindowTest, AFullDiskIsNotReportedAsDone) {
   { std::ofstream("out.csv", std::ios::binary) << "finished search\r\n"; }
   {
@@ -88,6 +89,7 @@ TEST_F(SearchWindowTest, AFullDiskIsNotReportedAsDone) {
   EXPECT_TRUE(boxes()[1].text.starts_with("出力用ファイルが作れません。"));
   EXPECT_EQ(form_.memoLines("CheckMemo").back(), "約98%完了");  // no closing line
 }
+#endif
 
 TEST_F(SearchWindowTest, IdsAreSixteenBitNumbers) {
   form_.answerConfirmations(false);

@@ -2,12 +2,15 @@
 // the window writes its files into; and a disk that fills up.
 #pragma once
 
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 namespace velmora {
@@ -15,8 +18,10 @@ namespace velmora {
 class TempWorkingDirectory {
  public:
   TempWorkingDirectory() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-test-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+    std::random_device random;
+    do {
+      path_ = std::filesystem::temp_directory_path() / ("velmora-test-" + std::to_string(random()));
+    } while (!std::filesystem::create_directory(path_));
     std::filesystem::current_path(path_);
   }
   ~TempWorkingDirectory() {
@@ -30,6 +35,7 @@ class TempWorkingDirectory {
   std::filesystem::path previous_, path_;
 };
 
+#ifndef _WIN32
 // While it lives, files of this process can grow to a few kilobytes only,
 // like a disk that is full: a write past the limit fails with EFBIG.
 class SmallFileLimit {
@@ -52,9 +58,20 @@ class SmallFileLimit {
   rlimit saved_{};
   sighandler_t previousHandler_;
 };
+#endif
+
+// Paths from and to the UTF-8 names the program uses (on Windows a plain
+// narrow string would be read in the ANSI code page).
+inline std::filesystem::path utf8Path(const std::string& name) {
+  return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+inline std::string utf8Name(const std::filesystem::path& path) {
+  const std::u8string name = path.u8string();
+  return std::string(name.begin(), name.end());
+}
 
 inline std::string readFile(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
+  std::ifstream in(utf8Path(name), std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 

@@ -1,19 +1,41 @@
 // Velmora: start-up of the window.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QDialog>
 #include <QMessageBox>
+#include <algorithm>
+#include <cstdio>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "qt/application_setup.h"
 #include "qt/main_window.h"
 #include "qt/qt_form.h"
 #include "shell/clock.h"
 #include "shell/controls.h"
+#include "shell/output_folder.h"
 #include "shell/tform1.h"
+#include "version.h"
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args == std::vector<std::string>{"--version"}) {
+    std::printf("velmora %s\n", velmora::kVersion);
+    return 0;
+  }
   QApplication app(argc, argv);
   velmora::prepareApplication(app);
+  // From the desktop's menu, output files go into ~/Velmora; from a
+  // terminal, into the terminal's folder.
+  if (std::find(args.begin(), args.end(), "--desktop") != args.end() &&
+      velmora::enterDesktopOutputFolder(QFile::encodeName(QDir::homePath()).toStdString()).empty()) {
+    QMessageBox box(QMessageBox::Warning, QString(),
+                    QStringLiteral("出力用のフォルダ %1 を作れません。ファイルは %2 に書かれます。")
+                        .arg(QDir::home().filePath(velmora::kDesktopOutputFolder), QDir::currentPath()));
+    velmora::execUntitled(box);
+  }
   try {
     auto* form = new velmora::QtForm;
     velmora::MainWindow mainWindow(form);  // owns the form: its client area, below the menu bar

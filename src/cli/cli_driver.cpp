@@ -8,6 +8,7 @@
 #include "shell/controls.h"
 #include "shell/memory_form.h"
 #include "shell/tform1.h"
+#include "version.h"
 
 namespace velmora {
 namespace {
@@ -20,7 +21,9 @@ const char* const kUsage =
     "  --click NAME         click a button\n"
     "  --drop FILE          drop a file; consecutive --drop options make one drop\n"
     "  --answer yes|no      how later confirmations are answered (default yes)\n"
-    "  --print NAME         print a memo's lines, a field's text, or 1/0 for a check box\n";
+    "  --print NAME         print a memo's lines, a field's text, or 1/0 for a check box\n"
+    "       velmora-cli seed-to-time|calibrate|coin-flips|current-seeds|initial-seeds ... (--help for each)\n"
+    "       velmora-cli --version\n";
 
 struct Action {
   enum Kind { Set, Select, Tick, Click, Drop, Answer, Print } kind;
@@ -151,6 +154,10 @@ void print(const MemoryForm& form, const std::string& name, std::ostream& out) {
 }  // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args == std::vector<std::string>{"--version"}) {
+    out << "velmora-cli " << kVersion << '\n';
+    return 0;
+  }
   if (!args.empty() && isDpSubcommand(args[0])) return runDpSubcommand(args, out, err);
   Parsed parsed;
   try {

@@ -1,10 +1,15 @@
 #include "record/pkm.h"
 
+#ifdef _WIN32
+#include "text/wide_path.h"
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
+#include <cstdio>
 
 namespace velmora {
 
@@ -34,6 +39,23 @@ strCreate clspkm::readDates() const {
   return c;
 }
 
+#ifdef _WIN32
+std::optional<RecordBuffer> readRecordFile(const std::string& path) {
+  // Only a regular file is read; a folder or a device is not a record.
+  const DWORD attributes = GetFileAttributesW(widePath(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
+    return std::nullopt;
+  std::FILE* file = _wfopen(widePath(path).c_str(), L"rb");
+  if (!file) return std::nullopt;
+  RecordBuffer buffer;
+  buffer.fill(0xFF);
+  const std::size_t have = std::fread(buffer.data(), 1, buffer.size(), file);
+  const bool failed = have < buffer.size() && std::ferror(file);
+  std::fclose(file);
+  if (failed) return std::nullopt;
+  return buffer;
+}
+#else
 std::optional<RecordBuffer> readRecordFile(const std::string& path) {
   // Non-blocking, so that opening a FIFO cannot hang the window; only a
   // regular file is read.
@@ -60,5 +82,7 @@ std::optional<RecordBuffer> readRecordFile(const std::string& path) {
   ::close(fd);
   return buffer;
 }
+
+#endif
 
 }  // namespace velmora

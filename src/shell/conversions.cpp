@@ -106,15 +106,23 @@ long long decimalExponent(std::string_view number) {
   return position + (negativeExponent ? -exponent : exponent);
 }
 
+// "'text'" and the rest of the message. Built by appending: GCC 12 at -O3
+// warns falsely (-Wrestrict) about "'" + std::string(...).
+std::string quotedMessage(std::string_view text, std::string_view rest) {
+  std::string message;
+  message.reserve(text.size() + rest.size() + 2);
+  message += '\'';
+  message += text;
+  message += '\'';
+  message += rest;
+  return message;
+}
+
 }  // namespace
 
-std::string notAnIntegerMessage(std::string_view text) {
-  return "'" + std::string(text) + "' は整数ではありません";
-}
+std::string notAnIntegerMessage(std::string_view text) { return quotedMessage(text, " は整数ではありません"); }
 
-std::string notAFloatMessage(std::string_view text) {
-  return "'" + std::string(text) + "' は浮動小数点数ではありません";
-}
+std::string notAFloatMessage(std::string_view text) { return quotedMessage(text, " は浮動小数点数ではありません"); }
 
 std::int32_t StrToInt(std::string_view text) {
   if (const auto value = parseInt32(text)) return *value;

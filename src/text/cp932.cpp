@@ -1,69 +1,9 @@
 #include "text/cp932.h"
 
-#include <iconv.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <stdexcept>
+#include "text/cp932_converter.h"
 
 namespace velmora {
 namespace {
-
-// Length of the UTF-8 sequence that starts with this byte (1 for a stray byte,
-// so a broken text still advances).
-std::size_t sequenceLength(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
-
-class Utf8ToCp932 {
- public:
-  Utf8ToCp932() : cd_(iconv_open("CP932", "UTF-8")) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv cannot convert UTF-8 to CP932");
-  }
-  ~Utf8ToCp932() { iconv_close(cd_); }
-  Utf8ToCp932(const Utf8ToCp932&) = delete;
-  Utf8ToCp932& operator=(const Utf8ToCp932&) = delete;
-
-  std::string convert(std::string_view in) {
-    std::string out(in.size() + 8, '\0');  // code page 932 never needs more bytes than UTF-8
-    char* src = const_cast<char*>(in.data());
-    std::size_t srcLeft = in.size();
-    char* dst = out.data();
-    std::size_t dstLeft = out.size();
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    while (srcLeft > 0) {
-      if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) != static_cast<std::size_t>(-1)) break;
-      if (errno == E2BIG) {  // cannot happen by the bound above; stay safe anyway
-        const std::size_t used = out.size() - dstLeft;
-        out.resize(out.size() * 2);
-        dst = out.data() + used;
-        dstLeft = out.size() - used;
-        continue;
-      }
-      // EILSEQ or EINVAL: a character without a code page 932 form, or a broken
-      // sequence. Replace it and go on.
-      const std::size_t skip = std::min(sequenceLength(static_cast<unsigned char>(*src)), srcLeft);
-      src += skip;
-      srcLeft -= skip;
-      if (dstLeft == 0) {
-        const std::size_t used = out.size();
-        out.resize(out.size() + 16);
-        dst = out.data() + used;
-        dstLeft = 16;
-      }
-      *dst++ = '?';
-      --dstLeft;
-    }
-    out.resize(out.size() - dstLeft);
-    return out;
-  }
-
- private:
-  iconv_t cd_;
-};
 
 bool isAscii(std::string_view text) {
   for (unsigned char c : text)
@@ -75,8 +15,7 @@ bool isAscii(std::string_view text) {
 
 std::string toCp932(std::string_view utf8) {
   if (isAscii(utf8)) return std::string(utf8);
-  thread_local Utf8ToCp932 converter;
-  return converter.convert(utf8);
+  return convertToCp932(utf8);
 }
 
 std::size_t cp932Width(std::string_view utf8) {

@@ -1,0 +1,21 @@
+// The conversion to code page 932 on Windows: through UTF-16 with the
+// system's own tables. Best-fit mappings are off, so a character that code
+// page 932 does not hold becomes "?", as with iconv.
+#include <windows.h>
+
+#include "text/cp932_converter.h"
+
+namespace velmora {
+
+std::string convertToCp932(std::string_view utf8) {
+  if (utf8.empty()) return {};
+  const int wide = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring utf16(static_cast<std::size_t>(wide), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), utf16.data(), wide);
+  const int bytes = WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, utf16.data(), wide, nullptr, 0, "?", nullptr);
+  std::string out(static_cast<std::size_t>(bytes), '\0');
+  WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, utf16.data(), wide, out.data(), bytes, "?", nullptr);
+  return out;
+}
+
+}  // namespace velmora
