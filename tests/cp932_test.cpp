@@ -40,8 +40,11 @@ TEST(Cp932File, WritesCodePage932WithCrLf) {
   file.writeLine("回数,H");
   file.writeLine("00000回目");
   ASSERT_TRUE(file.close());
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  {
+    std::ifstream in(path, std::ios::binary);  // closed before the file is removed (Windows cannot otherwise)
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   EXPECT_EQ(bytes, "\x89\xF1\x90\x94,H\r\n00000\x89\xF1\x96\xDA\r\n");
   std::filesystem::remove(path);
 }

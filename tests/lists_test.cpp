@@ -39,7 +39,9 @@ class ListsTest : public WindowTest {
     return names;
   }
   static std::string cp(const char* utf8) { return toCp932(utf8); }
-  long count(const char* memo, const std::string& line) { return std::count(lines(memo).begin(), lines(memo).end(), line); }
+  std::ptrdiff_t count(const char* memo, const std::string& line) {
+    return std::count(lines(memo).begin(), lines(memo).end(), line);
+  }
 
   TempWorkingDirectory dir_;
 };

@@ -92,7 +92,7 @@ TEST_F(WindowTest, PidToIvsClearsTheMemoBeforeABadNumberStopsIt) {
     form_.type("GPID", text);
     form_.click("Button9");
     EXPECT_TRUE(lines("CheckMemo").empty()) << text;
-    EXPECT_EQ(errors().back(), "'" + std::string(text) + "' は浮動小数点数ではありません.");
+    EXPECT_EQ(errors().back(), std::string("'").append(text).append("' は浮動小数点数ではありません."));
   }
 }
 
