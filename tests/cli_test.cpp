@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/cli_driver.h"
+#include "version.h"
 
 namespace velmora {
 namespace {
@@ -111,6 +112,12 @@ TEST(Cli, TheInstalledBinaryWritesUtf8AndItsStatus) {
 }
 #endif
 
+
+TEST(Cli, PrintsItsVersion) {
+  const CliRun r = cli({"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string("velmora-cli ") + kVersion + "\n");
+}
 
 TEST(CliSubcommands, PrintCsvWithAHeaderLine) {
   struct Case {
