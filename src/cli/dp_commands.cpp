@@ -5,9 +5,12 @@
 #include <optional>
 #include <stdexcept>
 
+#include "dp/chatot.h"
 #include "dp/iv_seeds.h"
 #include "dp/mt19937.h"
 #include "dp/seed_times.h"
+#include "dp/stats_ivs.h"
+#include "dp/trainer_ids.h"
 #include "rng/traits.h"
 #include "text/strprintf.h"
 
@@ -25,16 +28,21 @@ struct Command {
   std::vector<std::string> options;  // those that take a value
   int positionals;                   // how many plain arguments it takes
   int (*run)(const Arguments&, std::ostream& out, std::ostream& err);
+  std::vector<std::string> repeatable = {};  // options that may be given more than once
 };
 
 struct Arguments {
   std::vector<std::string> positionals;
-  std::map<std::string, std::string> options;
+  std::map<std::string, std::vector<std::string>> options;
   bool help = false;
 
   const std::string* option(const std::string& name) const {
     const auto it = options.find(name);
-    return it == options.end() ? nullptr : &it->second;
+    return it == options.end() ? nullptr : &it->second.back();
+  }
+  std::vector<std::string> all(const std::string& name) const {
+    const auto it = options.find(name);
+    return it == options.end() ? std::vector<std::string>{} : it->second;
   }
   const std::string& required(const std::string& name) const {
     if (const std::string* v = option(name)) return *v;
@@ -53,7 +61,11 @@ Arguments parseArguments(const Command& command, const std::vector<std::string>&
       for (const auto& o : command.options) known = known || o == word;
       if (!known) throw UsageError("unknown option " + word);
       if (i + 1 >= args.size()) throw UsageError(word + " needs a value");
-      if (!a.options.emplace(word, args[++i]).second) throw UsageError(word + " given twice");
+      auto& values = a.options[word];
+      bool repeatable = false;
+      for (const auto& o : command.repeatable) repeatable = repeatable || o == word;
+      if (!values.empty() && !repeatable) throw UsageError(word + " given twice");
+      values.push_back(args[++i]);
     } else {
       a.positionals.push_back(word);
     }
@@ -221,6 +233,104 @@ int initialSeeds(const Arguments& a, std::ostream& out, std::ostream&) {
   return 0;
 }
 
+int idsCommand(const Arguments& a, std::ostream& out, std::ostream&) {
+  const TrainerIdPair ids = trainerIdsOfSeed(seedArgument(a.positionals[0]));
+  out << "tid,sid,tsv\n" << ids.tid << ',' << ids.sid << ',' << ids.tsv << '\n';
+  return 0;
+}
+
+int findIdsCommand(const Arguments& a, std::ostream& out, std::ostream&) {
+  TrainerIdSearch s;
+  s.tid = static_cast<u32>(number(a.required("--tid"), 0, 65535, "--tid"));
+  if (const std::string* v = a.option("--sid")) s.sid = static_cast<u32>(number(*v, 0, 65535, "--sid"));
+  s.minute = clockArgument(a.required("--date"), a.required("--time") + ":00");
+  const auto [lo, hi] = span(a.required("--delays"), 0, 0xFFFFFFFFLL, "--delays");
+  s.minDelay = lo;
+  s.maxDelay = hi;
+  out << "date,time,delay,seed,tid,sid,tsv\n";
+  for (const TrainerIdMatch& m : findTrainerIds(s))
+    out << dateText(m.time) << ',' << timeText(m.time) << ',' << m.delay << ',' << hex8(m.seed) << ',' << m.ids.tid
+        << ',' << m.ids.sid << ',' << m.ids.tsv << '\n';
+  return 0;
+}
+
+int chatotCommand(const Arguments& a, std::ostream& out, std::ostream&) {
+  const u32 seed = seedArgument(a.positionals[0]);
+  std::uint32_t last = 100;
+  if (const std::string* v = a.option("--advances")) last = static_cast<std::uint32_t>(number(*v, 0, 10000000, "--advances"));
+  out << "advance,state,pitch,band\n";
+  const auto pitches = chatotPitches(seed, last);
+  const auto print = [&](const ChatotPitch& p) {
+    out << p.advance << ',' << hex8(p.state) << ',' << p.pitch << ',' << chatotBandCode(p.band) << '\n';
+  };
+  if (const std::string* v = a.option("--match")) {
+    const auto bands = parseChatotBands(*v);
+    if (!bands || bands->empty()) throw UsageError("--match must be bands L, ML, M, MH, H (or 低, やや低, 中, やや高, 高): " + *v);
+    for (const std::uint32_t k : whereChatotBandsStart(seed, last, *bands)) print(pitches[k]);
+    return 0;
+  }
+  for (const ChatotPitch& p : pitches) print(p);
+  return 0;
+}
+
+StatRow statRow(const std::string& text, int min, int max, const std::string& what) {
+  StatRow row{};
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < 6; ++k) {
+    const std::size_t slash = text.find('/', at);
+    if ((k < 5) != (slash != std::string::npos)) throw UsageError(what + " must be six numbers a/b/c/d/e/f: " + text);
+    row[k] = static_cast<int>(number(text.substr(at, slash == std::string::npos ? std::string::npos : slash - at), min, max, what));
+    at = slash + 1;
+  }
+  return row;
+}
+
+int ivRangesCommand(const Arguments& a, std::ostream& out, std::ostream& err) {
+  StatsToIvsRequest r;
+  r.base = statRow(a.required("--base"), 1, 255, "--base");
+  const std::optional<int> nature = natureArgument(a);
+  if (!nature) throw UsageError("missing --nature");
+  r.nature = *nature;
+  if (const std::string* v = a.option("--evs")) r.effort = statRow(*v, 0, 255, "--evs");
+  const auto lines = a.all("--stats");
+  if (lines.empty()) throw UsageError("missing --stats");
+  for (const std::string& line : lines) {
+    const auto colon = line.find(':');
+    if (colon == std::string::npos) throw UsageError("--stats must be LEVEL:S/S/S/S/S/S: " + line);
+    r.lines.push_back({static_cast<int>(number(line.substr(0, colon), 1, 100, "--stats level")),
+                       statRow(line.substr(colon + 1), 1, 999, "--stats")});
+  }
+  if (const std::string* v = a.option("--hidden-power")) {
+    const std::size_t type = hiddenPowerTypeNames.find(*v);
+    if (type >= hiddenPowerTypeNames.size()) throw UsageError("--hidden-power must be a type's name: " + *v);
+    r.hiddenPowerType = static_cast<int>(type);
+  }
+  const std::string format = a.option("--format") ? *a.option("--format") : "csv";
+  if (format != "csv" && format != "ivs") throw UsageError("--format must be csv or ivs: " + format);
+  const auto sets = possibleIvs(r);
+  const auto ranges = ivRangesOf(sets);
+  static const char* const kStats[6] = {"hp", "atk", "def", "spa", "spd", "spe"};
+  if (format == "csv") out << "stat,min,max\n";
+  if (!ranges) {
+    err << "velmora-cli: no IV fits";
+    for (std::size_t k = 0; k < 6; ++k)
+      if (sets[k].empty()) err << ' ' << kStats[k];
+    err << '\n';
+    return 0;
+  }
+  for (std::size_t k = 0; k < 6; ++k) {
+    const IvRange one = (*ranges)[k];
+    if (format == "csv") {
+      out << kStats[k] << ',' << one.min << ',' << one.max << '\n';
+    } else {
+      out << one.min;
+      if (one.max != one.min) out << '-' << one.max;
+      out << (k < 5 ? '/' : '\n');
+    }
+  }
+  return 0;
+}
+
 const std::map<std::string, Command, std::less<>>& commands() {
   static const std::map<std::string, Command, std::less<>> table = {
       {"seed-to-time", {"velmora-cli seed-to-time SEED --year YEAR [--second S]\n"
@@ -246,6 +356,25 @@ const std::map<std::string, Command, std::less<>>& commands() {
                          "  the low half of the seed: the delay plus year - 2000).\n"
                          "  Prints initial_seed,advance,pid,nature,hp,atk,def,spa,spd,spe.",
                          {"--ivs", "--nature", "--advances", "--delays"}, 0, initialSeeds}},
+      {"ids", {"velmora-cli ids SEED\n"
+               "  The trainer ID, secret ID and trainer shiny value a new game started with SEED gets.\n"
+               "  Prints tid,sid,tsv.",
+               {}, 1, idsCommand}},
+      {"find-ids", {"velmora-cli find-ids --tid T [--sid S] --date YYYY-MM-DD --time hh:mm --delays MIN-MAX\n"
+                    "  The seconds 0-59 of that minute and the delays whose new game gets the TID (and SID).\n"
+                    "  Prints date,time,delay,seed,tid,sid,tsv.",
+                    {"--tid", "--sid", "--date", "--time", "--delays"}, 0, findIdsCommand}},
+      {"chatot", {"velmora-cli chatot SEED [--advances N] [--match L,ML,M...]\n"
+                  "  The pitch of Chatot's cry at advances 0 to N (100 by default) and its band L, ML, M, MH, H;\n"
+                  "  --match keeps the advances where the heard bands (or 低, やや低, 中, やや高, 高) start.\n"
+                  "  Prints advance,state,pitch,band.",
+                  {"--advances", "--match"}, 1, chatotCommand}},
+      {"iv-ranges", {"velmora-cli iv-ranges --base B/B/B/B/B/B --nature NAME --stats L:S/S/S/S/S/S [--stats ...]\n"
+                     "                      [--evs E/E/E/E/E/E] [--hidden-power TYPE] [--format csv|ivs]\n"
+                     "  The IVs each stat allows (HP, Atk, Def, SpA, SpD, Spe); --format ivs prints them in the\n"
+                     "  --ivs form of current-seeds. Prints stat,min,max.",
+                     {"--base", "--nature", "--stats", "--evs", "--hidden-power", "--format"}, 0, ivRangesCommand,
+                     {"--stats"}}},
   };
   return table;
 }

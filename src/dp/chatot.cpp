@@ -1,0 +1,72 @@
+#include "dp/chatot.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kNames[kChatotBands] = {"低", "やや低", "中", "やや高", "高"};
+constexpr const char* kCodes[kChatotBands] = {"L", "ML", "M", "MH", "H"};
+
+}  // namespace
+
+const char* chatotBandName(int band) { return kNames[band]; }
+const char* chatotBandCode(int band) { return kCodes[band]; }
+
+std::vector<ChatotPitch> chatotPitches(u32 seed, std::uint32_t last) {
+  std::vector<ChatotPitch> pitches;
+  pitches.reserve(static_cast<std::size_t>(last) + 1);
+  u32 state = seed;
+  for (std::uint32_t advance = 0;; ++advance) {
+    state = prngNext(state);
+    const int pitch = chatotPitch(state);
+    pitches.push_back({advance, state, pitch, chatotBand(pitch)});
+    if (advance == last) break;
+  }
+  return pitches;
+}
+
+std::optional<std::vector<int>> parseChatotBands(std::string_view typed) {
+  std::vector<int> bands;
+  std::size_t i = 0;
+  while (i < typed.size()) {
+    const char c = typed[i];
+    if (c == ',' || c == ' ' || c == '-' || c == '/') {
+      ++i;
+      continue;
+    }
+    int found = -1;
+    std::size_t length = 0;
+    // Longest first: やや低 before 低, ML before M (so "MLM" is ML, M).
+    for (const int band : {1, 3, 0, 2, 4}) {
+      for (const std::string_view word : {std::string_view(kNames[band]), std::string_view(kCodes[band])}) {
+        if (found >= 0 || typed.size() - i < word.size()) continue;
+        bool same = true;
+        for (std::size_t k = 0; k < word.size() && same; ++k) {
+          const char t = typed[i + k];
+          same = (t >= 'a' && t <= 'z' ? static_cast<char>(t - 32) : t) == word[k];  // codes in either case
+        }
+        if (same) {
+          found = band;
+          length = word.size();
+        }
+      }
+    }
+    if (found < 0) return std::nullopt;
+    bands.push_back(found);
+    i += length;
+  }
+  return bands;
+}
+
+std::vector<std::uint32_t> whereChatotBandsStart(u32 seed, std::uint32_t last, const std::vector<int>& bands) {
+  std::vector<std::uint32_t> starts;
+  if (bands.empty()) return starts;
+  const auto pitches = chatotPitches(seed, last + static_cast<std::uint32_t>(bands.size()) - 1);
+  for (std::uint32_t k = 0; k <= last; ++k) {
+    bool match = true;
+    for (std::size_t j = 0; j < bands.size() && match; ++j) match = pitches[k + j].band == bands[j];
+    if (match) starts.push_back(k);
+  }
+  return starts;
+}
+
+}  // namespace velmora
