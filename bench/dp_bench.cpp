@@ -1,4 +1,4 @@
-// The DP timing tools. Targets: seed to times for one year under 5 ms;
+// The DP timing tools. Targets (the ID finder's below it): seed to times for one year under 5 ms;
 // calibration ±60 s × ±100 delays with 20 flips under 50 ms; IVs to current
 // seeds for all 64 combinations of 30-31 under 5 ms, and with initial seeds
 // over advances 0-10,000 under 50 ms.
@@ -6,6 +6,7 @@
 
 #include "dp/iv_seeds.h"
 #include "dp/seed_times.h"
+#include "dp/trainer_ids.h"
 
 namespace velmora {
 namespace {
@@ -53,6 +54,17 @@ void BM_InitialSeedsOf64CombinationsOver10000Advances(benchmark::State& state) {
   state.counters["seeds"] = static_cast<double>(seeds);
 }
 BENCHMARK(BM_InitialSeedsOf64CombinationsOver10000Advances)->Unit(benchmark::kMillisecond);
+
+// Target: 60 seconds × 10,000 delays under 1 s.
+void BM_TrainerIdFinder60SecondsBy10000Delays(benchmark::State& state) {
+  TrainerIdSearch s;
+  s.minute = {2000, 1, 1, 0, 0, 0};
+  s.minDelay = 0;
+  s.maxDelay = 9999;
+  s.tid = 12345;
+  for (auto _ : state) benchmark::DoNotOptimize(findTrainerIds(s));
+}
+BENCHMARK(BM_TrainerIdFinder60SecondsBy10000Delays)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

@@ -16,7 +16,11 @@
 #include <QtTest>
 
 #include <QAbstractTextDocumentLayout>
+#include <QDateEdit>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTimeEdit>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -403,6 +407,66 @@ class QtWindowTest : public QObject {
     QTest::mouseClick(ivs->findChild<QPushButton*>("search"), Qt::LeftButton);
     QVERIFY(done.wait(10000));
     QCOMPARE(ivs->table()->model().rowCount(), 6);  // all six IVs 31, any nature
+    dp->close();
+  }
+
+  // The tabs of trainer IDs, Chatot and stats, on the published vectors.
+  void dpIdsChatotAndStats() {
+    auto* form = new QtForm;
+    MainWindow main(form);
+    TForm1 logic(*form, clock_);
+    form->setEvents(&logic);
+    logic.FormCreate();
+    main.dpWindowAction()->trigger();
+    DpWindow* dp = main.dpWindow();
+
+    TrainerIdTab* ids = dp->trainerIdTab();
+    ids->findChild<QLineEdit*>("seed")->setText("0A001AB7");
+    QTest::mouseClick(ids->findChild<QPushButton*>("showIds"), Qt::LeftButton);
+    QCOMPARE(ids->findChild<QLabel*>("ids")->text(), QString("ID 12345　裏ID 48356　TSV 4507"));
+    ids->findChild<QDateEdit*>("date")->setDate(QDate(2000, 1, 1));
+    ids->findChild<QTimeEdit*>("time")->setTime(QTime(0, 0));
+    ids->findChild<QSpinBox*>("minDelay")->setValue(5000);
+    ids->findChild<QSpinBox*>("maxDelay")->setValue(7000);
+    ids->findChild<QSpinBox*>("tid")->setValue(12345);
+    QTest::mouseClick(ids->findChild<QPushButton*>("find"), Qt::LeftButton);
+    QCOMPARE(ids->table()->model().rowCount(), 2);
+    QCOMPARE(ids->table()->model().row(1), (QStringList{"2000-01-01", "00:00:24", "6945", "19001B21", "12345", "5327", "1182"}));
+
+    ChatotTab* chatot = dp->chatotTab();
+    chatot->findChild<QLineEdit*>("seed")->setText("0");
+    chatot->findChild<QSpinBox*>("advances")->setValue(11);
+    QTest::mouseClick(chatot->findChild<QPushButton*>("run"), Qt::LeftButton);
+    QStringList pitches;
+    for (int r = 0; r < chatot->table()->model().rowCount(); ++r) pitches << chatot->table()->model().row(r)[2];
+    QCOMPARE(pitches.join(' '), QString("0 29 57 55 44 8 49 24 88 47 88 33"));
+    chatot->findChild<QLineEdit*>("heard")->setText("高,中,高,やや低");
+    QTest::mouseClick(chatot->findChild<QPushButton*>("run"), Qt::LeftButton);
+    QCOMPARE(chatot->table()->model().rowCount(), 1);
+    QCOMPARE(chatot->table()->model().row(0)[0], QString("8"));
+
+    StatsTab* stats = dp->statsTab();
+    const int base[6] = {55, 50, 45, 135, 85, 120};
+    for (int k = 0; k < 6; ++k) stats->findChild<QSpinBox*>(QString("base%1").arg(k))->setValue(base[k]);
+    stats->findChild<QComboBox*>("nature")->setCurrentIndex(15);  // ひかえめ
+    auto* lines = stats->findChild<QTableWidget*>("lines");
+    const QStringList rows[3] = {{"5", "22", "9", "11", "22", "15", "18"},
+                                 {"10", "34", "13", "17", "38", "25", "32"},
+                                 {"15", "46", "18", "23", "55", "35", "45"}};
+    lines->setRowCount(3);
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 7; ++c) lines->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+    QTest::mouseClick(stats->findChild<QPushButton*>("run"), Qt::LeftButton);
+    QCOMPARE(stats->table()->model().row(1).mid(0, 3), (QStringList{"攻撃", "0", "9"}));
+    QTest::mouseClick(stats->findChild<QPushButton*>("toIvTab"), Qt::LeftButton);
+    QCOMPARE(dp->tabs()->currentWidget(), static_cast<QWidget*>(dp->ivTab()));
+    QCOMPARE(dp->ivTab()->findChild<QSpinBox*>("min1")->value(), 0);
+    QCOMPARE(dp->ivTab()->findChild<QSpinBox*>("max1")->value(), 9);
+    QCOMPARE(dp->ivTab()->findChild<QSpinBox*>("min0")->value(), 30);
+
+    lines->setItem(0, 3, new QTableWidgetItem("x"));  // bad input: marked, nothing runs
+    QTest::mouseClick(stats->findChild<QPushButton*>("run"), Qt::LeftButton);
+    QVERIFY(!lines->toolTip().isEmpty());
     dp->close();
   }
 };

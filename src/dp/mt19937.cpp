@@ -1,5 +1,7 @@
 #include "dp/mt19937.h"
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -58,6 +60,21 @@ std::vector<std::uint32_t> mtOutputs(std::uint32_t seed, int count) {
   for (std::size_t i = 1; i < kM + n; ++i) words[i] = seedStep(words[i - 1], static_cast<std::uint32_t>(i));
   for (std::size_t i = 0; i < n; ++i) out.push_back(temper(twisted(words[i], words[i + 1], words[i + kM])));
   return out;
+}
+
+void mtSecondOutputs(const std::uint32_t* seeds, std::uint32_t* out, std::size_t count) {
+  constexpr std::size_t kLanes = 8;
+  for (std::size_t at = 0; at < count; at += kLanes) {
+    const std::size_t lanes = std::min(kLanes, count - at);
+    std::uint32_t w[kLanes] = {}, w1[kLanes], w2[kLanes];
+    for (std::size_t l = 0; l < lanes; ++l) w[l] = seeds[at + l];
+    for (std::uint32_t i = 1; i <= kM + 1; ++i) {
+      for (std::size_t l = 0; l < kLanes; ++l) w[l] = seedStep(w[l], i);
+      if (i == 1) std::copy(w, w + kLanes, w1);
+      if (i == 2) std::copy(w, w + kLanes, w2);
+    }
+    for (std::size_t l = 0; l < lanes; ++l) out[at + l] = temper(twisted(w1[l], w2[l], w[l]));
+  }
 }
 
 std::string coinFlips(std::uint32_t seed, int count) {

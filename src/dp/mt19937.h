@@ -26,6 +26,11 @@ class Mt19937 {
 // costs 397 + count steps of the seeding instead of 624 and a whole twist.
 std::vector<std::uint32_t> mtOutputs(std::uint32_t seed, int count);
 
+// The second tempered output of each seed (a new game's trainer IDs), from
+// the words 1, 2 and 398 of the seeding alone; eight seeds step together, so
+// their seeding chains overlap in the processor.
+void mtSecondOutputs(const std::uint32_t* seeds, std::uint32_t* out, std::size_t count);
+
 // The coin flips of the seed: an odd output is heads ("H"), an even one tails ("T").
 std::string coinFlips(std::uint32_t seed, int count);
 

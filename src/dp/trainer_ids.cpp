@@ -1,25 +1,41 @@
 #include "dp/trainer_ids.h"
 
+#include <algorithm>
+
 #include "dp/mt19937.h"
 #include "dp/seed_times.h"
 
 namespace velmora {
 
-TrainerIdPair trainerIdsOfSeed(u32 seed) {
-  const u32 r = mtOutputs(seed, 2)[1];
+namespace {
+
+TrainerIdPair idsOfOutput(u32 r) {
   const u32 tid = r & 0xFFFFu, sid = r >> 16;
   return {tid, sid, (tid ^ sid) >> 3};
 }
 
+}  // namespace
+
+TrainerIdPair trainerIdsOfSeed(u32 seed) { return idsOfOutput(mtOutputs(seed, 2)[1]); }
+
 std::vector<TrainerIdMatch> findTrainerIds(const TrainerIdSearch& s) {
   std::vector<TrainerIdMatch> found;
+  constexpr std::int64_t kBlock = 1024;  // delays made at once
+  std::vector<u32> seeds, outputs;
   for (int second = 0; second < 60; ++second) {
     ClockTime t = s.minute;
     t.second = second;
-    for (std::int64_t delay = std::max<std::int64_t>(s.minDelay, 0); delay <= s.maxDelay; ++delay) {
-      const u32 seed = clockSeed(t, delay);
-      const TrainerIdPair ids = trainerIdsOfSeed(seed);
-      if (ids.tid == s.tid && (!s.sid || ids.sid == *s.sid)) found.push_back({t, delay, seed, ids});
+    for (std::int64_t first = std::max<std::int64_t>(s.minDelay, 0); first <= s.maxDelay; first += kBlock) {
+      const std::int64_t n = std::min(kBlock, s.maxDelay - first + 1);
+      seeds.resize(static_cast<std::size_t>(n));
+      outputs.resize(seeds.size());
+      for (std::int64_t k = 0; k < n; ++k) seeds[static_cast<std::size_t>(k)] = clockSeed(t, first + k);
+      mtSecondOutputs(seeds.data(), outputs.data(), seeds.size());
+      for (std::size_t k = 0; k < seeds.size(); ++k) {
+        const TrainerIdPair ids = idsOfOutput(outputs[k]);
+        if (ids.tid == s.tid && (!s.sid || ids.sid == *s.sid))
+          found.push_back({t, first + static_cast<std::int64_t>(k), seeds[k], ids});
+      }
     }
   }
   return found;

@@ -241,6 +241,15 @@ void IvSeedsTab::finish(bool complete, qint64 rows) {
   emit finished();
 }
 
+void IvSeedsTab::setRanges(const std::array<std::pair<int, int>, 6>& ranges) {
+  for (std::size_t k = 0; k < 6; ++k) {
+    min_[k]->setValue(ranges[k].first);
+    max_[k]->setValue(ranges[k].second);
+    markField(min_[k], {});
+    markField(max_[k], {});
+  }
+}
+
 void IvSeedsTab::save(QSettings& s) const {
   for (int k = 0; k < 6; ++k) {
     s.setValue(QStringLiteral("dp/iv/min%1").arg(k), min_[k]->value());

@@ -16,20 +16,6 @@
 #include "shell/form.h"
 
 namespace velmora {
-namespace {
-
-// A seed as typed: hexadecimal, 1 to 8 digits, with or without 0x.
-std::optional<u32> parseSeed(QString text) {
-  text = text.trimmed();
-  if (text.startsWith("0x", Qt::CaseInsensitive)) text = text.mid(2);
-  bool ok = false;
-  const qulonglong v = text.toULongLong(&ok, 16);
-  if (!ok || text.isEmpty() || text.size() > 8) return std::nullopt;
-  return static_cast<u32>(v);
-}
-
-}  // namespace
-
 SeedTimesTab::SeedTimesTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainForm_(mainForm) {
   seed_ = new QLineEdit(this);
   seed_->setObjectName("seed");
@@ -91,7 +77,7 @@ void SeedTimesTab::setSeed(const QString& hex) {
 }
 
 void SeedTimesTab::run() {
-  const auto seed = parseSeed(seed_->text());
+  const auto seed = parseSeedText(seed_->text());
   if (!seed) {
     markField(seed_, QStringLiteral("シードは16進数で8桁まで（0x は付けても付けなくても構いません）"));
     return;

@@ -14,6 +14,15 @@ QSettings fieldSettings() { return QSettings(QSettings::IniFormat, QSettings::Us
 
 }  // namespace
 
+std::optional<u32> parseSeedText(QString text) {
+  text = text.trimmed();
+  if (text.startsWith("0x", Qt::CaseInsensitive)) text = text.mid(2);
+  bool ok = false;
+  const qulonglong v = text.toULongLong(&ok, 16);
+  if (!ok || text.isEmpty() || text.size() > 8) return std::nullopt;
+  return static_cast<u32>(v);
+}
+
 void markField(QWidget* field, const QString& problem) {
   field->setStyleSheet(problem.isEmpty() ? QString() : QStringLiteral("border: 2px solid #d03030;"));
   field->setToolTip(problem);
@@ -26,9 +35,15 @@ DpWindow::DpWindow(Form& mainForm, QWidget* parent) : QWidget(parent, Qt::Window
   seedTab_ = new SeedTimesTab(mainForm);
   calibrationTab_ = new CalibrationTab(mainForm);
   ivTab_ = new IvSeedsTab(mainForm);
+  trainerIdTab_ = new TrainerIdTab(mainForm);
+  chatotTab_ = new ChatotTab(mainForm);
+  statsTab_ = new StatsTab;
   tabs_->addTab(seedTab_, QStringLiteral("シード→日時"));
   tabs_->addTab(calibrationTab_, QStringLiteral("補正"));
   tabs_->addTab(ivTab_, QStringLiteral("個体値→シード"));
+  tabs_->addTab(trainerIdTab_, QStringLiteral("トレーナーID"));
+  tabs_->addTab(chatotTab_, QStringLiteral("ペラップ"));
+  tabs_->addTab(statsTab_, QStringLiteral("ステータス→個体値"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
 
@@ -43,12 +58,23 @@ DpWindow::DpWindow(Form& mainForm, QWidget* parent) : QWidget(parent, Qt::Window
     tabs_->setCurrentWidget(seedTab_);
   };
   connect(calibrationTab_, &CalibrationTab::seedChosen, this, toSeedTab);
+  connect(trainerIdTab_, &TrainerIdTab::calibrate, this, [this](const ClockTime& t, qint64 delay) {
+    calibrationTab_->setTarget(t, delay);
+    tabs_->setCurrentWidget(calibrationTab_);
+  });
+  connect(statsTab_, &StatsTab::rangesChosen, this, [this](const std::array<std::pair<int, int>, 6>& ranges) {
+    ivTab_->setRanges(ranges);
+    tabs_->setCurrentWidget(ivTab_);
+  });
   connect(ivTab_, &IvSeedsTab::seedChosen, this, toSeedTab);
 
   QSettings settings = fieldSettings();
   seedTab_->restore(settings);
   calibrationTab_->restore(settings);
   ivTab_->restore(settings);
+  trainerIdTab_->restore(settings);
+  chatotTab_->restore(settings);
+  statsTab_->restore(settings);
   tabs_->setCurrentIndex(settings.value("dp/tab", 0).toInt());
   resize(760, 560);
 }
@@ -60,6 +86,9 @@ void DpWindow::saveFields() const {
   seedTab_->save(settings);
   calibrationTab_->save(settings);
   ivTab_->save(settings);
+  trainerIdTab_->save(settings);
+  chatotTab_->save(settings);
+  statsTab_->save(settings);
   settings.setValue("dp/tab", tabs_->currentIndex());
 }
 

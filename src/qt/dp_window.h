@@ -7,10 +7,14 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <atomic>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include "dp/calendar.h"
+#include "rng/prng.h"
 
 class QCheckBox;
 class QComboBox;
@@ -88,6 +92,8 @@ class IvSeedsTab : public QWidget {
   void save(QSettings& s) const;
   void restore(QSettings& s);
   ResultTable* table() const { return table_; }
+  // Fills the min/max fields (window order HP … 素早).
+  void setRanges(const std::array<std::pair<int, int>, 6>& ranges);
 
  signals:
   void seedChosen(const QString& hex);
@@ -115,6 +121,73 @@ class IvSeedsTab : public QWidget {
   std::atomic<bool> cancel_ = false;
 };
 
+class TrainerIdTab : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TrainerIdTab(Form& mainForm, QWidget* parent = nullptr);
+  void showIds();
+  void find();
+  void save(QSettings& s) const;
+  void restore(QSettings& s);
+  ResultTable* table() const { return table_; }
+
+ signals:
+  void calibrate(const ClockTime& time, qint64 delay);
+
+ private:
+  Form& mainForm_;
+  QLineEdit* seed_;
+  QLabel* ids_;
+  QDateEdit* date_;
+  QTimeEdit* time_;
+  QSpinBox* minDelay_;
+  QSpinBox* maxDelay_;
+  QSpinBox* tid_;
+  QSpinBox* sid_;
+  ResultTable* table_;
+};
+
+class ChatotTab : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ChatotTab(Form& mainForm, QWidget* parent = nullptr);
+  void run();
+  void save(QSettings& s) const;
+  void restore(QSettings& s);
+  ResultTable* table() const { return table_; }
+
+ private:
+  Form& mainForm_;
+  QLineEdit* seed_;
+  QSpinBox* advances_;
+  QLineEdit* heard_;
+  ResultTable* table_;
+};
+
+class StatsTab : public QWidget {
+  Q_OBJECT
+ public:
+  explicit StatsTab(QWidget* parent = nullptr);
+  void run();
+  void save(QSettings& s) const;
+  void restore(QSettings& s);
+  ResultTable* table() const { return table_; }
+
+ signals:
+  // The ranges found, for the 個体値→シード tab (window order HP … 素早).
+  void rangesChosen(const std::array<std::pair<int, int>, 6>& ranges);
+
+ private:
+  QSpinBox* base_[6];
+  QSpinBox* effort_[6];
+  QComboBox* nature_;
+  QComboBox* hiddenPower_;
+  class QTableWidget* lines_;
+  QPushButton* toIvTab_;
+  ResultTable* table_;
+  std::array<std::pair<int, int>, 6> ranges_{};
+};
+
 class DpWindow : public QWidget {
   Q_OBJECT
  public:
@@ -125,6 +198,9 @@ class DpWindow : public QWidget {
   SeedTimesTab* seedTab() const { return seedTab_; }
   CalibrationTab* calibrationTab() const { return calibrationTab_; }
   IvSeedsTab* ivTab() const { return ivTab_; }
+  TrainerIdTab* trainerIdTab() const { return trainerIdTab_; }
+  ChatotTab* chatotTab() const { return chatotTab_; }
+  StatsTab* statsTab() const { return statsTab_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -136,7 +212,13 @@ class DpWindow : public QWidget {
   SeedTimesTab* seedTab_;
   CalibrationTab* calibrationTab_;
   IvSeedsTab* ivTab_;
+  TrainerIdTab* trainerIdTab_;
+  ChatotTab* chatotTab_;
+  StatsTab* statsTab_;
 };
+
+// A seed as typed: hexadecimal, 1 to 8 digits, with or without 0x.
+std::optional<u32> parseSeedText(QString text);
 
 // Marks a field as holding bad input (red frame, the reason as its tooltip),
 // or clears the mark.

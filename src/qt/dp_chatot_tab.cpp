@@ -1,0 +1,98 @@
+// ペラップ: the pitch of Chatot's cry at each advance of a seed, and where a
+// heard sequence of bands starts.
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "dp/chatot.h"
+#include "qt/dp_window.h"
+#include "qt/result_table.h"
+#include "shell/control_names.h"
+#include "shell/form.h"
+
+namespace velmora {
+
+ChatotTab::ChatotTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainForm_(mainForm) {
+  seed_ = new QLineEdit(this);
+  seed_->setObjectName("seed");
+  seed_->setMinimumWidth(180);
+  auto* fromList = new QPushButton(QStringLiteral("ListSeedから"), this);
+  advances_ = new QSpinBox(this);
+  advances_->setObjectName("advances");
+  advances_->setRange(0, 1000000);
+  advances_->setValue(100);
+  heard_ = new QLineEdit(this);
+  heard_->setObjectName("heard");
+  heard_->setMinimumWidth(320);
+  heard_->setPlaceholderText(QStringLiteral("聞いた音程: 低,中,高… または L,ML,M,MH,H（空なら全て）"));
+  auto* run = new QPushButton(QStringLiteral("計算"), this);
+  run->setObjectName("run");
+  run->setDefault(true);
+
+  auto* seedRow = new QHBoxLayout;
+  seedRow->addWidget(seed_);
+  seedRow->addWidget(fromList);
+  auto* form = new QFormLayout;
+  form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+  form->addRow(QStringLiteral("シード"), seedRow);
+  form->addRow(QStringLiteral("消費数 0〜"), advances_);
+  form->addRow(QStringLiteral("聞いた音程"), heard_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(run);
+
+  table_ = new ResultTable(this);
+  table_->model().setColumns({{QStringLiteral("消費数"), ColumnKind::Decimal},
+                              {QStringLiteral("乱数"), ColumnKind::Hex},
+                              {QStringLiteral("音程"), ColumnKind::Decimal},
+                              {QStringLiteral("音域")}});
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addLayout(buttons);
+  layout->addWidget(table_, 1);
+  connect(fromList, &QPushButton::clicked, this, [this] { seed_->setText(QString::fromStdString(mainForm_.text(ctl::ListSeed))); });
+  connect(run, &QPushButton::clicked, this, [this] { this->run(); });
+  connect(heard_, &QLineEdit::returnPressed, this, [this] { this->run(); });
+}
+
+void ChatotTab::run() {
+  const auto seed = parseSeedText(seed_->text());
+  markField(seed_, seed ? QString() : QStringLiteral("シードは16進数で8桁まで（0x は付けても付けなくても構いません）"));
+  const auto bands = parseChatotBands(heard_->text().toStdString());
+  markField(heard_, bands ? QString() : QStringLiteral("低・やや低・中・やや高・高（または L・ML・M・MH・H）で入力してください"));
+  if (!seed || !bands) return;
+  const auto last = static_cast<std::uint32_t>(advances_->value());
+  const auto pitches = chatotPitches(*seed, last);
+  std::vector<QStringList> rows;
+  const auto add = [&](const ChatotPitch& p) {
+    rows.push_back({QString::number(p.advance), QStringLiteral("%1").arg(p.state, 8, 16, QLatin1Char('0')).toUpper(),
+                    QString::number(p.pitch), QString::fromUtf8(chatotBandName(p.band))});
+  };
+  if (bands->empty()) {
+    for (const ChatotPitch& p : pitches) add(p);
+  } else {
+    for (const std::uint32_t k : whereChatotBandsStart(*seed, last, *bands)) add(pitches[k]);
+  }
+  table_->model().clear();
+  const auto count = rows.size();
+  table_->model().append(std::move(rows));
+  table_->setNote(bands->empty() ? QStringLiteral("%1件").arg(count) : QStringLiteral("一致 %1件").arg(count));
+}
+
+void ChatotTab::save(QSettings& s) const {
+  s.setValue("dp/chatot/seed", seed_->text());
+  s.setValue("dp/chatot/advances", advances_->value());
+  s.setValue("dp/chatot/heard", heard_->text());
+}
+
+void ChatotTab::restore(QSettings& s) {
+  seed_->setText(s.value("dp/chatot/seed").toString());
+  advances_->setValue(s.value("dp/chatot/advances", 100).toInt());
+  heard_->setText(s.value("dp/chatot/heard").toString());
+}
+
+}  // namespace velmora

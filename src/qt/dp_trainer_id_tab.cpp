@@ -1,0 +1,192 @@
+// トレーナーID: the IDs a new game started with a seed gets, and the seconds
+// and delays of a minute whose new game gets a wanted ID.
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include "dp/seed_times.h"
+#include "dp/trainer_ids.h"
+#include "qt/dp_window.h"
+#include "qt/result_table.h"
+#include "shell/control_names.h"
+#include "shell/form.h"
+
+namespace velmora {
+namespace {
+
+// The finder tries 60 seeds for each delay: a span of 20,000 delays answers
+// in well under a second.
+constexpr int kMaxDelaySpan = 20000;
+
+QSpinBox* spin(QWidget* parent, const char* name, int min, int max, int value) {
+  auto* s = new QSpinBox(parent);
+  s->setObjectName(name);
+  s->setRange(min, max);
+  s->setValue(value);
+  return s;
+}
+
+QString hex8(u32 v) { return QStringLiteral("%1").arg(v, 8, 16, QLatin1Char('0')).toUpper(); }
+
+}  // namespace
+
+TrainerIdTab::TrainerIdTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainForm_(mainForm) {
+  // A seed's IDs.
+  seed_ = new QLineEdit(this);
+  seed_->setObjectName("seed");
+  seed_->setMinimumWidth(180);
+  auto* fromList = new QPushButton(QStringLiteral("ListSeedから"), this);
+  auto* show = new QPushButton(QStringLiteral("計算"), this);
+  show->setObjectName("showIds");
+  ids_ = new QLabel(this);
+  ids_->setObjectName("ids");
+  ids_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* seedRow = new QHBoxLayout;
+  seedRow->addWidget(new QLabel(QStringLiteral("シード"), this));
+  seedRow->addWidget(seed_);
+  seedRow->addWidget(fromList);
+  seedRow->addWidget(show);
+  seedRow->addWidget(ids_, 1);
+  auto* ofSeed = new QGroupBox(QStringLiteral("シードのID"), this);
+  ofSeed->setLayout(seedRow);
+
+  // The finder.
+  date_ = new QDateEdit(this);
+  date_->setObjectName("date");
+  date_->setDisplayFormat("yyyy-MM-dd");
+  date_->setDateRange(QDate(kFirstConsoleYear, 1, 1), QDate(kLastConsoleYear, 12, 31));
+  date_->setCalendarPopup(true);
+  time_ = new QTimeEdit(this);
+  time_->setObjectName("time");
+  time_->setDisplayFormat("HH:mm");
+  minDelay_ = spin(this, "minDelay", 0, 0x7FFFFFFF, 5000);
+  maxDelay_ = spin(this, "maxDelay", 0, 0x7FFFFFFF, 7000);
+  tid_ = spin(this, "tid", 0, 65535, 0);
+  sid_ = spin(this, "sid", -1, 65535, -1);
+  sid_->setSpecialValueText(QStringLiteral("指定無し"));
+  auto* find = new QPushButton(QStringLiteral("検索"), this);
+  find->setObjectName("find");
+  find->setDefault(true);
+  auto* when = new QHBoxLayout;
+  when->addWidget(date_);
+  when->addWidget(time_);
+  when->addWidget(new QLabel(QStringLiteral("の 0〜59秒"), this));
+  when->addStretch(1);
+  auto* delays = new QHBoxLayout;
+  delays->addWidget(minDelay_);
+  delays->addWidget(new QLabel(QStringLiteral("〜"), this));
+  delays->addWidget(maxDelay_);
+  delays->addStretch(1);
+  auto* ids = new QHBoxLayout;
+  ids->addWidget(tid_);
+  ids->addWidget(new QLabel(QStringLiteral("裏ID"), this));
+  ids->addWidget(sid_);
+  ids->addStretch(1);
+  ids->addWidget(find);
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("日時"), when);
+  form->addRow(QStringLiteral("遅延"), delays);
+  form->addRow(QStringLiteral("ID"), ids);
+  auto* finder = new QGroupBox(QStringLiteral("IDの出る日時と遅延"), this);
+  finder->setLayout(form);
+
+  table_ = new ResultTable(this);
+  table_->model().setColumns({{QStringLiteral("日付")},
+                              {QStringLiteral("時刻")},
+                              {QStringLiteral("遅延"), ColumnKind::Decimal},
+                              {QStringLiteral("シード"), ColumnKind::Hex},
+                              {QStringLiteral("ID"), ColumnKind::Decimal},
+                              {QStringLiteral("裏ID"), ColumnKind::Decimal},
+                              {QStringLiteral("TSV"), ColumnKind::Decimal}});
+  table_->addRowAction(QStringLiteral("補正へ"), [this](const QStringList& row) {
+    ClockTime t;
+    std::sscanf(row[0].toLatin1().constData(), "%d-%d-%d", &t.year, &t.month, &t.day);
+    std::sscanf(row[1].toLatin1().constData(), "%d:%d:%d", &t.hour, &t.minute, &t.second);
+    emit calibrate(t, row[2].toLongLong());
+  });
+  table_->addRowAction(QStringLiteral("ListSeedへ"), [this](const QStringList& row) {
+    mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + row[3]).toStdString());
+  });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(ofSeed);
+  layout->addWidget(finder);
+  layout->addWidget(table_, 1);
+  connect(fromList, &QPushButton::clicked, this, [this] {
+    seed_->setText(QString::fromStdString(mainForm_.text(ctl::ListSeed)));
+    showIds();
+  });
+  connect(show, &QPushButton::clicked, this, [this] { showIds(); });
+  connect(seed_, &QLineEdit::returnPressed, this, [this] { showIds(); });
+  connect(find, &QPushButton::clicked, this, [this] { this->find(); });
+}
+
+void TrainerIdTab::showIds() {
+  const auto seed = parseSeedText(seed_->text());
+  if (!seed) {
+    markField(seed_, QStringLiteral("シードは16進数で8桁まで（0x は付けても付けなくても構いません）"));
+    ids_->clear();
+    return;
+  }
+  markField(seed_, {});
+  const TrainerIdPair ids = trainerIdsOfSeed(*seed);
+  ids_->setText(QStringLiteral("ID %1　裏ID %2　TSV %3").arg(ids.tid).arg(ids.sid).arg(ids.tsv));
+}
+
+void TrainerIdTab::find() {
+  const int lo = minDelay_->value(), hi = maxDelay_->value();
+  const QString problem = lo > hi ? QStringLiteral("最小が最大を超えています")
+                          : hi - lo >= kMaxDelaySpan
+                              ? QStringLiteral("遅延の幅は%1までにしてください").arg(kMaxDelaySpan)
+                              : QString();
+  markField(minDelay_, problem);
+  markField(maxDelay_, problem);
+  if (!problem.isEmpty()) return;
+  TrainerIdSearch s;
+  const QDate d = date_->date();
+  const QTime t = time_->time();
+  s.minute = {d.year(), d.month(), d.day(), t.hour(), t.minute(), 0};
+  s.minDelay = lo;
+  s.maxDelay = hi;
+  s.tid = static_cast<u32>(tid_->value());
+  if (sid_->value() >= 0) s.sid = static_cast<u32>(sid_->value());
+  std::vector<QStringList> rows;
+  for (const TrainerIdMatch& m : findTrainerIds(s))
+    rows.push_back({QString::fromStdString(dateText(m.time)), QString::fromStdString(timeText(m.time)),
+                    QString::number(m.delay), hex8(m.seed), QString::number(m.ids.tid), QString::number(m.ids.sid),
+                    QString::number(m.ids.tsv)});
+  table_->model().clear();
+  const auto count = rows.size();
+  table_->model().append(std::move(rows));
+  table_->setNote(QStringLiteral("%1件").arg(count));
+}
+
+void TrainerIdTab::save(QSettings& s) const {
+  s.setValue("dp/ids/seed", seed_->text());
+  s.setValue("dp/ids/date", date_->date());
+  s.setValue("dp/ids/time", time_->time());
+  s.setValue("dp/ids/minDelay", minDelay_->value());
+  s.setValue("dp/ids/maxDelay", maxDelay_->value());
+  s.setValue("dp/ids/tid", tid_->value());
+  s.setValue("dp/ids/sid", sid_->value());
+}
+
+void TrainerIdTab::restore(QSettings& s) {
+  seed_->setText(s.value("dp/ids/seed").toString());
+  date_->setDate(s.value("dp/ids/date", QDate::currentDate()).toDate());
+  time_->setTime(s.value("dp/ids/time", QTime(0, 0)).toTime());
+  minDelay_->setValue(s.value("dp/ids/minDelay", 5000).toInt());
+  maxDelay_->setValue(s.value("dp/ids/maxDelay", 7000).toInt());
+  tid_->setValue(s.value("dp/ids/tid", 0).toInt());
+  sid_->setValue(s.value("dp/ids/sid", -1).toInt());
+}
+
+}  // namespace velmora
