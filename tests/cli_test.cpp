@@ -185,5 +185,52 @@ TEST(CliSubcommands, BadUsageNamesTheArgument) {
   }
 }
 
+
+TEST(CliSubcommands, TrainerIdsChatotAndIvRanges) {
+  const std::string stats[] = {"--stats", "5:22/9/11/22/15/18", "--stats", "10:34/13/17/38/25/32", "--stats",
+                               "15:46/18/23/55/35/45"};
+  std::vector<std::string> ivRanges = {"iv-ranges", "--base", "55/50/45/135/85/120", "--nature", "ひかえめ"};
+  ivRanges.insert(ivRanges.end(), std::begin(stats), std::end(stats));
+  std::vector<std::string> asIvs = ivRanges;
+  asIvs.insert(asIvs.end(), {"--format", "ivs"});
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"ids", "0x0A001AB7"}, "tid,sid,tsv\n12345,48356,4507\n"},
+      {{"find-ids", "--tid", "12345", "--date", "2000-01-01", "--time", "00:00", "--delays", "5000-7000"},
+       "date,time,delay,seed,tid,sid,tsv\n2000-01-01,00:00:09,6839,0A001AB7,12345,48356,4507\n"
+       "2000-01-01,00:00:24,6945,19001B21,12345,5327,1182\n"},
+      {{"find-ids", "--tid", "12345", "--sid", "5327", "--date", "2000-01-01", "--time", "00:00", "--delays",
+        "5000-7000"},
+       "date,time,delay,seed,tid,sid,tsv\n2000-01-01,00:00:24,6945,19001B21,12345,5327,1182\n"},
+      {{"chatot", "0", "--advances", "2"}, "advance,state,pitch,band\n0,00006073,0,L\n1,E97E7B6A,29,ML\n2,52713895,57,M\n"},
+      {{"chatot", "0", "--advances", "11", "--match", "H,M,H"}, "advance,state,pitch,band\n8,"},
+      {ivRanges, "stat,min,max\nhp,30,31\natk,0,9\ndef,30,31\nspa,30,31\nspd,30,31\nspe,30,31\n"},
+      {asIvs, "30-31/0-9/30-31/30-31/30-31/30-31\n"},
+  };
+  for (const auto& [args, expected] : cases) {
+    const CliRun r = cli(args);
+    EXPECT_EQ(r.status, 0) << args[0] << ": " << r.err;
+    EXPECT_TRUE(r.out.starts_with(expected)) << args[0] << ":\n" << r.out;
+  }
+  // No IV gives these stats: the header alone, and a note.
+  ivRanges[6] = "5:99/9/11/22/15/18";
+  const CliRun none = cli(ivRanges);
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.out, "stat,min,max\n");
+  EXPECT_NE(none.err.find("no IV fits hp"), std::string::npos) << none.err;
+
+  for (const auto& [args, named] : std::vector<std::pair<std::vector<std::string>, const char*>>{
+           {{"ids"}, "SEED"},
+           {{"find-ids", "--tid", "70000", "--date", "2000-01-01", "--time", "00:00", "--delays", "1-2"}, "--tid"},
+           {{"find-ids", "--tid", "1", "--date", "2000-01-01", "--time", "25:00", "--delays", "1-2"}, "--time"},
+           {{"chatot", "0", "--match", "Q"}, "--match"},
+           {{"iv-ranges", "--base", "1/2/3", "--nature", "0", "--stats", "5:1/1/1/1/1/1"}, "--base"},
+           {{"iv-ranges", "--base", "1/2/3/4/5/6", "--nature", "0"}, "--stats"},
+       }) {
+    const CliRun r = cli(args);
+    EXPECT_EQ(r.status, 2) << args[0];
+    EXPECT_NE(r.err.find(named), std::string::npos) << r.err;
+  }
+}
+
 }  // namespace
 }  // namespace velmora
