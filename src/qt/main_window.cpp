@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "qt/dp_window.h"
+#include "qt/viewer_window.h"
 #include "qt/qt_form.h"
 #include "version.h"
 
@@ -14,6 +15,7 @@ MainWindow::MainWindow(QtForm* form) : form_(form) {
   setCentralWidget(form);
   QMenu* tools = menuBar()->addMenu(QStringLiteral("ツール(&T)"));
   dpWindowAction_ = tools->addAction(QStringLiteral("DPの日時とシード…"), this, [this] { openDpWindow(); });
+  viewerAction_ = tools->addAction(QStringLiteral("結果ビューア…"), this, [this] { openViewer(); });
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
   aboutAction_ = help->addAction(QStringLiteral("Velmoraについて…"), this, [this] { showAbout(); });
   // The client area below the menu is the form's own size.
@@ -25,6 +27,13 @@ void MainWindow::openDpWindow() {
   dpWindow_->show();
   dpWindow_->raise();
   dpWindow_->activateWindow();
+}
+
+void MainWindow::openViewer() {
+  if (!viewer_) viewer_ = new ViewerWindow(this);
+  viewer_->show();
+  viewer_->raise();
+  viewer_->activateWindow();
 }
 
 void MainWindow::showAbout() {

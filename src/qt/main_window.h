@@ -8,6 +8,7 @@
 namespace velmora {
 
 class DpWindow;
+class ViewerWindow;
 class QtForm;
 
 class MainWindow : public QMainWindow {
@@ -19,17 +20,23 @@ class MainWindow : public QMainWindow {
   QtForm& form() const { return *form_; }
   QAction* dpWindowAction() const { return dpWindowAction_; }
   QAction* aboutAction() const { return aboutAction_; }
+  QAction* viewerAction() const { return viewerAction_; }
+  // The results viewer, once the menu has opened it.
+  ViewerWindow* viewer() const { return viewer_; }
   // The DP timing window, once the menu has opened it.
   DpWindow* dpWindow() const { return dpWindow_; }
 
  private:
   void openDpWindow();
+  void openViewer();
   void showAbout();
 
   QtForm* form_;
   QAction* dpWindowAction_;
   QAction* aboutAction_;
+  QAction* viewerAction_;
   DpWindow* dpWindow_ = nullptr;
+  ViewerWindow* viewer_ = nullptr;
 };
 
 }  // namespace velmora

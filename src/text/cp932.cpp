@@ -18,6 +18,11 @@ std::string toCp932(std::string_view utf8) {
   return convertToCp932(utf8);
 }
 
+std::string fromCp932(std::string_view cp932) {
+  if (isAscii(cp932)) return std::string(cp932);
+  return convertFromCp932(cp932);
+}
+
 std::size_t cp932Width(std::string_view utf8) {
   if (isAscii(utf8)) return utf8.size();
   return toCp932(utf8).size();

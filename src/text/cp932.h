@@ -13,6 +13,9 @@ namespace velmora {
 // becomes "?" (one byte), so the result and the width always agree.
 std::string toCp932(std::string_view utf8);
 
+// Code page 932 bytes (a file's) as UTF-8.
+std::string fromCp932(std::string_view cp932);
+
 // Number of bytes of the text's code page 932 form.
 std::size_t cp932Width(std::string_view utf8);
 

@@ -9,5 +9,8 @@
 namespace velmora {
 
 std::string convertToCp932(std::string_view utf8);
+// The other way: code page 932 bytes to UTF-8; a byte sequence that is not
+// code page 932 becomes U+FFFD.
+std::string convertFromCp932(std::string_view cp932);
 
 }  // namespace velmora

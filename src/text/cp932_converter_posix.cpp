@@ -66,7 +66,46 @@ class Utf8ToCp932 {
   iconv_t cd_;
 };
 
+// Code page 932 to UTF-8, with U+FFFD for a byte that starts no character.
+class Cp932ToUtf8 {
+ public:
+  Cp932ToUtf8() : cd_(iconv_open("UTF-8", "CP932")) {
+    if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv cannot convert CP932 to UTF-8");
+  }
+  ~Cp932ToUtf8() { iconv_close(cd_); }
+  Cp932ToUtf8(const Cp932ToUtf8&) = delete;
+  Cp932ToUtf8& operator=(const Cp932ToUtf8&) = delete;
+
+  std::string convert(std::string_view in) {
+    std::string out;
+    out.reserve(in.size() * 3 / 2 + 8);
+    char* src = const_cast<char*>(in.data());
+    std::size_t srcLeft = in.size();
+    char buffer[4096];
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    while (srcLeft > 0) {
+      char* dst = buffer;
+      std::size_t dstLeft = sizeof buffer;
+      const std::size_t done = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+      out.append(buffer, sizeof buffer - dstLeft);
+      if (done != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
+      out += "\xEF\xBF\xBD";  // U+FFFD for the byte that starts no character
+      ++src;
+      --srcLeft;
+    }
+    return out;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
 }  // namespace
+
+std::string convertFromCp932(std::string_view cp932) {
+  thread_local Cp932ToUtf8 converter;
+  return converter.convert(cp932);
+}
 
 std::string convertToCp932(std::string_view utf8) {
   thread_local Utf8ToCp932 converter;

@@ -1,0 +1,294 @@
+#include "qt/viewer_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "qt/result_file_model.h"
+#include "text/cp932.h"
+
+namespace velmora {
+namespace {
+
+// A number typed into a range field: decimal, or hexadecimal after 0x.
+std::optional<std::int64_t> typedNumber(const QString& text, bool& bad) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return std::nullopt;
+  bool ok = false;
+  const qlonglong v = t.startsWith("0x", Qt::CaseInsensitive) ? t.mid(2).toLongLong(&ok, 16) : t.toLongLong(&ok, 10);
+  if (!ok) bad = true;
+  return ok ? std::optional<std::int64_t>(v) : std::nullopt;
+}
+
+}  // namespace
+
+ViewerWindow::ViewerWindow(QWidget* parent) : QWidget(parent, Qt::Window), model_(std::make_unique<ResultFileModel>()) {
+  setObjectName("ViewerWindow");
+  setWindowTitle(QStringLiteral("結果ビューア"));
+  setAcceptDrops(true);
+
+  auto* open = new QPushButton(QStringLiteral("開く…"), this);
+  fileLabel_ = new QLabel(QStringLiteral("ファイルをここにドロップするか、「開く…」で選んでください"), this);
+  counts_ = new QLabel(this);
+  counts_->setObjectName("counts");
+  progress_ = new QProgressBar(this);
+  progress_->setRange(0, 1000);
+  progress_->setMaximumWidth(200);
+  progress_->hide();
+  auto* top = new QHBoxLayout;
+  top->addWidget(open);
+  top->addWidget(fileLabel_, 1);
+  top->addWidget(progress_);
+  top->addWidget(counts_);
+
+  header_ = new QLabel(this);
+  header_->setObjectName("header");
+  header_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  header_->hide();
+  message_ = new QLabel(this);
+  message_->setObjectName("message");
+  message_->setWordWrap(true);
+  message_->setStyleSheet("color: #a03000;");
+
+  column_ = new QComboBox(this);
+  column_->setObjectName("column");
+  contains_ = new QLineEdit(this);
+  contains_->setObjectName("contains");
+  contains_->setPlaceholderText(QStringLiteral("含む文字（例: ようき）"));
+  min_ = new QLineEdit(this);
+  min_->setObjectName("min");
+  min_->setPlaceholderText(QStringLiteral("最小"));
+  max_ = new QLineEdit(this);
+  max_->setObjectName("max");
+  max_->setPlaceholderText(QStringLiteral("最大"));
+  add_ = new QPushButton(QStringLiteral("絞り込む"), this);
+  add_->setObjectName("addFilter");
+  add_->setEnabled(false);
+  auto* clear = new QPushButton(QStringLiteral("全て解除"), this);
+  filters_ = new QListWidget(this);
+  filters_->setMaximumHeight(70);
+  auto* filterRow = new QHBoxLayout;
+  filterRow->addWidget(column_);
+  filterRow->addWidget(contains_, 2);
+  filterRow->addWidget(min_, 1);
+  filterRow->addWidget(new QLabel(QStringLiteral("〜"), this));
+  filterRow->addWidget(max_, 1);
+  filterRow->addWidget(add_);
+  filterRow->addWidget(clear);
+
+  view_ = new QTableView(this);
+  view_->setModel(model_.get());
+  view_->setSortingEnabled(true);
+  view_->horizontalHeader()->setSortIndicatorShown(false);
+  view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
+  view_->installEventFilter(this);
+  view_->setAcceptDrops(false);
+  auto* save = new QPushButton(QStringLiteral("表示中の行を保存…"), this);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(message_, 1);
+  bottom->addWidget(save);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(header_);
+  layout->addLayout(filterRow);
+  layout->addWidget(filters_);
+  layout->addWidget(view_, 1);
+  layout->addLayout(bottom);
+  resize(980, 640);
+
+  connect(open, &QPushButton::clicked, this, [this] {
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("結果ファイルを開く"), QString(),
+                                                      QStringLiteral("結果 (*.csv *.txt);;すべて (*)"));
+    if (!path.isEmpty()) openFile(path);
+  });
+  connect(add_, &QPushButton::clicked, this, [this] {
+    addFilter(column_->currentIndex(), contains_->text(), min_->text(), max_->text());
+  });
+  connect(clear, &QPushButton::clicked, this, [this] { clearFilters(); });
+  connect(save, &QPushButton::clicked, this, [this] { saveView(); });
+  connect(model_.get(), &ResultFileModel::indexProgress, this, [this](int permille) {
+    progress_->setValue(permille);
+    showCounts();
+  });
+  connect(model_.get(), &ResultFileModel::indexFinished, this, [this] {
+    progress_->hide();
+    add_->setEnabled(true);
+    view_->horizontalHeader()->setSortIndicatorShown(true);
+    showCounts();
+    emit indexed();
+  });
+  connect(model_.get(), &QAbstractItemModel::modelReset, this, [this] { showCounts(); });
+  connect(model_.get(), &QAbstractItemModel::layoutChanged, this, [this] { showCounts(); });
+
+  watch_ = new QTimer(this);
+  watch_->setInterval(1000);
+  connect(watch_, &QTimer::timeout, this, [this] { checkFileOnDisk(); });
+}
+
+ViewerWindow::~ViewerWindow() = default;
+
+QString ViewerWindow::message() const { return message_->text(); }
+
+bool ViewerWindow::openFile(const QString& path) {
+  auto opened = ResultFile::open(QFile::encodeName(path).toStdString());
+  if (auto* problem = std::get_if<std::string>(&opened)) {
+    message_->setText(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), QString::fromStdString(*problem)));
+    return false;
+  }
+  std::shared_ptr<ResultFile> file = std::move(std::get<std::unique_ptr<ResultFile>>(opened));
+  path_ = path;
+  active_.clear();
+  filters_->clear();
+  add_->setEnabled(false);
+  view_->horizontalHeader()->setSortIndicatorShown(false);
+  const ResultLayout& layout = file->layout();
+  fileLabel_->setText(QFileInfo(path).fileName());
+  fileLabel_->setToolTip(path);
+  header_->setText(QString::fromStdString(layout.headerText));
+  header_->setVisible(!layout.headerText.empty());
+  message_->setText(QString::fromStdString(layout.note));
+  column_->clear();
+  for (const ResultColumn& c : layout.columns) column_->addItem(QString::fromStdString(c.name));
+  progress_->setValue(0);
+  progress_->show();
+  model_->setFile(std::move(file));
+  view_->resizeColumnsToContents();
+  watch_->start();
+  showCounts();
+  return true;
+}
+
+void ViewerWindow::addFilter(int column, const QString& contains, const QString& min, const QString& max) {
+  if (!model_->file() || column < 0) return;
+  bool bad = false;
+  RowFilter f;
+  f.column = static_cast<std::size_t>(column);
+  f.contains = toCp932(contains.toStdString());
+  f.min = typedNumber(min, bad);
+  f.max = typedNumber(max, bad);
+  const bool numeric = model_->file()->layout().columns[f.column].kind != ResultColumn::Text;
+  if (bad || ((f.min || f.max) && !numeric) || (f.contains.empty() && !f.min && !f.max)) {
+    message_->setText(bad ? QStringLiteral("最小・最大は数（16進数は 0x を付けて）で入力してください")
+                      : (f.min || f.max) ? QStringLiteral("この列は数ではないので、含む文字で絞り込んでください")
+                                         : QStringLiteral("含む文字か、最小・最大を入力してください"));
+    return;
+  }
+  QString text = column_->itemText(column) + QStringLiteral(": ");
+  if (!contains.isEmpty()) text += QStringLiteral("「%1」を含む ").arg(contains);
+  if (f.min || f.max) text += QStringLiteral("%1〜%2").arg(min.trimmed(), max.trimmed());
+  filters_->addItem(text);
+  active_.push_back(std::move(f));
+  contains_->clear();
+  min_->clear();
+  max_->clear();
+  applyFilters();
+}
+
+void ViewerWindow::clearFilters() {
+  active_.clear();
+  filters_->clear();
+  applyFilters();
+}
+
+void ViewerWindow::applyFilters() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  model_->setFilters(active_);
+  view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  QApplication::restoreOverrideCursor();
+  message_->clear();
+  showCounts();
+}
+
+void ViewerWindow::showCounts() {
+  if (!model_->file()) {
+    counts_->clear();
+    return;
+  }
+  counts_->setText(QStringLiteral("全 %1 行 / 表示 %2 行%3")
+                       .arg(model_->fileRows())
+                       .arg(model_->rowCount())
+                       .arg(model_->indexed() ? QString() : QStringLiteral("（読み込み中）")));
+}
+
+void ViewerWindow::checkFileOnDisk() {
+  const ResultFile* file = model_->file();
+  if (!file || !model_->indexed() || !file->changedOnDisk()) return;
+  if (QFileInfo::exists(path_)) {
+    const QString path = path_;
+    if (openFile(path)) message_->setText(QStringLiteral("ファイルが書き換えられたので読み直しました"));
+  } else {
+    watch_->stop();
+    message_->setText(QStringLiteral("ファイルが削除されました（開いたときの内容を表示しています）"));
+  }
+}
+
+void ViewerWindow::copySelection() const {
+  QList<QModelIndex> rows = view_->selectionModel()->selectedRows();
+  std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+  QStringList lines;
+  for (const QModelIndex& r : rows) lines << model_->rowTexts(r.row()).join(QLatin1Char('\t'));
+  if (!lines.isEmpty()) QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
+void ViewerWindow::saveView() {
+  if (!model_->file()) return;
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("表示中の行を保存"), QString(),
+                                                    QStringLiteral("結果 (*.csv *.txt)"));
+  if (path.isEmpty()) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool ok = model_->exportView(QFile::encodeName(path).toStdString());
+  QApplication::restoreOverrideCursor();
+  message_->setText(ok ? QStringLiteral("%1 行を保存しました").arg(model_->rowCount())
+                       : QStringLiteral("保存できませんでした: ") + path);
+}
+
+bool ViewerWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    copySelection();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ViewerWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls() && event->mimeData()->urls().value(0).isLocalFile()) event->acceptProposedAction();
+}
+
+void ViewerWindow::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+  event->acceptProposedAction();
+  openFile(urls.front().toLocalFile());
+}
+
+void ViewerWindow::closeEvent(QCloseEvent* event) {
+  watch_->stop();
+  event->accept();
+}
+
+}  // namespace velmora

@@ -1,0 +1,77 @@
+// The results viewer: out.csv, Restricted.csv, the STEP-2 lists and seed.txt
+// as tables, however large. Filters per column (a text the field contains,
+// or a numeric minimum and maximum), a click on a header sorts, the rows of
+// the view are saved in the source's format, and Ctrl+C copies rows. A file
+// dropped onto this window opens here (drops on the main window stay the
+// record check). A file replaced or deleted while open is noticed.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "viewer/row_table.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class QTimer;
+
+namespace velmora {
+
+class ResultFileModel;
+
+class ViewerWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ViewerWindow(QWidget* parent = nullptr);
+  ~ViewerWindow() override;
+
+  // Opens the file, or says why it cannot (false).
+  bool openFile(const QString& path);
+  ResultFileModel& model() const { return *model_; }
+  QTableView* view() const { return view_; }
+  QString message() const;
+  // Adds a filter on a column: a contained text, or a numeric range.
+  void addFilter(int column, const QString& contains, const QString& min, const QString& max);
+  void clearFilters();
+
+ signals:
+  void indexed();
+
+ protected:
+  void dragEnterEvent(class QDragEnterEvent* event) override;
+  void dropEvent(class QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(class QCloseEvent* event) override;
+
+ private:
+  void applyFilters();
+  void showCounts();
+  void checkFileOnDisk();
+  void copySelection() const;
+  void saveView();
+
+  std::unique_ptr<ResultFileModel> model_;
+  QString path_;
+  QLabel* fileLabel_;
+  QLabel* header_;
+  QLabel* counts_;
+  QLabel* message_;
+  QProgressBar* progress_;
+  QComboBox* column_;
+  QLineEdit* contains_;
+  QLineEdit* min_;
+  QLineEdit* max_;
+  QPushButton* add_;
+  QListWidget* filters_;
+  QTableView* view_;
+  QTimer* watch_;
+  std::vector<RowFilter> active_;
+};
+
+}  // namespace velmora

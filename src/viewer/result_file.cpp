@@ -1,0 +1,131 @@
+#include "viewer/result_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "rng/pid_search.h"
+#include "rng/spread_list.h"
+#include "text/cp932.h"
+
+namespace velmora {
+namespace {
+
+using Kind = ResultColumn::Kind;
+
+std::int64_t modifiedNanoseconds(const struct stat& st) {
+  return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+std::string_view firstLine(std::string_view head) {
+  const auto end = head.find('\n');
+  std::string_view line = head.substr(0, end);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+// "0000000回目,0A3561A1,PID 0x…" in code page 932: the trace has no header.
+bool looksLikeTrace(std::string_view line) {
+  static const std::string suffix = toCp932("回目,");
+  return line.size() > 7 + suffix.size() && line.substr(7, suffix.size()) == suffix &&
+         line.substr(7 + suffix.size() + 8, 7) == ",PID 0x";
+}
+
+ResultLayout layoutOf(std::string_view head) {
+  const std::string_view line = firstLine(head);
+  ResultLayout l;
+  if (line == toCp932(kPidSearchHeader)) {
+    l.format = ResultFormat::SearchCsv;
+    l.headerLines = 1;
+    const Kind kinds[14] = {Kind::Decimal, Kind::Text,    Kind::Decimal, Kind::Text,    Kind::Decimal,
+                            Kind::Decimal, Kind::Decimal, Kind::Decimal, Kind::Decimal, Kind::Decimal,
+                            Kind::Text,    Kind::Decimal, Kind::Text,    Kind::Text};
+    std::string header = kPidSearchHeader;
+    for (std::size_t k = 0, at = 0; k < 14; ++k) {
+      const auto comma = header.find(',', at);
+      l.columns.push_back({header.substr(at, comma - at), kinds[k]});
+      at = comma + 1;
+    }
+  } else if (line == toCp932(kListHeader)) {
+    l.format = ResultFormat::SpreadList;
+    l.headerLines = 1;
+    l.headerText = kListHeader;
+    const std::string header = kListHeader;
+    for (std::size_t at = 0;;) {
+      const auto comma = header.find(',', at);
+      l.columns.push_back({header.substr(at, comma == std::string::npos ? std::string::npos : comma - at),
+                           Kind::Decimal});
+      if (comma == std::string::npos) break;
+      at = comma + 1;
+    }
+    l.columns[7].kind = Kind::Text;  // 性格
+    l.columns[8].kind = Kind::Text;  // めざぱタイプ
+  } else if (looksLikeTrace(line)) {
+    l.format = ResultFormat::SeedTrace;
+    l.headerText = "回数,乱数,PID,HP,攻撃,防御,特攻,特防,素早さ,(個体値)";
+    l.columns = {{"回数", Kind::Decimal}, {"乱数", Kind::Hex},   {"PID", Kind::Hex},     {"HP", Kind::Decimal},
+                 {"攻撃", Kind::Decimal}, {"防御", Kind::Decimal}, {"特攻", Kind::Decimal}, {"特防", Kind::Decimal},
+                 {"素早さ", Kind::Decimal}, {"個体値", Kind::Hex}};
+  } else {
+    l.format = ResultFormat::PlainLines;
+    l.columns = {{"行", Kind::Text}};
+    l.note = "Velmoraの結果ファイルの形式ではないため、行をそのまま表示しています";
+  }
+  return l;
+}
+
+}  // namespace
+
+std::variant<std::unique_ptr<ResultFile>, std::string> ResultFile::open(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::string("ファイルを開けません: ") + std::strerror(errno);
+  if (S_ISDIR(st.st_mode)) return std::string("フォルダは開けません");
+  if (!S_ISREG(st.st_mode)) return std::string("通常のファイルではありません（FIFOや装置など）");
+  // Non-blocking, so that a FIFO put in its place meanwhile cannot hang us.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::string("ファイルを開けません: ") + std::strerror(errno);
+  std::unique_ptr<ResultFile> f(new ResultFile);
+  f->fd_ = fd;
+  f->path_ = path;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::string("通常のファイルではありません（FIFOや装置など）");
+  f->size_ = static_cast<std::uint64_t>(st.st_size);
+  f->device_ = st.st_dev;
+  f->inode_ = st.st_ino;
+  f->modified_ = modifiedNanoseconds(st);
+  if (f->size_ == 0) return std::string("空のファイルです");
+  const std::string head = f->read(0, 64 * 1024);
+  if (head.find('\0') != std::string::npos)
+    return std::string("テキストではないファイルのようです（バイナリファイル）");
+  f->layout_ = layoutOf(head);
+  return f;
+}
+
+ResultFile::~ResultFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::string ResultFile::read(std::uint64_t offset, std::size_t length) const {
+  std::string bytes(length, '\0');
+  std::size_t have = 0;
+  while (have < length) {
+    const ssize_t n = ::pread(fd_, bytes.data() + have, length - have, static_cast<off_t>(offset + have));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    have += static_cast<std::size_t>(n);
+  }
+  bytes.resize(have);
+  return bytes;
+}
+
+bool ResultFile::changedOnDisk() const {
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) != 0) return true;
+  return st.st_dev != device_ || st.st_ino != inode_ || static_cast<std::uint64_t>(st.st_size) != size_ ||
+         modifiedNanoseconds(st) != modified_;
+}
+
+}  // namespace velmora

@@ -1,0 +1,61 @@
+// A result file opened for the viewer: out.csv, Restricted.csv, the STEP-2
+// list files, seed.txt, or any text file as plain lines. The file is read
+// with pread, a piece at a time, never mapped: a mapped file that another
+// program cuts short would fault on the pages past its new end, where a
+// read simply returns fewer bytes. Nothing of the file is copied whole.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace velmora {
+
+enum class ResultFormat { SearchCsv, SpreadList, SeedTrace, PlainLines };
+
+struct ResultColumn {
+  std::string name;  // UTF-8
+  enum Kind { Text, Decimal, Hex } kind = Text;
+};
+
+struct ResultLayout {
+  ResultFormat format = ResultFormat::PlainLines;
+  std::vector<ResultColumn> columns;
+  std::size_t headerLines = 0;  // lines before the first row
+  std::string headerText;       // those lines, UTF-8, shown above the table
+  std::string note;             // what the viewer should tell about the file
+};
+
+class ResultFile {
+ public:
+  // The file, or a message saying why it cannot be shown (an empty file, a
+  // folder, a FIFO or device, a binary file, one that cannot be read).
+  static std::variant<std::unique_ptr<ResultFile>, std::string> open(const std::string& path);
+  ~ResultFile();
+  ResultFile(const ResultFile&) = delete;
+  ResultFile& operator=(const ResultFile&) = delete;
+
+  const std::string& path() const { return path_; }
+  const ResultLayout& layout() const { return layout_; }
+  // The size when opened: rows are indexed up to here.
+  std::uint64_t size() const { return size_; }
+  // Bytes [offset, offset + length), fewer when the file is shorter now.
+  std::string read(std::uint64_t offset, std::size_t length) const;
+  // Whether the name now stands for other contents than those opened (a new
+  // search replaced the file, or it was deleted, cut or written to).
+  bool changedOnDisk() const;
+
+ private:
+  ResultFile() = default;
+  std::string path_;
+  int fd_ = -1;
+  std::uint64_t size_ = 0;
+  std::uint64_t device_ = 0, inode_ = 0;
+  std::int64_t modified_ = 0;
+  ResultLayout layout_;
+};
+
+}  // namespace velmora
