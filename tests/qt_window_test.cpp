@@ -18,6 +18,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <filesystem>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTimeEdit>
@@ -35,7 +36,9 @@
 #include "qt/dp_window.h"
 #include "qt/main_window.h"
 #include "qt/qt_form.h"
+#include "qt/result_file_model.h"
 #include "qt/result_table.h"
+#include "qt/viewer_window.h"
 #include "shell/controls.h"
 #include "shell/clock.h"
 #include "shell/tform1.h"
@@ -468,6 +471,49 @@ class QtWindowTest : public QObject {
     QTest::mouseClick(stats->findChild<QPushButton*>("run"), Qt::LeftButton);
     QVERIFY(!lines->toolTip().isEmpty());
     dp->close();
+  }
+
+  // The results viewer from the menu: a list file the window wrote, its
+  // rows in the model, a filter and a sort, a file that cannot be shown.
+  void viewerOpensFiltersAndSorts() {
+    TempWorkingDirectory dir;
+    auto* form = new QtForm;
+    MainWindow main(form);
+    TForm1 logic(*form, clock_);
+    form->setEvents(&logic);
+    logic.FormCreate();
+    form->setTextQuietly("ListSeed", "0");
+    logic.clicked("Button16");  // the window's own lists, into this folder
+    main.viewerAction()->trigger();
+    ViewerWindow* viewer = main.viewer();
+    QVERIFY(viewer && viewer->isVisible());
+
+    QSignalSpy indexed(viewer, &ViewerWindow::indexed);
+    QVERIFY(viewer->openFile(QFileInfo("補正無しリスト Normal-DP.txt").absoluteFilePath()));
+    QVERIFY(indexed.count() > 0 || indexed.wait(5000));
+    ResultFileModel& model = viewer->model();
+    QCOMPARE(model.rowCount(), 3000);
+    QCOMPARE(model.columnCount(), 12);
+    QCOMPARE(viewer->findChild<QLabel*>("header")->text(), QString("回数,H,A,B,C,D,S,性格,めざぱタイプ,めざぱ威力,特性値,性別値"));
+    QCOMPARE(model.rowTexts(0).value(0), QString("00000回目"));
+
+    viewer->addFilter(7, "ようき", "", "");  // 性格
+    viewer->addFilter(1, "", "25", "");      // H at least 25
+    QVERIFY(model.rowCount() > 0 && model.rowCount() < 3000);
+    for (int r = 0; r < model.rowCount(); ++r) {
+      QVERIFY(model.rowTexts(r).value(7).startsWith("ようき"));
+      QVERIFY(model.rowTexts(r).value(1).toInt() >= 25);
+    }
+    model.sort(11, Qt::DescendingOrder);  // 性別値
+    for (int r = 1; r < model.rowCount(); ++r)
+      QVERIFY(model.rowTexts(r - 1).value(11).toInt() >= model.rowTexts(r).value(11).toInt());
+    QVERIFY(viewer->findChild<QLabel*>("counts")->text().startsWith("全 3000 行 / 表示 "));
+
+    std::filesystem::create_directory("folder");
+    QVERIFY(!viewer->openFile(QFileInfo("folder").absoluteFilePath()));
+    QVERIFY(viewer->message().contains("フォルダは開けません"));
+    QVERIFY(model.rowCount() > 0);  // the open file stays shown
+    viewer->close();
   }
 };
 

@@ -1,8 +1,5 @@
 #include "qt/result_file_model.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "text/cp932.h"
 
 namespace velmora {
@@ -39,8 +36,9 @@ void ResultFileModel::setFile(std::shared_ptr<ResultFile> file) {
   close();
   beginResetModel();
   file_ = std::move(file);
-  auto indexer = std::make_shared<LineIndexer>(*file_);
-  const bool more = indexer->step(starts_, kFirstBytes);
+  starts_.reserve(static_cast<std::size_t>(file_->size() / 64));  // rows are rarely shorter
+  LineIndexer first(*file_);
+  const bool more = first.step(starts_, kFirstBytes);
   // The first line may be a partial one; the background continues from a line start.
   indexed_ = !more;
   endResetModel();
@@ -48,32 +46,21 @@ void ResultFileModel::setFile(std::shared_ptr<ResultFile> file) {
     emit indexFinished();
     return;
   }
-  // The rest in the background: it indexes from the last line start found.
+  // The rest in the background, from the last line start found: that line
+  // may reach past the first piece.
   const std::uint64_t from = starts_.back();
   starts_.pop_back();
   stop_ = std::make_shared<std::atomic<bool>>(false);
   indexer_ = std::thread([this, file = file_, stop = stop_, from] {
-    // A second indexer that starts at `from`: its first start is `from` itself.
+    LineIndexer rest(*file, from);
     std::vector<std::uint64_t> batch;
-    std::uint64_t position = from;
     while (!*stop) {
-      const std::string block =
-          file->read(position, static_cast<std::size_t>(std::min<std::uint64_t>(kIndexStepBytes, file->size() - position)));
-      if (position == from) batch.push_back(from);
-      const char* p = block.data();
-      const char* end = p + block.size();
-      while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) != nullptr) {
-        const std::uint64_t next = position + static_cast<std::uint64_t>(p - block.data()) + 1;
-        if (next < file->size()) batch.push_back(next);
-        ++p;
-      }
-      position += block.size();
-      const bool done = block.empty() || position >= file->size();
+      const bool going = rest.step(batch, kIndexStepBytes);
       QMetaObject::invokeMethod(
-          this, [this, b = std::move(batch), position, done]() mutable { appendStarts(std::move(b), position, done); },
+          this, [this, b = std::move(batch), at = rest.position(), going]() mutable { appendStarts(std::move(b), at, !going); },
           Qt::QueuedConnection);
-      batch.clear();
-      if (done) break;
+      batch = {};
+      if (!going) break;
     }
   });
 }

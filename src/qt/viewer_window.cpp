@@ -100,6 +100,7 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QWidget(parent, Qt::Window), model
   view_ = new QTableView(this);
   view_->setModel(model_.get());
   view_->setSortingEnabled(true);
+  view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);  // file order until a header is clicked
   view_->horizontalHeader()->setSortIndicatorShown(false);
   view_->setSelectionBehavior(QAbstractItemView::SelectRows);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -164,6 +165,7 @@ bool ViewerWindow::openFile(const QString& path) {
   active_.clear();
   filters_->clear();
   add_->setEnabled(false);
+  view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   view_->horizontalHeader()->setSortIndicatorShown(false);
   const ResultLayout& layout = file->layout();
   fileLabel_->setText(QFileInfo(path).fileName());

@@ -110,15 +110,19 @@ ResultFile::~ResultFile() {
 
 std::string ResultFile::read(std::uint64_t offset, std::size_t length) const {
   std::string bytes(length, '\0');
+  bytes.resize(readInto(offset, bytes.data(), length));
+  return bytes;
+}
+
+std::size_t ResultFile::readInto(std::uint64_t offset, char* out, std::size_t length) const {
   std::size_t have = 0;
   while (have < length) {
-    const ssize_t n = ::pread(fd_, bytes.data() + have, length - have, static_cast<off_t>(offset + have));
+    const ssize_t n = ::pread(fd_, out + have, length - have, static_cast<off_t>(offset + have));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     have += static_cast<std::size_t>(n);
   }
-  bytes.resize(have);
-  return bytes;
+  return have;
 }
 
 bool ResultFile::changedOnDisk() const {

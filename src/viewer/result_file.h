@@ -44,6 +44,8 @@ class ResultFile {
   std::uint64_t size() const { return size_; }
   // Bytes [offset, offset + length), fewer when the file is shorter now.
   std::string read(std::uint64_t offset, std::size_t length) const;
+  // The same into a buffer of the caller's; returns how many were read.
+  std::size_t readInto(std::uint64_t offset, char* out, std::size_t length) const;
   // Whether the name now stands for other contents than those opened (a new
   // search replaced the file, or it was deleted, cut or written to).
   bool changedOnDisk() const;

@@ -36,37 +36,61 @@ using TextKey = std::array<char, 24>;  // the field's first 24 bytes, zero-padde
 }  // namespace
 
 bool LineIndexer::step(std::vector<std::uint64_t>& out, std::size_t bytes) {
-  if (position_ == 0) out.push_back(0);
+  if (!started_) {
+    started_ = true;
+    out.push_back(position_);
+  }
   if (position_ >= file_.size()) return false;
-  const std::string block = file_.read(position_, static_cast<std::size_t>(std::min<std::uint64_t>(bytes, file_.size() - position_)));
-  if (block.empty()) {  // the file became shorter: what is indexed stays
+  const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(bytes, file_.size() - position_));
+  if (capacity_ < want) {
+    buffer_ = std::make_unique_for_overwrite<char[]>(want);
+    capacity_ = want;
+  }
+  const std::size_t got = file_.readInto(position_, buffer_.get(), want);
+  if (got == 0) {  // the file became shorter: what is indexed stays
     position_ = file_.size();
     return false;
   }
-  const char* p = block.data();
-  const char* end = p + block.size();
+  const char* p = buffer_.get();
+  const char* end = p + got;
   while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) != nullptr) {
-    const std::uint64_t next = position_ + static_cast<std::uint64_t>(p - block.data()) + 1;
+    const std::uint64_t next = position_ + static_cast<std::uint64_t>(p - buffer_.get()) + 1;
     if (next < file_.size()) out.push_back(next);
     ++p;
   }
-  position_ += block.size();
+  position_ += got;
   return position_ < file_.size();
 }
 
 std::string_view LineReader::line(const std::vector<std::uint64_t>& starts, std::size_t k) {
   const auto [a, b] = extent(file_, starts, k);
-  if (a < blockStart_ || b > blockStart_ + block_.size()) {
-    const std::uint64_t blockEnd = blockStart_ + block_.size();
+  if (a < blockStart_ || b > blockStart_ + length_) {
+    const std::uint64_t blockEnd = blockStart_ + length_;
     const bool onward = a >= blockEnd && a - blockEnd < kBlockBytes;  // reading in order: a large piece
-    const std::size_t length = onward ? std::max<std::size_t>(kBlockBytes, static_cast<std::size_t>(b - a))
-                                      : static_cast<std::size_t>(b - a);
-    block_ = file_.read(a, length);
+    const std::size_t want = onward ? std::max<std::size_t>(kBlockBytes, static_cast<std::size_t>(b - a))
+                                    : static_cast<std::size_t>(b - a);
+    if (capacity_ < want) {
+      buffer_ = std::make_unique_for_overwrite<char[]>(want);
+      capacity_ = want;
+    }
+    length_ = file_.readInto(a, buffer_.get(), want);
     blockStart_ = a;
   }
   const std::size_t from = static_cast<std::size_t>(a - blockStart_);
-  if (from >= block_.size()) return {};
-  return stripLineEnd(std::string_view(block_).substr(from, static_cast<std::size_t>(b - a)));
+  if (from >= length_) return {};
+  const std::string_view piece(buffer_.get() + from, length_ - from);
+  return stripLineEnd(piece.substr(0, static_cast<std::size_t>(b - a)));
+}
+
+std::string_view fieldAt(std::string_view line, const ResultLayout& layout, std::size_t column) {
+  if (layout.format == ResultFormat::PlainLines) return column == 0 ? line : std::string_view();
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < column; ++k) {
+    const auto comma = line.find(',', at);
+    if (comma == std::string_view::npos) return {};
+    at = comma + 1;
+  }
+  return line.substr(at, line.find(',', at) - at);
 }
 
 void splitFields(std::string_view line, const ResultLayout& layout, std::vector<std::string_view>& fields) {
@@ -143,11 +167,7 @@ void sortRows(const ResultFile& file, const std::vector<std::uint64_t>& starts, 
   for (std::uint32_t place = 0; place < view.size(); ++place) byRow[place] = {view[place], place};
   std::sort(byRow.begin(), byRow.end());
   LineReader reader(file);
-  std::vector<std::string_view> fields;
-  const auto fieldOf = [&](std::uint32_t row) -> std::string_view {
-    splitFields(reader.line(starts, first + row), layout, fields);
-    return column < fields.size() ? fields[column] : std::string_view();
-  };
+  const auto fieldOf = [&](std::uint32_t row) { return fieldAt(reader.line(starts, first + row), layout, column); };
   const auto finish = [&](auto& keyed) {
     std::sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
       if (a.key != b.key) return ascending ? a.key < b.key : b.key < a.key;

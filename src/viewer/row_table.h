@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,15 +24,20 @@ inline constexpr std::size_t kMaxLineBytes = 1 << 20;
 // background thread can index while the first rows are shown.
 class LineIndexer {
  public:
-  explicit LineIndexer(const ResultFile& file) : file_(file) {}
+  // From `from`, which must be a line start (0: the whole file).
+  explicit LineIndexer(const ResultFile& file, std::uint64_t from = 0) : file_(file), position_(from) {}
   // Indexes about `bytes` more of the file, appending line starts to out
-  // (the first call appends 0). False once the whole file is indexed.
+  // (the first call appends the start itself). False once the whole file is
+  // indexed.
   bool step(std::vector<std::uint64_t>& out, std::size_t bytes);
   std::uint64_t position() const { return position_; }
 
  private:
   const ResultFile& file_;
-  std::uint64_t position_ = 0;
+  std::uint64_t position_;
+  bool started_ = false;
+  std::unique_ptr<char[]> buffer_;  // reused: no zeroing of each piece
+  std::size_t capacity_ = 0;
 };
 
 // Reads lines through one buffer: lines in ascending order cost one read per
@@ -44,9 +50,13 @@ class LineReader {
 
  private:
   const ResultFile& file_;
-  std::string block_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_ = 0, length_ = 0;  // of the buffer, and of the piece in it
   std::uint64_t blockStart_ = 0;
 };
+
+// Field `column` of a line (empty when the line has fewer).
+std::string_view fieldAt(std::string_view line, const ResultLayout& layout, std::size_t column);
 
 void splitFields(std::string_view line, const ResultLayout& layout, std::vector<std::string_view>& fields);
 
