@@ -32,6 +32,7 @@
 #include <QFileInfo>
 
 #include "temp_dir.h"
+#include "text/cp932.h"
 #include "qt/application_setup.h"
 #include "qt/dp_window.h"
 #include "qt/main_window.h"
@@ -513,6 +514,47 @@ class QtWindowTest : public QObject {
     QVERIFY(!viewer->openFile(QFileInfo("folder").absoluteFilePath()));
     QVERIFY(viewer->message().contains("フォルダは開けません"));
     QVERIFY(model.rowCount() > 0);  // the open file stays shown
+    viewer->close();
+  }
+
+  // 検索の条件 keeps, of a wide search's file, exactly the rows a search with
+  // the narrower fields writes.
+  void viewerReadsTheSearchFilterLikeTheSearch() {
+    TempWorkingDirectory dir;
+    auto* form = new QtForm;
+    MainWindow main(form);
+    TForm1 logic(*form, clock_);
+    form->setEvents(&logic);
+    logic.FormCreate();
+    QTimer answer;  // the searches' confirmations
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(QMessageBox::Ok)->click();
+    });
+    answer.start();
+    logic.clicked("Button5");  // ようき, IVs of 16 or more
+    QVERIFY(QFile::rename("out.csv", "wide.csv"));
+    form->setTextQuietly("ShinyIVHPFilter", "30");
+    form->setTextQuietly("ShinyGenderFilter", "128");
+    logic.clicked("Button5");
+    answer.stop();
+
+    main.viewerAction()->trigger();
+    ViewerWindow* viewer = main.viewer();
+    QSignalSpy indexed(viewer, &ViewerWindow::indexed);
+    QVERIFY(viewer->openFile(QFileInfo("wide.csv").absoluteFilePath()));
+    QVERIFY(indexed.count() > 0 || indexed.wait(5000));
+    const int wide = viewer->model().rowCount();
+    QTest::mouseClick(viewer->findChild<QPushButton*>("searchFilter"), Qt::LeftButton);
+    QStringList kept;
+    for (int r = 0; r < viewer->model().rowCount(); ++r) kept << viewer->model().rowTexts(r).join(',');
+    QFile narrow("out.csv");
+    QVERIFY(narrow.open(QIODevice::ReadOnly));
+    QStringList written;
+    for (const QByteArray& line : narrow.readAll().split('\n').mid(1))
+      if (!line.trimmed().isEmpty()) written << QString::fromStdString(fromCp932(line.trimmed().toStdString()));
+    QVERIFY(kept.size() < wide);
+    QCOMPARE(kept, written);
     viewer->close();
   }
 };

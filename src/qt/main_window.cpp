@@ -30,7 +30,7 @@ void MainWindow::openDpWindow() {
 }
 
 void MainWindow::openViewer() {
-  if (!viewer_) viewer_ = new ViewerWindow(this);
+  if (!viewer_) viewer_ = new ViewerWindow(form_, this);
   viewer_->show();
   viewer_->raise();
   viewer_->activateWindow();

@@ -26,6 +26,10 @@
 #include <algorithm>
 
 #include "qt/result_file_model.h"
+#include "rng/candidate_filter.h"
+#include "shell/control_names.h"
+#include "shell/conversions.h"
+#include "shell/form.h"
 #include "text/cp932.h"
 
 namespace velmora {
@@ -43,7 +47,8 @@ std::optional<std::int64_t> typedNumber(const QString& text, bool& bad) {
 
 }  // namespace
 
-ViewerWindow::ViewerWindow(QWidget* parent) : QWidget(parent, Qt::Window), model_(std::make_unique<ResultFileModel>()) {
+ViewerWindow::ViewerWindow(Form* mainForm, QWidget* parent)
+    : QWidget(parent, Qt::Window), model_(std::make_unique<ResultFileModel>()), mainForm_(mainForm) {
   setObjectName("ViewerWindow");
   setWindowTitle(QStringLiteral("結果ビューア"));
   setAcceptDrops(true);
@@ -86,6 +91,10 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QWidget(parent, Qt::Window), model
   add_->setObjectName("addFilter");
   add_->setEnabled(false);
   auto* clear = new QPushButton(QStringLiteral("全て解除"), this);
+  searchFilter_ = new QPushButton(QStringLiteral("検索の条件"), this);
+  searchFilter_->setObjectName("searchFilter");
+  searchFilter_->setToolTip(QStringLiteral("メイン画面の「IDから色違い性格値…」の性格・特性・性別値・個体値・めざパで絞り込みます"));
+  searchFilter_->setEnabled(false);
   filters_ = new QListWidget(this);
   filters_->setMaximumHeight(70);
   auto* filterRow = new QHBoxLayout;
@@ -95,6 +104,7 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QWidget(parent, Qt::Window), model
   filterRow->addWidget(new QLabel(QStringLiteral("〜"), this));
   filterRow->addWidget(max_, 1);
   filterRow->addWidget(add_);
+  filterRow->addWidget(searchFilter_);
   filterRow->addWidget(clear);
 
   view_ = new QTableView(this);
@@ -130,6 +140,7 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QWidget(parent, Qt::Window), model
     addFilter(column_->currentIndex(), contains_->text(), min_->text(), max_->text());
   });
   connect(clear, &QPushButton::clicked, this, [this] { clearFilters(); });
+  connect(searchFilter_, &QPushButton::clicked, this, [this] { useSearchFilter(); });
   connect(save, &QPushButton::clicked, this, [this] { saveView(); });
   connect(model_.get(), &ResultFileModel::indexProgress, this, [this](int permille) {
     progress_->setValue(permille);
@@ -138,6 +149,7 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QWidget(parent, Qt::Window), model
   connect(model_.get(), &ResultFileModel::indexFinished, this, [this] {
     progress_->hide();
     add_->setEnabled(true);
+    searchFilter_->setEnabled(mainForm_ && model_->file()->layout().format == ResultFormat::SearchCsv);
     view_->horizontalHeader()->setSortIndicatorShown(true);
     showCounts();
     emit indexed();
@@ -165,6 +177,7 @@ bool ViewerWindow::openFile(const QString& path) {
   active_.clear();
   filters_->clear();
   add_->setEnabled(false);
+  searchFilter_->setEnabled(false);
   view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   view_->horizontalHeader()->setSortIndicatorShown(false);
   const ResultLayout& layout = file->layout();
@@ -185,7 +198,11 @@ bool ViewerWindow::openFile(const QString& path) {
 }
 
 void ViewerWindow::addFilter(int column, const QString& contains, const QString& min, const QString& max) {
-  if (!model_->file() || column < 0) return;
+  if (appendFilter(column, contains, min, max)) applyFilters();
+}
+
+bool ViewerWindow::appendFilter(int column, const QString& contains, const QString& min, const QString& max) {
+  if (!model_->file() || column < 0) return false;
   bool bad = false;
   RowFilter f;
   f.column = static_cast<std::size_t>(column);
@@ -197,7 +214,7 @@ void ViewerWindow::addFilter(int column, const QString& contains, const QString&
     message_->setText(bad ? QStringLiteral("最小・最大は数（16進数は 0x を付けて）で入力してください")
                       : (f.min || f.max) ? QStringLiteral("この列は数ではないので、含む文字で絞り込んでください")
                                          : QStringLiteral("含む文字か、最小・最大を入力してください"));
-    return;
+    return false;
   }
   QString text = column_->itemText(column) + QStringLiteral(": ");
   if (!contains.isEmpty()) text += QStringLiteral("「%1」を含む ").arg(contains);
@@ -207,7 +224,27 @@ void ViewerWindow::addFilter(int column, const QString& contains, const QString&
   contains_->clear();
   min_->clear();
   max_->clear();
-  applyFilters();
+  return true;
+}
+
+void ViewerWindow::useSearchFilter() {
+  if (!mainForm_ || !model_->indexed()) return;
+  const ctl::FilterFields& f = ctl::ShinyFilters;
+  const auto text = [&](const char* field) { return QString::fromStdString(mainForm_->text(field)); };
+  const auto number = [&](const char* field, int fallback) {
+    return QString::number(StrToIntDef(mainForm_->text(field), fallback) & 0xFF);
+  };
+  const QString any = QString::fromUtf8(kAny);
+  // Columns of the search CSV: 1 性格, 2 性別値, 3 特性, 4-9 the IVs in display
+  // order, 10 めざぱタイプ, 11 めざぱ威力. The IV fields are in slot order.
+  constexpr int kIvColumnOfSlot[6] = {4, 5, 6, 9, 7, 8};
+  if (text(f.nature) != any) appendFilter(1, QStringLiteral("(%1)").arg(text(f.nature)), "", "");
+  if (text(f.ability) != any) appendFilter(3, text(f.ability), "", "");
+  appendFilter(2, "", number(f.gender, 0), "");
+  for (std::size_t slot = 0; slot < 6; ++slot) appendFilter(kIvColumnOfSlot[slot], "", number(f.ivMin[slot], 16), "");
+  if (text(f.hiddenPowerType) != any) appendFilter(10, text(f.hiddenPowerType), "", "");
+  appendFilter(11, "", QString::number(StrToIntDef(mainForm_->text(f.hiddenPowerMin), 0)), "");
+  applyFilters();  // one pass over the file for all of them
 }
 
 void ViewerWindow::clearFilters() {

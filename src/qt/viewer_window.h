@@ -28,7 +28,8 @@ class ResultFileModel;
 class ViewerWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit ViewerWindow(QWidget* parent = nullptr);
+  // mainForm: where 検索の条件 reads the shiny search's filter fields.
+  explicit ViewerWindow(class Form* mainForm = nullptr, QWidget* parent = nullptr);
   ~ViewerWindow() override;
 
   // Opens the file, or says why it cannot (false).
@@ -39,6 +40,9 @@ class ViewerWindow : public QWidget {
   // Adds a filter on a column: a contained text, or a numeric range.
   void addFilter(int column, const QString& contains, const QString& min, const QString& max);
   void clearFilters();
+  // The shiny search's own filter, read from its fields, as filters of the
+  // columns of a search CSV: the rows the search with those fields keeps.
+  void useSearchFilter();
 
  signals:
   void indexed();
@@ -50,6 +54,8 @@ class ViewerWindow : public QWidget {
   void closeEvent(class QCloseEvent* event) override;
 
  private:
+  // Adds a filter without applying it; false (and a message) for bad input.
+  bool appendFilter(int column, const QString& contains, const QString& min, const QString& max);
   void applyFilters();
   void showCounts();
   void checkFileOnDisk();
@@ -68,6 +74,8 @@ class ViewerWindow : public QWidget {
   QLineEdit* min_;
   QLineEdit* max_;
   QPushButton* add_;
+  QPushButton* searchFilter_;
+  class Form* mainForm_;
   QListWidget* filters_;
   QTableView* view_;
   QTimer* watch_;
