@@ -27,29 +27,17 @@ QString shownFlips(const std::string& hts) {
   return out;
 }
 
-QSpinBox* spin(QWidget* parent, const char* name, int min, int max, int value) {
-  auto* s = new QSpinBox(parent);
-  s->setObjectName(name);
-  s->setRange(min, max);
-  s->setValue(value);
-  return s;
-}
-
 }  // namespace
 
 CalibrationTab::CalibrationTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainForm_(mainForm) {
-  date_ = new QDateEdit(this);
-  date_->setObjectName("date");
-  date_->setDisplayFormat("yyyy-MM-dd");
-  date_->setDateRange(QDate(kFirstConsoleYear, 1, 1), QDate(kLastConsoleYear, 12, 31));
-  date_->setCalendarPopup(true);
+  date_ = makeDateEdit(this, "date");
   time_ = new QTimeEdit(this);
   time_->setObjectName("time");
   time_->setDisplayFormat("HH:mm:ss");
-  delay_ = spin(this, "delay", 0, 0x7FFFFFFF, 600);
-  secondRange_ = spin(this, "secondRange", 0, 120, 1);  // at most 241 × 2001 seeds: a blink
-  delayRange_ = spin(this, "delayRange", 0, 1000, 10);
-  flipCount_ = spin(this, "flipCount", 1, 200, 20);
+  delay_ = makeSpin(this, "delay", 0, 0x7FFFFFFF, 600);
+  secondRange_ = makeSpin(this, "secondRange", 0, 120, 1);  // at most 241 × 2001 seeds: a blink
+  delayRange_ = makeSpin(this, "delayRange", 0, 1000, 10);
+  flipCount_ = makeSpin(this, "flipCount", 1, 200, 20);
   flips_ = new QLineEdit(this);
   flips_->setObjectName("flips");
   flips_->setMinimumWidth(320);
@@ -122,12 +110,8 @@ void CalibrationTab::run() {
   std::vector<QStringList> rows;
   for (const CalibrationRow& row : calibrate(r))
     rows.push_back({QString::fromStdString(dateText(row.time)), QString::fromStdString(timeText(row.time)),
-                    QString::number(row.delay), QStringLiteral("%1").arg(row.seed, 8, 16, QLatin1Char('0')).toUpper(),
-                    shownFlips(row.flips)});
-  table_->model().clear();
-  const auto count = rows.size();
-  table_->model().append(std::move(rows));
-  table_->setNote(QStringLiteral("%1件").arg(count));
+                    QString::number(row.delay), seedHex(row.seed), shownFlips(row.flips)});
+  table_->showRows(std::move(rows));
 }
 
 void CalibrationTab::save(QSettings& s) const {

@@ -21,10 +21,7 @@ ChatotTab::ChatotTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainFor
   seed_->setObjectName("seed");
   seed_->setMinimumWidth(180);
   auto* fromList = new QPushButton(QStringLiteral("ListSeedから"), this);
-  advances_ = new QSpinBox(this);
-  advances_->setObjectName("advances");
-  advances_->setRange(0, 1000000);
-  advances_->setValue(100);
+  advances_ = makeSpin(this, "advances", 0, 1000000, 100);
   heard_ = new QLineEdit(this);
   heard_->setObjectName("heard");
   heard_->setMinimumWidth(320);
@@ -69,7 +66,7 @@ void ChatotTab::run() {
   const auto pitches = chatotPitches(*seed, last);
   std::vector<QStringList> rows;
   const auto add = [&](const ChatotPitch& p) {
-    rows.push_back({QString::number(p.advance), QStringLiteral("%1").arg(p.state, 8, 16, QLatin1Char('0')).toUpper(),
+    rows.push_back({QString::number(p.advance), seedHex(p.state),
                     QString::number(p.pitch), QString::fromUtf8(chatotBandName(p.band))});
   };
   if (bands->empty()) {
@@ -77,10 +74,7 @@ void ChatotTab::run() {
   } else {
     for (const std::uint32_t k : whereChatotBandsStart(*seed, last, *bands)) add(pitches[k]);
   }
-  table_->model().clear();
-  const auto count = rows.size();
-  table_->model().append(std::move(rows));
-  table_->setNote(bands->empty() ? QStringLiteral("%1件").arg(count) : QStringLiteral("一致 %1件").arg(count));
+  table_->showRows(std::move(rows), bands->empty() ? QStringLiteral("%1件") : QStringLiteral("一致 %1件"));
 }
 
 void ChatotTab::save(QSettings& s) const {

@@ -31,8 +31,6 @@ constexpr qint64 kMaxRows = 1000000;
 
 const char* const kStatNames[6] = {"HP", "攻撃", "防御", "特攻", "特防", "素早"};
 
-QString hex8(u32 v) { return QStringLiteral("%1").arg(v, 8, 16, QLatin1Char('0')).toUpper(); }
-
 QStringList ivCells(const Ivs& ivs) {
   QStringList cells;
   for (const int slot : kDisplayOrder) cells << QString::number(ivs[static_cast<std::size_t>(slot)]);
@@ -53,13 +51,6 @@ std::vector<Column> columnsFor(bool initial) {
   return c;
 }
 
-QSpinBox* spin(QWidget* parent, int min, int max, int value) {
-  auto* s = new QSpinBox(parent);
-  s->setRange(min, max);
-  s->setValue(value);
-  return s;
-}
-
 }  // namespace
 
 IvSeedsTab::IvSeedsTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainForm_(mainForm) {
@@ -68,10 +59,8 @@ IvSeedsTab::IvSeedsTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainF
   ivGrid->addWidget(new QLabel(QStringLiteral("最大"), this), 2, 0);
   for (int k = 0; k < 6; ++k) {
     ivGrid->addWidget(new QLabel(QString::fromUtf8(kStatNames[k]), this), 0, k + 1, Qt::AlignHCenter);
-    min_[k] = spin(this, 0, 31, 31);
-    max_[k] = spin(this, 0, 31, 31);
-    min_[k]->setObjectName(QStringLiteral("min%1").arg(k));
-    max_[k]->setObjectName(QStringLiteral("max%1").arg(k));
+    min_[k] = makeSpin(this, QStringLiteral("min%1").arg(k).toLatin1().constData(), 0, 31, 31);
+    max_[k] = makeSpin(this, QStringLiteral("max%1").arg(k).toLatin1().constData(), 0, 31, 31);
     ivGrid->addWidget(min_[k], 1, k + 1);
     ivGrid->addWidget(max_[k], 2, k + 1);
   }
@@ -90,10 +79,10 @@ IvSeedsTab::IvSeedsTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainF
   auto* modes = new QButtonGroup(this);
   modes->addButton(currentMode_);
   modes->addButton(initialMode_);
-  minAdvance_ = spin(this, 0, 10000000, 0);
-  maxAdvance_ = spin(this, 0, 10000000, 1000);
-  minLow_ = spin(this, 0, 0xFFFF, 600);
-  maxLow_ = spin(this, 0, 0xFFFF, 2000);
+  minAdvance_ = makeSpin(this, "minAdvance", 0, 10000000, 0);
+  maxAdvance_ = makeSpin(this, "maxAdvance", 0, 10000000, 1000);
+  minLow_ = makeSpin(this, "minLowHalf", 0, 0xFFFF, 600);
+  maxLow_ = makeSpin(this, "maxLowHalf", 0, 0xFFFF, 2000);
   auto* initialRow = new QHBoxLayout;
   initialRow->addWidget(currentMode_);
   initialRow->addSpacing(16);
@@ -214,13 +203,13 @@ void IvSeedsTab::run() {
     bool complete;
     if (initial) {
       complete = forEachInitialSeed(ranges, nature, request, [&](const InitialSeed& s) {
-        add(QStringList{hex8(s.seed), QString::number(s.advance), hex8(s.chain.pid),
+        add(QStringList{seedHex(s.seed), QString::number(s.advance), seedHex(s.chain.pid),
                         QString::fromUtf8(natureNames[natureIndex(s.chain.pid)])} +
             ivCells(s.chain.ivs));
       }, control);
     } else {
       complete = forEachIvChain(ranges, nature, [&](const IvChain& c) {
-        add(QStringList{hex8(c.currentSeed), hex8(c.pid), QString::fromUtf8(natureNames[natureIndex(c.pid)])} +
+        add(QStringList{seedHex(c.currentSeed), seedHex(c.pid), QString::fromUtf8(natureNames[natureIndex(c.pid)])} +
             ivCells(c.ivs));
       }, control);
     }

@@ -23,12 +23,8 @@ SeedTimesTab::SeedTimesTab(Form& mainForm, QWidget* parent) : QWidget(parent), m
   seed_->setMinimumWidth(180);
   auto* fromList = new QPushButton(QStringLiteral("ListSeedから"), this);
   fromList->setObjectName("fromListSeed");
-  year_ = new QSpinBox(this);
-  year_->setObjectName("year");
-  year_->setRange(kFirstConsoleYear, kLastConsoleYear);
-  second_ = new QSpinBox(this);
-  second_->setObjectName("second");
-  second_->setRange(-1, 59);
+  year_ = makeSpin(this, "year", kFirstConsoleYear, kLastConsoleYear, kFirstConsoleYear);
+  second_ = makeSpin(this, "second", -1, 59, -1);
   second_->setSpecialValueText(QStringLiteral("指定無し"));
   auto* search = new QPushButton(QStringLiteral("検索"), this);
   search->setObjectName("search");
@@ -51,12 +47,8 @@ SeedTimesTab::SeedTimesTab(Form& mainForm, QWidget* parent) : QWidget(parent), m
   table_ = new ResultTable(this);
   table_->model().setColumns({{QStringLiteral("日付")}, {QStringLiteral("時刻")},
                               {QStringLiteral("遅延"), ColumnKind::Decimal}, {QStringLiteral("シード"), ColumnKind::Hex}});
-  table_->addRowAction(QStringLiteral("補正へ"), [this](const QStringList& row) {
-    ClockTime t;
-    std::sscanf(row[0].toLatin1().constData(), "%d-%d-%d", &t.year, &t.month, &t.day);
-    std::sscanf(row[1].toLatin1().constData(), "%d:%d:%d", &t.hour, &t.minute, &t.second);
-    emit calibrate(t, row[2].toLongLong());
-  });
+  table_->addRowAction(QStringLiteral("補正へ"),
+                       [this](const QStringList& row) { emit calibrate(clockTimeOfRow(row), row[2].toLongLong()); });
   table_->addRowAction(QStringLiteral("ListSeedへ"), [this](const QStringList& row) {
     mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + row[3]).toStdString());
   });
@@ -97,15 +89,14 @@ void SeedTimesTab::run() {
     table_->setNote({});
     return;
   }
-  const QString hex = QStringLiteral("%1").arg(*seed, 8, 16, QLatin1Char('0')).toUpper();
+  const QString hex = seedHex(*seed);
   std::vector<QStringList> rows;
   rows.reserve(times.times.size());
   for (const ClockTime& t : times.times)
     rows.push_back({QString::fromStdString(dateText(t)), QString::fromStdString(timeText(t)),
                     QString::number(times.delay), hex});
-  table_->model().append(std::move(rows));
+  table_->showRows(std::move(rows));
   note_->setText(QStringLiteral("遅延 %1").arg(times.delay));
-  table_->setNote(QStringLiteral("%1件").arg(times.times.size()));
 }
 
 void SeedTimesTab::save(QSettings& s) const {

@@ -23,13 +23,6 @@ namespace {
 
 const char* const kStatNames[6] = {"HP", "攻撃", "防御", "特攻", "特防", "素早"};
 
-QSpinBox* spin(QWidget* parent, int min, int max, int value) {
-  auto* s = new QSpinBox(parent);
-  s->setRange(min, max);
-  s->setValue(value);
-  return s;
-}
-
 // "1-5, 7" from a sorted set of IVs.
 QString ivList(const std::vector<int>& ivs) {
   QStringList parts;
@@ -50,10 +43,8 @@ StatsTab::StatsTab(QWidget* parent) : QWidget(parent) {
   grid->addWidget(new QLabel(QStringLiteral("努力値"), this), 2, 0);
   for (int k = 0; k < 6; ++k) {
     grid->addWidget(new QLabel(QString::fromUtf8(kStatNames[k]), this), 0, k + 1, Qt::AlignHCenter);
-    base_[k] = spin(this, 1, 255, 100);
-    base_[k]->setObjectName(QStringLiteral("base%1").arg(k));
-    effort_[k] = spin(this, 0, 255, 0);
-    effort_[k]->setObjectName(QStringLiteral("effort%1").arg(k));
+    base_[k] = makeSpin(this, QStringLiteral("base%1").arg(k).toLatin1().constData(), 1, 255, 100);
+    effort_[k] = makeSpin(this, QStringLiteral("effort%1").arg(k).toLatin1().constData(), 0, 255, 0);
     grid->addWidget(base_[k], 1, k + 1);
     grid->addWidget(effort_[k], 2, k + 1);
   }
@@ -153,8 +144,7 @@ void StatsTab::run() {
                     any ? QString::number(sets[k].back()) : QString(),
                     any ? ivList(sets[k]) : QStringLiteral("合う個体値がありません")});
   }
-  table_->model().clear();
-  table_->model().append(std::move(rows));
+  table_->showRows(std::move(rows));
   toIvTab_->setEnabled(ranges.has_value());
   if (ranges)
     for (std::size_t k = 0; k < 6; ++k) ranges_[k] = {(*ranges)[k].min, (*ranges)[k].max};

@@ -26,16 +26,6 @@ namespace {
 // in well under a second.
 constexpr int kMaxDelaySpan = 20000;
 
-QSpinBox* spin(QWidget* parent, const char* name, int min, int max, int value) {
-  auto* s = new QSpinBox(parent);
-  s->setObjectName(name);
-  s->setRange(min, max);
-  s->setValue(value);
-  return s;
-}
-
-QString hex8(u32 v) { return QStringLiteral("%1").arg(v, 8, 16, QLatin1Char('0')).toUpper(); }
-
 }  // namespace
 
 TrainerIdTab::TrainerIdTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainForm_(mainForm) {
@@ -59,18 +49,14 @@ TrainerIdTab::TrainerIdTab(Form& mainForm, QWidget* parent) : QWidget(parent), m
   ofSeed->setLayout(seedRow);
 
   // The finder.
-  date_ = new QDateEdit(this);
-  date_->setObjectName("date");
-  date_->setDisplayFormat("yyyy-MM-dd");
-  date_->setDateRange(QDate(kFirstConsoleYear, 1, 1), QDate(kLastConsoleYear, 12, 31));
-  date_->setCalendarPopup(true);
+  date_ = makeDateEdit(this, "date");
   time_ = new QTimeEdit(this);
   time_->setObjectName("time");
   time_->setDisplayFormat("HH:mm");
-  minDelay_ = spin(this, "minDelay", 0, 0x7FFFFFFF, 5000);
-  maxDelay_ = spin(this, "maxDelay", 0, 0x7FFFFFFF, 7000);
-  tid_ = spin(this, "tid", 0, 65535, 0);
-  sid_ = spin(this, "sid", -1, 65535, -1);
+  minDelay_ = makeSpin(this, "minDelay", 0, 0x7FFFFFFF, 5000);
+  maxDelay_ = makeSpin(this, "maxDelay", 0, 0x7FFFFFFF, 7000);
+  tid_ = makeSpin(this, "tid", 0, 65535, 0);
+  sid_ = makeSpin(this, "sid", -1, 65535, -1);
   sid_->setSpecialValueText(QStringLiteral("指定無し"));
   auto* find = new QPushButton(QStringLiteral("検索"), this);
   find->setObjectName("find");
@@ -106,12 +92,8 @@ TrainerIdTab::TrainerIdTab(Form& mainForm, QWidget* parent) : QWidget(parent), m
                               {QStringLiteral("ID"), ColumnKind::Decimal},
                               {QStringLiteral("裏ID"), ColumnKind::Decimal},
                               {QStringLiteral("TSV"), ColumnKind::Decimal}});
-  table_->addRowAction(QStringLiteral("補正へ"), [this](const QStringList& row) {
-    ClockTime t;
-    std::sscanf(row[0].toLatin1().constData(), "%d-%d-%d", &t.year, &t.month, &t.day);
-    std::sscanf(row[1].toLatin1().constData(), "%d:%d:%d", &t.hour, &t.minute, &t.second);
-    emit calibrate(t, row[2].toLongLong());
-  });
+  table_->addRowAction(QStringLiteral("補正へ"),
+                       [this](const QStringList& row) { emit calibrate(clockTimeOfRow(row), row[2].toLongLong()); });
   table_->addRowAction(QStringLiteral("ListSeedへ"), [this](const QStringList& row) {
     mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + row[3]).toStdString());
   });
@@ -161,12 +143,9 @@ void TrainerIdTab::find() {
   std::vector<QStringList> rows;
   for (const TrainerIdMatch& m : findTrainerIds(s))
     rows.push_back({QString::fromStdString(dateText(m.time)), QString::fromStdString(timeText(m.time)),
-                    QString::number(m.delay), hex8(m.seed), QString::number(m.ids.tid), QString::number(m.ids.sid),
+                    QString::number(m.delay), seedHex(m.seed), QString::number(m.ids.tid), QString::number(m.ids.sid),
                     QString::number(m.ids.tsv)});
-  table_->model().clear();
-  const auto count = rows.size();
-  table_->model().append(std::move(rows));
-  table_->setNote(QStringLiteral("%1件").arg(count));
+  table_->showRows(std::move(rows));
 }
 
 void TrainerIdTab::save(QSettings& s) const {

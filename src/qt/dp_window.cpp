@@ -1,6 +1,9 @@
 #include "qt/dp_window.h"
 
 #include <QCloseEvent>
+#include <QDateEdit>
+#include <QSpinBox>
+#include <cstdio>
 #include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -21,6 +24,32 @@ std::optional<u32> parseSeedText(QString text) {
   const qulonglong v = text.toULongLong(&ok, 16);
   if (!ok || text.isEmpty() || text.size() > 8) return std::nullopt;
   return static_cast<u32>(v);
+}
+
+QString seedHex(u32 seed) { return QStringLiteral("%1").arg(seed, 8, 16, QLatin1Char('0')).toUpper(); }
+
+QSpinBox* makeSpin(QWidget* parent, const char* name, int min, int max, int value) {
+  auto* s = new QSpinBox(parent);
+  s->setObjectName(name);
+  s->setRange(min, max);
+  s->setValue(value);
+  return s;
+}
+
+QDateEdit* makeDateEdit(QWidget* parent, const char* name) {
+  auto* d = new QDateEdit(parent);
+  d->setObjectName(name);
+  d->setDisplayFormat("yyyy-MM-dd");
+  d->setDateRange(QDate(kFirstConsoleYear, 1, 1), QDate(kLastConsoleYear, 12, 31));
+  d->setCalendarPopup(true);
+  return d;
+}
+
+ClockTime clockTimeOfRow(const QStringList& row) {
+  ClockTime t;
+  std::sscanf(row.value(0).toLatin1().constData(), "%d-%d-%d", &t.year, &t.month, &t.day);
+  std::sscanf(row.value(1).toLatin1().constData(), "%d:%d:%d", &t.hour, &t.minute, &t.second);
+  return t;
 }
 
 void markField(QWidget* field, const QString& problem) {

@@ -217,8 +217,14 @@ class DpWindow : public QWidget {
   StatsTab* statsTab_;
 };
 
-// A seed as typed: hexadecimal, 1 to 8 digits, with or without 0x.
+// What the tabs share: a seed as typed (hexadecimal, 1 to 8 digits, with or
+// without 0x) and as shown ("EB0614CD"), their number and date fields, and
+// the date and time of a result row (its first two columns).
 std::optional<u32> parseSeedText(QString text);
+QString seedHex(u32 seed);
+QSpinBox* makeSpin(QWidget* parent, const char* name, int min, int max, int value);
+QDateEdit* makeDateEdit(QWidget* parent, const char* name);
+ClockTime clockTimeOfRow(const QStringList& row);
 
 // Marks a field as holding bad input (red frame, the reason as its tooltip),
 // or clears the mark.

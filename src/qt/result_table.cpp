@@ -137,6 +137,13 @@ void ResultTable::addRowAction(const QString& text, std::function<void(const QSt
 
 void ResultTable::setNote(const QString& text) { note_->setText(text); }
 
+void ResultTable::showRows(std::vector<QStringList> rows, const QString& countNote) {
+  const auto count = rows.size();
+  model_.clear();
+  model_.append(std::move(rows));
+  setNote(countNote.arg(count));
+}
+
 QString ResultTable::selectedText() const {
   QList<QModelIndex> rows = view_->selectionModel()->selectedRows();
   std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
