@@ -498,14 +498,18 @@ class QtWindowTest : public QObject {
     QCOMPARE(viewer->findChild<QLabel*>("header")->text(), QString("回数,H,A,B,C,D,S,性格,めざぱタイプ,めざぱ威力,特性値,性別値"));
     QCOMPARE(model.rowTexts(0).value(0), QString("00000回目"));
 
+    QSignalSpy ready(viewer, &ViewerWindow::viewReady);
     viewer->addFilter(7, "ようき", "", "");  // 性格
+    QVERIFY(ready.wait(5000));                // filters run off the window's thread
     viewer->addFilter(1, "", "25", "");      // H at least 25
+    QVERIFY(ready.wait(5000));
     QVERIFY(model.rowCount() > 0 && model.rowCount() < 3000);
     for (int r = 0; r < model.rowCount(); ++r) {
       QVERIFY(model.rowTexts(r).value(7).startsWith("ようき"));
       QVERIFY(model.rowTexts(r).value(1).toInt() >= 25);
     }
     model.sort(11, Qt::DescendingOrder);  // 性別値
+    QVERIFY(ready.wait(5000));
     for (int r = 1; r < model.rowCount(); ++r)
       QVERIFY(model.rowTexts(r - 1).value(11).toInt() >= model.rowTexts(r).value(11).toInt());
     QVERIFY(viewer->findChild<QLabel*>("counts")->text().startsWith("全 3000 行 / 表示 "));
@@ -545,7 +549,9 @@ class QtWindowTest : public QObject {
     QVERIFY(viewer->openFile(QFileInfo("wide.csv").absoluteFilePath()));
     QVERIFY(indexed.count() > 0 || indexed.wait(5000));
     const int wide = viewer->model().rowCount();
+    QSignalSpy ready(viewer, &ViewerWindow::viewReady);
     QTest::mouseClick(viewer->findChild<QPushButton*>("searchFilter"), Qt::LeftButton);
+    QVERIFY(ready.wait(5000));
     QStringList kept;
     for (int r = 0; r < viewer->model().rowCount(); ++r) kept << viewer->model().rowTexts(r).join(',');
     QFile narrow("out.csv");

@@ -19,10 +19,17 @@ ResultFileModel::~ResultFileModel() { stopIndexer(); }
 void ResultFileModel::stopIndexer() {
   if (stop_) *stop_ = true;
   if (indexer_.joinable()) indexer_.join();
+  // A filter or sort cannot be stopped halfway; it takes a second at most.
+  if (viewWorker_.joinable()) viewWorker_.join();
+  if (busy_) {
+    busy_ = false;
+    emit busyChanged(false);
+  }
 }
 
 void ResultFileModel::close() {
   stopIndexer();
+  ++generation_;
   beginResetModel();
   file_.reset();
   starts_.clear();
@@ -93,23 +100,52 @@ std::vector<std::uint32_t> ResultFileModel::allRows() const {
   return rows;
 }
 
+void ResultFileModel::computeView(std::function<std::optional<std::vector<std::uint32_t>>()> work, bool reset) {
+  busy_ = true;
+  emit busyChanged(true);
+  // The file and its index stay as they are until the worker is joined:
+  // close() and setFile() join it first.
+  viewWorker_ = std::thread([this, work = std::move(work), reset, generation = generation_] {
+    auto view = work();
+    QMetaObject::invokeMethod(
+        this,
+        [this, v = std::move(view), reset, generation]() mutable {
+          if (generation != generation_) return;  // the file was closed meanwhile
+          if (viewWorker_.joinable()) viewWorker_.join();
+          if (reset) beginResetModel();
+          else emit layoutAboutToBeChanged();
+          view_ = std::move(v);
+          cache_.clear();
+          if (reset) endResetModel();
+          else emit layoutChanged();
+          busy_ = false;
+          emit busyChanged(false);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
 void ResultFileModel::setFilters(const std::vector<RowFilter>& filters) {
-  if (!file_ || !indexed_) return;
-  beginResetModel();
-  cache_.clear();
-  if (filters.empty()) view_.reset();
-  else view_ = filterRows(*file_, starts_, filters);
-  endResetModel();
+  if (!file_ || !indexed_ || busy_) return;
+  if (filters.empty()) {
+    beginResetModel();
+    cache_.clear();
+    view_.reset();
+    endResetModel();
+    return;
+  }
+  computeView([this, filters]() -> std::optional<std::vector<std::uint32_t>> { return filterRows(*file_, starts_, filters); },
+              true);
 }
 
 void ResultFileModel::sort(int column, Qt::SortOrder order) {
-  if (!file_ || !indexed_ || column < 0) return;
-  std::vector<std::uint32_t> rows = view_ ? *view_ : allRows();
-  sortRows(*file_, starts_, rows, static_cast<std::size_t>(column), order == Qt::AscendingOrder);
-  emit layoutAboutToBeChanged();
-  view_ = std::move(rows);
-  cache_.clear();
-  emit layoutChanged();
+  if (!file_ || !indexed_ || busy_ || column < 0) return;
+  computeView(
+      [this, rows = view_ ? *view_ : allRows(), column, order]() mutable -> std::optional<std::vector<std::uint32_t>> {
+        sortRows(*file_, starts_, rows, static_cast<std::size_t>(column), order == Qt::AscendingOrder);
+        return std::move(rows);
+      },
+      false);
 }
 
 bool ResultFileModel::exportView(const std::string& path) const {

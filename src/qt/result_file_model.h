@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -33,7 +34,10 @@ class ResultFileModel : public QAbstractTableModel {
   std::size_t fileRows() const;
 
   // Keeps the rows that pass every filter; an empty list shows all rows.
+  // Filters and sorts run on a worker thread (a pass over the whole file);
+  // the view changes when they are done, and busyChanged tells meanwhile.
   void setFilters(const std::vector<RowFilter>& filters);
+  bool busy() const { return busy_; }
   // The file row of model row r.
   std::uint32_t fileRow(int r) const { return view_ ? (*view_)[static_cast<std::size_t>(r)] : static_cast<std::uint32_t>(r); }
   // The fields of model row r, decoded.
@@ -50,10 +54,14 @@ class ResultFileModel : public QAbstractTableModel {
  signals:
   void indexProgress(int permille);
   void indexFinished();
+  void busyChanged(bool busy);
 
  private:
   void appendStarts(std::vector<std::uint64_t> more, std::uint64_t position, bool done);
   void stopIndexer();
+  // Runs work for a new view off the window's thread; `reset` for a view
+  // of other rows, else the same rows in another order.
+  void computeView(std::function<std::optional<std::vector<std::uint32_t>>()> work, bool reset);
   std::vector<std::uint32_t> allRows() const;
 
   std::shared_ptr<ResultFile> file_;
@@ -61,6 +69,9 @@ class ResultFileModel : public QAbstractTableModel {
   std::optional<std::vector<std::uint32_t>> view_;
   bool indexed_ = false;
   std::thread indexer_;
+  std::thread viewWorker_;
+  bool busy_ = false;
+  std::uint64_t generation_ = 0;  // a view computed for an earlier file is dropped
   std::shared_ptr<std::atomic<bool>> stop_;
   mutable std::unordered_map<std::uint32_t, QStringList> cache_;  // decoded rows on screen
 };

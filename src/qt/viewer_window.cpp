@@ -155,6 +155,18 @@ ViewerWindow::ViewerWindow(Form* mainForm, QWidget* parent)
     emit indexed();
   });
   connect(model_.get(), &QAbstractItemModel::modelReset, this, [this] { showCounts(); });
+  // While a filter or sort reads the file, the table stays usable; new
+  // filters and header clicks wait for it.
+  connect(model_.get(), &ResultFileModel::busyChanged, this, [this](bool busy) {
+    add_->setEnabled(!busy && model_->indexed());
+    searchFilter_->setEnabled(!busy && model_->indexed() && model_->file() &&
+                              model_->file()->layout().format == ResultFormat::SearchCsv && mainForm_);
+    view_->horizontalHeader()->setSectionsClickable(!busy);
+    progress_->setRange(0, busy ? 0 : 1000);
+    progress_->setVisible(busy);
+    showCounts();
+    if (!busy) emit viewReady();
+  });
   connect(model_.get(), &QAbstractItemModel::layoutChanged, this, [this] { showCounts(); });
 
   watch_ = new QTimer(this);
@@ -254,11 +266,9 @@ void ViewerWindow::clearFilters() {
 }
 
 void ViewerWindow::applyFilters() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  model_->setFilters(active_);
   view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-  QApplication::restoreOverrideCursor();
   message_->clear();
+  model_->setFilters(active_);
   showCounts();
 }
 
@@ -270,7 +280,9 @@ void ViewerWindow::showCounts() {
   counts_->setText(QStringLiteral("全 %1 行 / 表示 %2 行%3")
                        .arg(model_->fileRows())
                        .arg(model_->rowCount())
-                       .arg(model_->indexed() ? QString() : QStringLiteral("（読み込み中）")));
+                       .arg(!model_->indexed() ? QStringLiteral("（読み込み中）")
+                            : model_->busy()    ? QStringLiteral("（処理中）")
+                                                : QString()));
 }
 
 void ViewerWindow::checkFileOnDisk() {

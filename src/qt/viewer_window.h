@@ -46,6 +46,8 @@ class ViewerWindow : public QWidget {
 
  signals:
   void indexed();
+  // A filter or sort is done and shown.
+  void viewReady();
 
  protected:
   void dragEnterEvent(class QDragEnterEvent* event) override;
