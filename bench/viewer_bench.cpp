@@ -4,12 +4,10 @@
 // (1.5 s), to filter all rows (1 s), to sort by a numeric column (3 s), and
 // the process's peak resident memory (400 MB). Writes about 500 MB of
 // scratch files, removed afterwards.
-#include <sys/resource.h>
-
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
+#include "bench_util.h"
 #include "rng/pid_search.h"
 #include "text/cp932.h"
 #include "viewer/row_table.h"
@@ -21,22 +19,13 @@ namespace {
 
 template <class F>
 double milliseconds(F&& f) {
-  const auto start = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-long peakKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
+  return bench::seconds(f) * 1000;
 }
 
 }  // namespace
 
 int main() {
-  std::string pattern = (fs::temp_directory_path() / "velmora-viewer-XXXXXX").string();
-  const fs::path dir = mkdtemp(pattern.data());
+  const fs::path dir = bench::scratchFolder("velmora-viewer");
   const std::string path = (dir / "out.csv").string();
 
   strShinyFilter widest;
@@ -81,7 +70,7 @@ int main() {
   std::printf("whole file indexed     %8.1f ms  (target 1500)\n", index);
   std::printf("filter over all rows   %8.1f ms  (target 1000)\n", filter);
   std::printf("sort by 性別値          %8.1f ms  (target 3000)\n", sort);
-  std::printf("peak resident memory   %8ld KiB (target 409600)\n", peakKilobytes());
+  std::printf("peak resident memory   %8ld KiB (target 409600)\n", bench::peakKilobytes());
   fs::remove_all(dir);
   return 0;
 }

@@ -4,7 +4,6 @@
 // renamed over the old one), as the best of several alternating runs (this
 // machine's timings are noisy; the best run is the one least disturbed).
 // Target: each ratio at most 2.
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,9 +12,9 @@
 #include <map>
 #include <string>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
+#include "bench_util.h"
 #include "rng/date_seed.h"
 #include "shell/clock.h"
 #include "shell/memory_form.h"
@@ -23,6 +22,8 @@
 
 namespace fs = std::filesystem;
 using namespace velmora;
+using bench::peakKilobytes;
+using bench::seconds;
 
 namespace {
 
@@ -49,13 +50,6 @@ void writePlain(const std::map<std::string, std::string>& files) {
   }
 }
 
-template <class F>
-double seconds(F&& f) {
-  const auto start = std::chrono::steady_clock::now();
-  f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 template <class A, class B>
 void compare(const char* what, A&& ours, B&& plain, std::size_t bytes, int runs = 15) {
   double best = 1e9, bestPlain = 1e9;
@@ -67,17 +61,10 @@ void compare(const char* what, A&& ours, B&& plain, std::size_t bytes, int runs 
               bytes, best / bestPlain);
 }
 
-long peakKilobytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
-
 }  // namespace
 
 int main() {
-  std::string pattern = (fs::temp_directory_path() / "velmora-ratio-XXXXXX").string();
-  const fs::path dir = mkdtemp(pattern.data());
+  const fs::path dir = bench::scratchFolder("velmora-ratio");
   fs::current_path(dir);
 
   FixedClock clock(DateTime{});

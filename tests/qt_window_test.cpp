@@ -112,6 +112,18 @@ class QtWindowTest : public QObject {
     return seen;
   }
 
+  // The window program as main() puts it together: the form inside the
+  // main window with its menu bar, and the window logic on the form.
+  struct Program {
+    explicit Program(const Clock& clock) : form(new QtForm), main(form), logic(*form, clock) {
+      form->setEvents(&logic);
+      logic.FormCreate();
+    }
+    QtForm* form;  // owned by main
+    MainWindow main;
+    TForm1 logic;
+  };
+
  private slots:
   void initTestCase() {
     prepareApplication(*static_cast<QApplication*>(QCoreApplication::instance()));
@@ -369,11 +381,9 @@ class QtWindowTest : public QObject {
   // table, the main window's ListSeed taken, bad input marked, an IV search
   // run off the window's thread.
   void dpWindowFromTheMenu() {
-    auto* form = new QtForm;
-    MainWindow main(form);
-    TForm1 logic(*form, clock_);
-    form->setEvents(&logic);
-    logic.FormCreate();
+    Program program(clock_);
+    QtForm* form = program.form;
+    MainWindow& main = program.main;
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QCOMPARE(form->size(), QSize(650, 715));  // the client area, below the menu bar
@@ -416,11 +426,8 @@ class QtWindowTest : public QObject {
 
   // The tabs of trainer IDs, Chatot and stats, on the published vectors.
   void dpIdsChatotAndStats() {
-    auto* form = new QtForm;
-    MainWindow main(form);
-    TForm1 logic(*form, clock_);
-    form->setEvents(&logic);
-    logic.FormCreate();
+    Program program(clock_);
+    MainWindow& main = program.main;
     main.dpWindowAction()->trigger();
     DpWindow* dp = main.dpWindow();
 
@@ -478,11 +485,10 @@ class QtWindowTest : public QObject {
   // rows in the model, a filter and a sort, a file that cannot be shown.
   void viewerOpensFiltersAndSorts() {
     TempWorkingDirectory dir;
-    auto* form = new QtForm;
-    MainWindow main(form);
-    TForm1 logic(*form, clock_);
-    form->setEvents(&logic);
-    logic.FormCreate();
+    Program program(clock_);
+    QtForm* form = program.form;
+    MainWindow& main = program.main;
+    TForm1& logic = program.logic;
     form->setTextQuietly("ListSeed", "0");
     logic.clicked("Button16");  // the window's own lists, into this folder
     main.viewerAction()->trigger();
@@ -525,11 +531,10 @@ class QtWindowTest : public QObject {
   // the narrower fields writes.
   void viewerReadsTheSearchFilterLikeTheSearch() {
     TempWorkingDirectory dir;
-    auto* form = new QtForm;
-    MainWindow main(form);
-    TForm1 logic(*form, clock_);
-    form->setEvents(&logic);
-    logic.FormCreate();
+    Program program(clock_);
+    QtForm* form = program.form;
+    MainWindow& main = program.main;
+    TForm1& logic = program.logic;
     QTimer answer;  // the searches' confirmations
     answer.setInterval(10);
     connect(&answer, &QTimer::timeout, [&] {

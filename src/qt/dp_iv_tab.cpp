@@ -19,6 +19,7 @@
 #include "dp/iv_seeds.h"
 #include "qt/dp_window.h"
 #include "qt/result_table.h"
+#include "rng/traits.h"
 #include "rng/candidate_filter.h"
 #include "shell/control_names.h"
 #include "shell/form.h"
@@ -28,8 +29,6 @@ namespace {
 
 // A table holds at most this many rows; a search that finds more stops there.
 constexpr qint64 kMaxRows = 1000000;
-
-const char* const kStatNames[6] = {"HP", "攻撃", "防御", "特攻", "特防", "素早"};
 
 QStringList ivCells(const Ivs& ivs) {
   QStringList cells;
@@ -47,7 +46,7 @@ std::vector<Column> columnsFor(bool initial) {
   }
   c.push_back({QStringLiteral("性格値"), ColumnKind::Hex});
   c.push_back({QStringLiteral("性格")});
-  for (const char* stat : kStatNames) c.push_back({QString::fromUtf8(stat), ColumnKind::Decimal});
+  for (const char* stat : kDisplayLabels) c.push_back({QString::fromUtf8(stat), ColumnKind::Decimal});
   return c;
 }
 
@@ -58,7 +57,8 @@ IvSeedsTab::IvSeedsTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainF
   ivGrid->addWidget(new QLabel(QStringLiteral("最小"), this), 1, 0);
   ivGrid->addWidget(new QLabel(QStringLiteral("最大"), this), 2, 0);
   for (int k = 0; k < 6; ++k) {
-    ivGrid->addWidget(new QLabel(QString::fromUtf8(kStatNames[k]), this), 0, k + 1, Qt::AlignHCenter);
+    ivGrid->addWidget(new QLabel(QString::fromUtf8(kDisplayLabels[static_cast<std::size_t>(k)]), this), 0, k + 1,
+                      Qt::AlignHCenter);
     min_[k] = makeSpin(this, QStringLiteral("min%1").arg(k).toLatin1().constData(), 0, 31, 31);
     max_[k] = makeSpin(this, QStringLiteral("max%1").arg(k).toLatin1().constData(), 0, 31, 31);
     ivGrid->addWidget(min_[k], 1, k + 1);

@@ -21,8 +21,6 @@
 namespace velmora {
 namespace {
 
-const char* const kStatNames[6] = {"HP", "攻撃", "防御", "特攻", "特防", "素早"};
-
 // "1-5, 7" from a sorted set of IVs.
 QString ivList(const std::vector<int>& ivs) {
   QStringList parts;
@@ -42,7 +40,8 @@ StatsTab::StatsTab(QWidget* parent) : QWidget(parent) {
   grid->addWidget(new QLabel(QStringLiteral("種族値"), this), 1, 0);
   grid->addWidget(new QLabel(QStringLiteral("努力値"), this), 2, 0);
   for (int k = 0; k < 6; ++k) {
-    grid->addWidget(new QLabel(QString::fromUtf8(kStatNames[k]), this), 0, k + 1, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(QString::fromUtf8(kDisplayLabels[static_cast<std::size_t>(k)]), this), 0, k + 1,
+                      Qt::AlignHCenter);
     base_[k] = makeSpin(this, QStringLiteral("base%1").arg(k).toLatin1().constData(), 1, 255, 100);
     effort_[k] = makeSpin(this, QStringLiteral("effort%1").arg(k).toLatin1().constData(), 0, 255, 0);
     grid->addWidget(base_[k], 1, k + 1);
@@ -64,7 +63,7 @@ StatsTab::StatsTab(QWidget* parent) : QWidget(parent) {
   lines_ = new QTableWidget(1, 7, this);
   lines_->setObjectName("lines");
   QStringList headers{QStringLiteral("レベル")};
-  for (const char* stat : kStatNames) headers << QString::fromUtf8(stat);
+  for (const char* stat : kDisplayLabels) headers << QString::fromUtf8(stat);
   lines_->setHorizontalHeaderLabels(headers);
   lines_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   lines_->setMaximumHeight(150);
@@ -140,7 +139,7 @@ void StatsTab::run() {
   std::vector<QStringList> rows;
   for (std::size_t k = 0; k < 6; ++k) {
     const bool any = !sets[k].empty();
-    rows.push_back({QString::fromUtf8(kStatNames[k]), any ? QString::number(sets[k].front()) : QString(),
+    rows.push_back({QString::fromUtf8(kDisplayLabels[k]), any ? QString::number(sets[k].front()) : QString(),
                     any ? QString::number(sets[k].back()) : QString(),
                     any ? ivList(sets[k]) : QStringLiteral("合う個体値がありません")});
   }

@@ -19,6 +19,8 @@ using Ivs = std::array<u32, 6>;
 // Output lines and rows of IV fields show the IVs as HP, Attack, Defense,
 // Special Attack, Special Defense, Speed: these slots, in this order.
 inline constexpr std::array<int, 6> kDisplayOrder = {kHp, kAttack, kDefense, kSpAttack, kSpDefense, kSpeed};
+// The labels over such a row, in that order.
+inline constexpr std::array<const char*, 6> kDisplayLabels = {"HP", "攻撃", "防御", "特攻", "特防", "素早"};
 
 // A constant table of names held as characters rather than pointers, so it
 // is read-only data that needs no relocation. Width counts the final NUL.

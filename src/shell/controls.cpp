@@ -63,14 +63,14 @@ ControlSpec disabled(ControlSpec c) {
 // 特攻, 特防, 素早 (the Speed field, whose name ends in Agi, comes last).
 void ivRow(std::vector<ControlSpec>& t, const char* parent, const char* const names[6], const char* labelPrefix,
            int x, int labelY, int fieldY, int stride, int width, const char* startText) {
-  static const char* const captions[6] = {"HP", "攻撃", "防御", "特攻", "特防", "素早"};
   static std::deque<std::string> labelNames;  // keeps the generated names alive, in place
   for (int k = 0; k < 6; ++k) {
     labelNames.push_back(std::string(labelPrefix) + names[k]);
   }
   const std::size_t first = labelNames.size() - 6;
   for (int k = 0; k < 6; ++k) {
-    t.push_back(label(labelNames[first + k].c_str(), parent, captions[k], {x + k * stride, labelY, width, 16}));
+    t.push_back(label(labelNames[first + k].c_str(), parent, kDisplayLabels[static_cast<std::size_t>(k)],
+                      {x + k * stride, labelY, width, 16}));
     t.push_back(edit(names[k], parent, startText, {x + k * stride, fieldY, width, 22}));
   }
 }
