@@ -5,7 +5,7 @@
 # that libgtest-dev ships. Everything goes into build-windows/.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
-velmora_install cmake ninja-build g++-mingw-w64-x86-64 wine64 libgtest-dev
+velmora_install cmake ninja-build g++-mingw-w64-x86-64 wine64 libgtest-dev libcli11-dev
 
 dir="$VELMORA_ROOT/build-windows"
 toolchain="$VELMORA_ROOT/cmake/mingw-w64.cmake"

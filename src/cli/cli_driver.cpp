@@ -1,8 +1,8 @@
 #include "cli/cli_driver.h"
 
-#include <cstdio>
 #include <optional>
 
+#include "cli/arguments.h"
 #include "cli/dp_commands.h"
 #include "shell/clock.h"
 #include "shell/controls.h"
@@ -13,8 +13,9 @@
 namespace velmora {
 namespace {
 
-const char* const kUsage =
-    "usage: velmora-cli [--now 'YYYY-MM-DD hh:mm:ss'] [ACTION]...\n"
+const char* const kDriverUsage =
+    "The window driver:\n"
+    "       velmora-cli [--now 'YYYY-MM-DD hh:mm:ss'] [ACTION]...\n"
     "  --set NAME=TEXT      type TEXT into an edit field or combo box\n"
     "  --select NAME=INDEX  select item INDEX of a combo box\n"
     "  --tick NAME=0|1      set a check box\n"
@@ -22,8 +23,12 @@ const char* const kUsage =
     "  --drop FILE          drop a file; consecutive --drop options make one drop\n"
     "  --answer yes|no      how later confirmations are answered (default yes)\n"
     "  --print NAME         print a memo's lines, a field's text, or 1/0 for a check box\n"
-    "       velmora-cli seed-to-time|calibrate|coin-flips|current-seeds|initial-seeds ... (--help for each)\n"
-    "       velmora-cli --version\n";
+    "Exit status: 0, 1 when an error box was shown or the output could not be written, 2 on bad usage.\n";
+
+const char* const kShortUsage =
+    "usage: velmora-cli [--now 'YYYY-MM-DD hh:mm:ss'] [ACTION]...\n"
+    "       velmora-cli SUBCOMMAND [OPTIONS] (velmora-cli SUBCOMMAND --help)\n"
+    "       velmora-cli --help | --version\n";
 
 struct Action {
   enum Kind { Set, Select, Tick, Click, Drop, Answer, Print } kind;
@@ -70,12 +75,15 @@ int parseWholeNumber(const std::string& text, const char* option) {
 }
 
 DateTime parseNow(const std::string& text) {
-  DateTime t;
-  char tail = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour, &t.minute,
-                  &t.second, &tail) != 6)
-    throw UsageError("--now takes 'YYYY-MM-DD hh:mm:ss'");
-  return t;
+  const auto blank = text.find(' ');
+  try {
+    if (blank == std::string::npos) throw cli::UsageError("");
+    const cli::Date d = cli::readDate(text.substr(0, blank), "--now");
+    const cli::TimeOfDay t = cli::readTime(text.substr(blank + 1), "--now");
+    return {d.year, d.month, d.day, t.hour, t.minute, t.second};
+  } catch (const cli::UsageError&) {
+    throw UsageError("--now takes 'YYYY-MM-DD hh:mm:ss': " + text);
+  }
 }
 
 std::string escapeLineBreaks(const std::string& text) {
@@ -153,17 +161,27 @@ void print(const MemoryForm& form, const std::string& name, std::ostream& out) {
 
 }  // namespace
 
-int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const CliOptions& options) {
+  cli::Program program({out, err, options.progressLine});
+  cli::addDpCommands(program);
+  if (args.empty()) {
+    err << kShortUsage;
+    return 2;
+  }
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    out << program.help(kDriverUsage);
+    return cli::outputWritten(program.io()) ? 0 : 1;
+  }
   if (args == std::vector<std::string>{"--version"}) {
     out << "velmora-cli " << kVersion << '\n';
-    return 0;
+    return cli::outputWritten(program.io()) ? 0 : 1;
   }
-  if (!args.empty() && isDpSubcommand(args[0])) return runDpSubcommand(args, out, err);
+  if (program.has(args[0])) return program.run(args);
   Parsed parsed;
   try {
     parsed = parse(args);
   } catch (const UsageError& e) {
-    err << "velmora-cli: " << e.what() << '\n' << kUsage;
+    err << "velmora-cli: " << e.what() << '\n' << kShortUsage;
     return 2;
   }
 
@@ -192,7 +210,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       case Action::Answer: form.answerConfirmations(a.value == "yes"); break;
       case Action::Print: print(form, a.name, out); break;
     }
-    out.flush();
+    if (!cli::outputWritten(program.io())) return 1;
   }
   return errorShown ? 1 : 0;
 }

@@ -9,9 +9,14 @@
 namespace velmora {
 
 // args excludes the program name. A first argument that names a subcommand
-// (seed-to-time, calibrate, coin-flips, current-seeds, initial-seeds) runs
-// it; anything else drives the window. Returns the exit status: 2 for bad
-// usage, 1 when an error box was shown, else 0.
-int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// (seed-to-time, calibrate, coin-flips, current-seeds, initial-seeds, ids,
+// find-ids, chatot, iv-ranges) runs it; --help lists them all; anything else
+// drives the window. Returns the exit status: 2 for bad usage (and for no
+// arguments at all), 1 when an error box was shown or the output could not
+// be written, else 0.
+struct CliOptions {
+  bool progressLine = false;  // long subcommands show a progress line on err (a terminal)
+};
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const CliOptions& options = {});
 
 }  // namespace velmora

@@ -1,10 +1,8 @@
 #include "cli/dp_commands.h"
 
-#include <charconv>
-#include <map>
 #include <optional>
-#include <stdexcept>
 
+#include "cli/arguments.h"
 #include "dp/chatot.h"
 #include "dp/iv_seeds.h"
 #include "dp/mt19937.h"
@@ -14,138 +12,8 @@
 #include "rng/traits.h"
 #include "text/strprintf.h"
 
-namespace velmora {
+namespace velmora::cli {
 namespace {
-
-struct UsageError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-struct Arguments;
-
-struct Command {
-  const char* usage;
-  std::vector<std::string> options;  // those that take a value
-  int positionals;                   // how many plain arguments it takes
-  int (*run)(const Arguments&, std::ostream& out, std::ostream& err);
-  std::vector<std::string> repeatable = {};  // options that may be given more than once
-};
-
-struct Arguments {
-  std::vector<std::string> positionals;
-  std::map<std::string, std::vector<std::string>> options;
-  bool help = false;
-
-  const std::string* option(const std::string& name) const {
-    const auto it = options.find(name);
-    return it == options.end() ? nullptr : &it->second.back();
-  }
-  std::vector<std::string> all(const std::string& name) const {
-    const auto it = options.find(name);
-    return it == options.end() ? std::vector<std::string>{} : it->second;
-  }
-  const std::string& required(const std::string& name) const {
-    if (const std::string* v = option(name)) return *v;
-    throw UsageError("missing " + name);
-  }
-};
-
-Arguments parseArguments(const Command& command, const std::vector<std::string>& args) {
-  Arguments a;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    const std::string& word = args[i];
-    if (word == "--help" || word == "-h") {
-      a.help = true;
-    } else if (word.starts_with("--")) {
-      bool known = false;
-      for (const auto& o : command.options) known = known || o == word;
-      if (!known) throw UsageError("unknown option " + word);
-      if (i + 1 >= args.size()) throw UsageError(word + " needs a value");
-      auto& values = a.options[word];
-      bool repeatable = false;
-      for (const auto& o : command.repeatable) repeatable = repeatable || o == word;
-      if (!values.empty() && !repeatable) throw UsageError(word + " given twice");
-      values.push_back(args[++i]);
-    } else {
-      a.positionals.push_back(word);
-    }
-  }
-  if (a.help) return a;
-  if (static_cast<int>(a.positionals.size()) != command.positionals)
-    throw UsageError(a.positionals.size() > static_cast<std::size_t>(command.positionals)
-                         ? "unexpected argument " + a.positionals.back()
-                         : "missing argument SEED");
-  return a;
-}
-
-// A whole decimal number within [min, max].
-std::int64_t number(const std::string& text, std::int64_t min, std::int64_t max, const std::string& what) {
-  std::int64_t v = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size() || v < min || v > max)
-    throw UsageError(strprintf("%s must be a whole number from %lld to %lld: %s", what.c_str(),
-                               static_cast<long long>(min), static_cast<long long>(max), text.c_str()));
-  return v;
-}
-
-u32 seedArgument(const std::string& text) {
-  std::string_view digits = text;
-  if (digits.starts_with("0x") || digits.starts_with("0X")) digits.remove_prefix(2);
-  u32 v = 0;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v, 16);
-  if (digits.empty() || digits.size() > 8 || ec != std::errc() || end != digits.data() + digits.size())
-    throw UsageError("SEED must be hexadecimal, 1 to 8 digits, with or without 0x: " + text);
-  return v;
-}
-
-// "MIN-MAX" with MIN at most MAX.
-std::pair<std::int64_t, std::int64_t> span(const std::string& text, std::int64_t min, std::int64_t max,
-                                           const std::string& what) {
-  const auto dash = text.find('-', 1);
-  if (dash == std::string::npos) throw UsageError(what + " must be MIN-MAX: " + text);
-  const std::int64_t a = number(text.substr(0, dash), min, max, what), b = number(text.substr(dash + 1), min, max, what);
-  if (a > b) throw UsageError(what + ": MIN is above MAX: " + text);
-  return {a, b};
-}
-
-IvRanges ivRanges(const std::string& text) {
-  IvRanges ranges;
-  std::size_t at = 0;
-  for (std::size_t k = 0; k < 6; ++k) {
-    const std::size_t slash = text.find('/', at);
-    if ((k < 5) != (slash != std::string::npos)) throw UsageError("--ivs must be six IVs HP/ATK/DEF/SPA/SPD/SPE: " + text);
-    const std::string one = text.substr(at, slash == std::string::npos ? std::string::npos : slash - at);
-    if (one.find('-') != std::string::npos) {
-      const auto [a, b] = span(one, 0, 31, "--ivs");
-      ranges[k] = {static_cast<int>(a), static_cast<int>(b)};
-    } else {
-      const int v = static_cast<int>(number(one, 0, 31, "--ivs"));
-      ranges[k] = {v, v};
-    }
-    at = slash + 1;
-  }
-  return ranges;
-}
-
-std::optional<int> natureArgument(const Arguments& a) {
-  const std::string* text = a.option("--nature");
-  if (!text) return std::nullopt;
-  const std::size_t byName = natureNames.find(*text);
-  if (byName < natureNames.size()) return static_cast<int>(byName);
-  return static_cast<int>(number(*text, 0, 24, "--nature (a nature's name or 0 to 24)"));
-}
-
-ClockTime clockArgument(const std::string& date, const std::string& time) {
-  ClockTime t;
-  char tail = 0;
-  if (std::sscanf(date.c_str(), "%4d-%2d-%2d%c", &t.year, &t.month, &t.day, &tail) != 3 || date.size() != 10)
-    throw UsageError("--date must be YYYY-MM-DD: " + date);
-  if (std::sscanf(time.c_str(), "%2d:%2d:%2d%c", &t.hour, &t.minute, &t.second, &tail) != 3 || time.size() != 8)
-    throw UsageError("--time must be hh:mm:ss: " + time);
-  if (t.year < kFirstConsoleYear || t.year > kLastConsoleYear) throw UsageError("--date: the year must be 2000 to 2099: " + date);
-  if (!isValidClockTime(t)) throw UsageError("--date/--time: no such date or time: " + date + " " + time);
-  return t;
-}
 
 std::string hex8(u32 v) { return strprintf("%08X", v); }
 
@@ -154,253 +22,362 @@ std::string ivColumns(const Ivs& ivs) {
                    ivs[kSpeed]);
 }
 
-int seedToTime(const Arguments& a, std::ostream& out, std::ostream& err) {
-  const u32 seed = seedArgument(a.positionals[0]);
-  const int year = static_cast<int>(number(a.required("--year"), kFirstConsoleYear, kLastConsoleYear, "--year"));
-  std::optional<int> second;
-  if (const std::string* s = a.option("--second")) second = static_cast<int>(number(*s, 0, 59, "--second"));
-  const SeedTimes times = seedToTimes(seed, year, second);
-  out << "date,time,delay,seed\n";
-  if (times.delay < 0) {
-    err << "velmora-cli: the year " << year << " cannot give seed " << hex8(seed) << " (its delay would be "
-        << times.delay << ")";
-    if (times.lastYear >= kFirstConsoleYear) err << "; the years 2000 to " << times.lastYear << " can";
-    err << '\n';
-    return 0;
-  }
-  for (const ClockTime& t : times.times)
-    out << dateText(t) << ',' << timeText(t) << ',' << times.delay << ',' << hex8(seed) << '\n';
-  return 0;
+// Readers in the form addOption takes.
+auto numberIn(std::int64_t min, std::int64_t max) {
+  return [min, max](const std::string& text, const std::string& name) { return readNumber(text, min, max, name); };
 }
-
-int calibrateCommand(const Arguments& a, std::ostream& out, std::ostream&) {
-  CalibrationRequest r;
-  r.target = clockArgument(a.required("--date"), a.required("--time"));
-  r.delay = number(a.required("--delay"), 0, 0xFFFFFFFFLL, "--delay");
-  if (const std::string* v = a.option("--delay-range")) r.delayRange = static_cast<int>(number(*v, 0, 100000, "--delay-range"));
-  if (const std::string* v = a.option("--second-range")) r.secondRange = static_cast<int>(number(*v, 0, 86400, "--second-range"));
-  if (const std::string* v = a.option("--flips")) r.flipCount = static_cast<int>(number(*v, 0, 1000, "--flips"));
-  if (const std::string* v = a.option("--match")) {
-    const auto flips = parseFlips(*v);
-    if (!flips) throw UsageError("--match must be a sequence of H and T (or 表 and 裏): " + *v);
-    r.flipPrefix = *flips;
-  }
-  out << "date,time,delay,seed,flips\n";
-  for (const CalibrationRow& row : calibrate(r))
-    out << dateText(row.time) << ',' << timeText(row.time) << ',' << row.delay << ',' << hex8(row.seed) << ','
-        << row.flips << '\n';
-  return 0;
-}
-
-int coinFlipsCommand(const Arguments& a, std::ostream& out, std::ostream&) {
-  const u32 seed = seedArgument(a.positionals[0]);
-  int count = 20;
-  if (const std::string* v = a.option("--count")) count = static_cast<int>(number(*v, 0, 100000, "--count"));
-  out << coinFlips(seed, count) << '\n';
-  return 0;
-}
-
-int currentSeeds(const Arguments& a, std::ostream& out, std::ostream&) {
-  const IvRanges ranges = ivRanges(a.required("--ivs"));
-  const std::optional<int> nature = natureArgument(a);
-  out << "current_seed,pid,nature,hp,atk,def,spa,spd,spe\n";
-  forEachIvChain(ranges, nature, [&](const IvChain& c) {
-    out << hex8(c.currentSeed) << ',' << hex8(c.pid) << ',' << natureNames[natureIndex(c.pid)] << ','
-        << ivColumns(c.ivs) << '\n';
-  });
-  return 0;
-}
-
-int initialSeeds(const Arguments& a, std::ostream& out, std::ostream&) {
-  const IvRanges ranges = ivRanges(a.required("--ivs"));
-  const std::optional<int> nature = natureArgument(a);
-  InitialSeedRequest r;
-  if (const std::string* v = a.option("--advances")) {
-    const auto [lo, hi] = span(*v, 0, 0xFFFFFFFFLL, "--advances");
-    r.minAdvance = static_cast<std::uint32_t>(lo);
-    r.maxAdvance = static_cast<std::uint32_t>(hi);
-  }
-  if (const std::string* v = a.option("--delays")) {
-    const auto [lo, hi] = span(*v, 0, 0xFFFF, "--delays");
-    r.minLowHalf = static_cast<std::uint32_t>(lo);
-    r.maxLowHalf = static_cast<std::uint32_t>(hi);
-  }
-  out << "initial_seed,advance,pid,nature,hp,atk,def,spa,spd,spe\n";
-  forEachInitialSeed(ranges, nature, r, [&](const InitialSeed& s) {
-    out << hex8(s.seed) << ',' << s.advance << ',' << hex8(s.chain.pid) << ',' << natureNames[natureIndex(s.chain.pid)]
-        << ',' << ivColumns(s.chain.ivs) << '\n';
-  });
-  return 0;
-}
-
-int idsCommand(const Arguments& a, std::ostream& out, std::ostream&) {
-  const TrainerIdPair ids = trainerIdsOfSeed(seedArgument(a.positionals[0]));
-  out << "tid,sid,tsv\n" << ids.tid << ',' << ids.sid << ',' << ids.tsv << '\n';
-  return 0;
-}
-
-int findIdsCommand(const Arguments& a, std::ostream& out, std::ostream&) {
-  TrainerIdSearch s;
-  s.tid = static_cast<u32>(number(a.required("--tid"), 0, 65535, "--tid"));
-  if (const std::string* v = a.option("--sid")) s.sid = static_cast<u32>(number(*v, 0, 65535, "--sid"));
-  s.minute = clockArgument(a.required("--date"), a.required("--time") + ":00");
-  const auto [lo, hi] = span(a.required("--delays"), 0, 0xFFFFFFFFLL, "--delays");
-  s.minDelay = lo;
-  s.maxDelay = hi;
-  out << "date,time,delay,seed,tid,sid,tsv\n";
-  for (const TrainerIdMatch& m : findTrainerIds(s))
-    out << dateText(m.time) << ',' << timeText(m.time) << ',' << m.delay << ',' << hex8(m.seed) << ',' << m.ids.tid
-        << ',' << m.ids.sid << ',' << m.ids.tsv << '\n';
-  return 0;
-}
-
-int chatotCommand(const Arguments& a, std::ostream& out, std::ostream&) {
-  const u32 seed = seedArgument(a.positionals[0]);
-  std::uint32_t last = 100;
-  if (const std::string* v = a.option("--advances")) last = static_cast<std::uint32_t>(number(*v, 0, 10000000, "--advances"));
-  out << "advance,state,pitch,band\n";
-  const auto pitches = chatotPitches(seed, last);
-  const auto print = [&](const ChatotPitch& p) {
-    out << p.advance << ',' << hex8(p.state) << ',' << p.pitch << ',' << chatotBandCode(p.band) << '\n';
+template <class T>
+auto numberAs(std::int64_t min, std::int64_t max) {
+  return [min, max](const std::string& text, const std::string& name) {
+    return static_cast<T>(readNumber(text, min, max, name));
   };
-  if (const std::string* v = a.option("--match")) {
-    const auto bands = parseChatotBands(*v);
-    if (!bands || bands->empty()) throw UsageError("--match must be bands L, ML, M, MH, H (or 低, やや低, 中, やや高, 高): " + *v);
-    for (const std::uint32_t k : whereChatotBandsStart(seed, last, *bands)) print(pitches[k]);
-    return 0;
-  }
-  for (const ChatotPitch& p : pitches) print(p);
-  return 0;
 }
-
-StatRow statRow(const std::string& text, int min, int max, const std::string& what) {
-  StatRow row{};
-  std::size_t at = 0;
-  for (std::size_t k = 0; k < 6; ++k) {
-    const std::size_t slash = text.find('/', at);
-    if ((k < 5) != (slash != std::string::npos)) throw UsageError(what + " must be six numbers a/b/c/d/e/f: " + text);
-    row[k] = static_cast<int>(number(text.substr(at, slash == std::string::npos ? std::string::npos : slash - at), min, max, what));
-    at = slash + 1;
-  }
-  return row;
+auto spanIn(std::int64_t min, std::int64_t max) {
+  return [min, max](const std::string& text, const std::string& name) { return readSpan(text, min, max, name); };
 }
+u32 seedOf(const std::string& text, const std::string& name) { return readSeed(text, name); }
+IvRanges ivsOf(const std::string& text, const std::string& name) { return readIvRanges(text, name); }
+std::optional<int> natureOf(const std::string& text, const std::string& name) { return readNature(text, name); }
+Date dateOf(const std::string& text, const std::string& name) { return readDate(text, name); }
 
-int ivRangesCommand(const Arguments& a, std::ostream& out, std::ostream& err) {
-  StatsToIvsRequest r;
-  r.base = statRow(a.required("--base"), 1, 255, "--base");
-  const std::optional<int> nature = natureArgument(a);
-  if (!nature) throw UsageError("missing --nature");
-  r.nature = *nature;
-  if (const std::string* v = a.option("--evs")) r.effort = statRow(*v, 0, 255, "--evs");
-  const auto lines = a.all("--stats");
-  if (lines.empty()) throw UsageError("missing --stats");
-  for (const std::string& line : lines) {
-    const auto colon = line.find(':');
-    if (colon == std::string::npos) throw UsageError("--stats must be LEVEL:S/S/S/S/S/S: " + line);
-    r.lines.push_back({static_cast<int>(number(line.substr(0, colon), 1, 100, "--stats level")),
-                       statRow(line.substr(colon + 1), 1, 999, "--stats")});
-  }
-  if (const std::string* v = a.option("--hidden-power")) {
-    const std::size_t type = hiddenPowerTypeNames.find(*v);
-    if (type >= hiddenPowerTypeNames.size()) throw UsageError("--hidden-power must be a type's name: " + *v);
-    r.hiddenPowerType = static_cast<int>(type);
-  }
-  const std::string format = a.option("--format") ? *a.option("--format") : "csv";
-  if (format != "csv" && format != "ivs") throw UsageError("--format must be csv or ivs: " + format);
-  const auto sets = possibleIvs(r);
-  const auto ranges = ivRangesOf(sets);
-  static const char* const kStats[6] = {"hp", "atk", "def", "spa", "spd", "spe"};
-  if (format == "csv") out << "stat,min,max\n";
-  if (!ranges) {
-    err << "velmora-cli: no IV fits";
-    for (std::size_t k = 0; k < 6; ++k)
-      if (sets[k].empty()) err << ' ' << kStats[k];
-    err << '\n';
-    return 0;
-  }
-  for (std::size_t k = 0; k < 6; ++k) {
-    const IvRange one = (*ranges)[k];
-    if (format == "csv") {
-      out << kStats[k] << ',' << one.min << ',' << one.max << '\n';
-    } else {
-      out << one.min;
-      if (one.max != one.min) out << '-' << one.max;
-      out << (k < 5 ? '/' : '\n');
-    }
-  }
-  return 0;
-}
-
-const std::map<std::string, Command, std::less<>>& commands() {
-  static const std::map<std::string, Command, std::less<>> table = {
-      {"seed-to-time", {"velmora-cli seed-to-time SEED --year YEAR [--second S]\n"
+void addSeedToTime(Program& p) {
+  struct Args {
+    u32 seed = 0;
+    int year = 0;
+    std::optional<int> second;
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add("seed-to-time", "Every date and time of a year that gives a seed",
+                        "velmora-cli seed-to-time SEED --year YEAR [--second S]\n"
                         "  Every date and time of the year whose seed, with the delay shown, is SEED.\n"
-                        "  Prints date,time,delay,seed.",
-                        {"--year", "--second"}, 1, seedToTime}},
-      {"calibrate", {"velmora-cli calibrate --date YYYY-MM-DD --time hh:mm:ss --delay D [--delay-range N]\n"
-                     "                      [--second-range N] [--flips N] [--match HTHT...]\n"
-                     "  The seeds around a target, each with its first coin flips (defaults: 1 s, 10 delays, 20 flips);\n"
-                     "  --match keeps the rows whose flips begin with the sequence (H/T or 表/裏).\n"
-                     "  Prints date,time,delay,seed,flips.",
-                     {"--date", "--time", "--delay", "--delay-range", "--second-range", "--flips", "--match"}, 0, calibrateCommand}},
-      {"coin-flips", {"velmora-cli coin-flips SEED [--count N]\n"
-                      "  The coin flips of the seed as one line of H (heads) and T (tails); 20 by default.",
-                      {"--count"}, 1, coinFlipsCommand}},
-      {"current-seeds", {"velmora-cli current-seeds --ivs HP/ATK/DEF/SPA/SPD/SPE [--nature NAME|INDEX]\n"
-                         "  Every current seed whose Normal chain gives IVs in the ranges (each IV a or a-b).\n"
-                         "  Prints current_seed,pid,nature,hp,atk,def,spa,spd,spe.",
-                         {"--ivs", "--nature"}, 0, currentSeeds}},
-      {"initial-seeds", {"velmora-cli initial-seeds --ivs HP/ATK/DEF/SPA/SPD/SPE [--nature NAME|INDEX]\n"
-                         "                          [--advances MIN-MAX] [--delays MIN-MAX]\n"
-                         "  The initial seeds that reach those chains (defaults: advances 0-1000, delays 600-2000,\n"
-                         "  the low half of the seed: the delay plus year - 2000).\n"
-                         "  Prints initial_seed,advance,pid,nature,hp,atk,def,spa,spd,spe.",
-                         {"--ivs", "--nature", "--advances", "--delays"}, 0, initialSeeds}},
-      {"ids", {"velmora-cli ids SEED\n"
-               "  The trainer ID, secret ID and trainer shiny value a new game started with SEED gets.\n"
-               "  Prints tid,sid,tsv.",
-               {}, 1, idsCommand}},
-      {"find-ids", {"velmora-cli find-ids --tid T [--sid S] --date YYYY-MM-DD --time hh:mm --delays MIN-MAX\n"
-                    "  The seconds 0-59 of that minute and the delays whose new game gets the TID (and SID).\n"
-                    "  Prints date,time,delay,seed,tid,sid,tsv.",
-                    {"--tid", "--sid", "--date", "--time", "--delays"}, 0, findIdsCommand}},
-      {"chatot", {"velmora-cli chatot SEED [--advances N] [--match L,ML,M...]\n"
-                  "  The pitch of Chatot's cry at advances 0 to N (100 by default) and its band L, ML, M, MH, H;\n"
-                  "  --match keeps the advances where the heard bands (or 低, やや低, 中, やや高, 高) start.\n"
-                  "  Prints advance,state,pitch,band.",
-                  {"--advances", "--match"}, 1, chatotCommand}},
-      {"iv-ranges", {"velmora-cli iv-ranges --base B/B/B/B/B/B --nature NAME --stats L:S/S/S/S/S/S [--stats ...]\n"
-                     "                      [--evs E/E/E/E/E/E] [--hidden-power TYPE] [--format csv|ivs]\n"
-                     "  The IVs each stat allows (HP, Atk, Def, SpA, SpD, Spe); --format ivs prints them in the\n"
-                     "  --ivs form of current-seeds. Prints stat,min,max.",
-                     {"--base", "--nature", "--stats", "--evs", "--hidden-power", "--format"}, 0, ivRangesCommand,
-                     {"--stats"}}},
-  };
-  return table;
+                        "  Prints date,time,delay,seed.");
+  addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
+  addOption<int>(app, "--year", a->year, numberAs<int>(kFirstConsoleYear, kLastConsoleYear), "the DS clock's year",
+                 "YEAR")
+      ->required();
+  addOption<std::optional<int>>(app, "--second", a->second, numberAs<int>(0, 59), "only this second", "S");
+  p.setRun("seed-to-time", [a, &io = p.io()] {
+    const SeedTimes times = seedToTimes(a->seed, a->year, a->second);
+    io.out << "date,time,delay,seed\n";
+    if (times.delay < 0) {
+      io.err << "velmora-cli: the year " << a->year << " cannot give seed " << hex8(a->seed) << " (its delay would be "
+             << times.delay << ")";
+      if (times.lastYear >= kFirstConsoleYear) io.err << "; the years 2000 to " << times.lastYear << " can";
+      io.err << '\n';
+      return 0;
+    }
+    for (const ClockTime& t : times.times)
+      io.out << dateText(t) << ',' << timeText(t) << ',' << times.delay << ',' << hex8(a->seed) << '\n';
+    return 0;
+  });
 }
 
+void addCalibrate(Program& p) {
+  struct Args {
+    Date date{};
+    TimeOfDay time{};
+    CalibrationRequest request;
+    std::string match;
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add("calibrate", "The seeds around a target with their coin flips",
+                        "velmora-cli calibrate --date YYYY-MM-DD --time hh:mm:ss --delay D [--delay-range N]\n"
+                        "                      [--second-range N] [--flips N] [--match HTHT...]\n"
+                        "  The seeds around a target, each with its first coin flips (defaults: 1 s, 10 delays, 20 "
+                        "flips);\n"
+                        "  --match keeps the rows whose flips begin with the sequence (H/T or 表/裏).\n"
+                        "  Prints date,time,delay,seed,flips, row by row as they are found.");
+  addOption<Date>(app, "--date", a->date, dateOf, "the target's date", "YYYY-MM-DD")->required();
+  addOption<TimeOfDay>(app, "--time", a->time, readTime, "the target's time", "hh:mm:ss")->required();
+  addOption<std::int64_t>(app, "--delay", a->request.delay, numberIn(0, 0xFFFFFFFFLL), "the target's delay", "D")
+      ->required();
+  addOption<int>(app, "--delay-range", a->request.delayRange, numberAs<int>(0, 100000), "delays on each side (10)",
+                 "N");
+  addOption<int>(app, "--second-range", a->request.secondRange, numberAs<int>(0, 86400), "seconds on each side (1)",
+                 "N");
+  addOption<int>(app, "--flips", a->request.flipCount, numberAs<int>(0, 1000), "flips per row (20)", "N");
+  addText(app, "--match", a->match, "the flips seen, H/T or 表/裏", "FLIPS");
+  p.setRun("calibrate", [a, &io = p.io()] {
+    CalibrationRequest r = a->request;
+    r.target = clockTime(a->date, a->time, "--date");
+    if (!a->match.empty()) {
+      const auto flips = parseFlips(a->match);
+      if (!flips) throw UsageError("--match must be a sequence of H and T (or 表 and 裏): " + a->match);
+      if (flips->size() > static_cast<std::size_t>(r.flipCount))
+        throw UsageError(strprintf("--match has %zu flips, more than --flips %d", flips->size(), r.flipCount));
+      r.flipPrefix = *flips;
+    }
+    io.out << "date,time,delay,seed,flips\n";
+    const ProgressLine progress(io, "calibrate");
+    forEachCalibrationRow(r, [&](const CalibrationRow& row) {
+      io.out << dateText(row.time) << ',' << timeText(row.time) << ',' << row.delay << ',' << hex8(row.seed) << ','
+             << row.flips << '\n';
+      return io.writing();
+    }, progress.control());
+    return 0;
+  });
+}
+
+void addCoinFlips(Program& p) {
+  struct Args {
+    u32 seed = 0;
+    int count = 20;
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add("coin-flips", "A seed's coin flips",
+                        "velmora-cli coin-flips SEED [--count N]\n"
+                        "  The coin flips of the seed as one line of H (heads) and T (tails); 20 by default.");
+  addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
+  addOption<int>(app, "--count", a->count, numberAs<int>(0, 100000), "how many flips", "N");
+  p.setRun("coin-flips", [a, &io = p.io()] {
+    io.out << coinFlips(a->seed, a->count) << '\n';
+    return 0;
+  });
+}
+
+void addCurrentSeeds(Program& p) {
+  struct Args {
+    IvRanges ivs;
+    std::optional<int> nature;
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add("current-seeds", "IV ranges to current seeds",
+                        "velmora-cli current-seeds --ivs HP/ATK/DEF/SPA/SPD/SPE [--nature NAME|INDEX]\n"
+                        "  Every current seed whose Normal chain gives IVs in the ranges (each IV a or a-b).\n"
+                        "  Prints current_seed,pid,nature,hp,atk,def,spa,spd,spe.");
+  addOption<IvRanges>(app, "--ivs", a->ivs, ivsOf, "the six IVs, each a or a-b", "IVS")->required();
+  addOption<std::optional<int>>(app, "--nature", a->nature, natureOf, "a nature's name or 0 to 24", "NATURE");
+  p.setRun("current-seeds", [a, &io = p.io()] {
+    io.out << "current_seed,pid,nature,hp,atk,def,spa,spd,spe\n";
+    const ProgressLine progress(io, "current-seeds");
+    forEachIvChain(a->ivs, a->nature, [&](const IvChain& c) {
+      io.out << hex8(c.currentSeed) << ',' << hex8(c.pid) << ',' << natureNames[natureIndex(c.pid)] << ','
+             << ivColumns(c.ivs) << '\n';
+      return io.writing();
+    }, progress.control());
+    return 0;
+  });
+}
+
+void addInitialSeeds(Program& p) {
+  struct Args {
+    IvRanges ivs;
+    std::optional<int> nature;
+    std::pair<std::int64_t, std::int64_t> advances{0, 1000}, delays{600, 2000};
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add("initial-seeds", "IV ranges to the initial seeds that reach them",
+                        "velmora-cli initial-seeds --ivs HP/ATK/DEF/SPA/SPD/SPE [--nature NAME|INDEX]\n"
+                        "                          [--advances MIN-MAX] [--delays MIN-MAX]\n"
+                        "  The initial seeds that reach those chains (defaults: advances 0-1000, delays 600-2000,\n"
+                        "  the low half of the seed: the delay plus year - 2000).\n"
+                        "  Prints initial_seed,advance,pid,nature,hp,atk,def,spa,spd,spe.");
+  addOption<IvRanges>(app, "--ivs", a->ivs, ivsOf, "the six IVs, each a or a-b", "IVS")->required();
+  addOption<std::optional<int>>(app, "--nature", a->nature, natureOf, "a nature's name or 0 to 24", "NATURE");
+  using Span = std::pair<std::int64_t, std::int64_t>;
+  addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "advances before the PID", "MIN-MAX");
+  addOption<Span>(app, "--delays", a->delays, spanIn(0, 0xFFFF), "the seed's low half", "MIN-MAX");
+  p.setRun("initial-seeds", [a, &io = p.io()] {
+    InitialSeedRequest r;
+    r.minAdvance = static_cast<std::uint32_t>(a->advances.first);
+    r.maxAdvance = static_cast<std::uint32_t>(a->advances.second);
+    r.minLowHalf = static_cast<std::uint32_t>(a->delays.first);
+    r.maxLowHalf = static_cast<std::uint32_t>(a->delays.second);
+    io.out << "initial_seed,advance,pid,nature,hp,atk,def,spa,spd,spe\n";
+    const ProgressLine progress(io, "initial-seeds");
+    forEachInitialSeed(a->ivs, a->nature, r, [&](const InitialSeed& s) {
+      io.out << hex8(s.seed) << ',' << s.advance << ',' << hex8(s.chain.pid) << ','
+             << natureNames[natureIndex(s.chain.pid)] << ',' << ivColumns(s.chain.ivs) << '\n';
+      return io.writing();
+    }, progress.control());
+    return 0;
+  });
+}
+
+void addIds(Program& p) {
+  auto seed = std::make_shared<u32>(0);
+  CLI::App& app = p.add("ids", "The trainer IDs a new game gets from a seed",
+                        "velmora-cli ids SEED\n"
+                        "  The trainer ID, secret ID and trainer shiny value a new game started with SEED gets.\n"
+                        "  Prints tid,sid,tsv.");
+  addOption<u32>(app, "SEED", *seed, seedOf, "the seed, hexadecimal", "SEED")->required();
+  p.setRun("ids", [seed, &io = p.io()] {
+    const TrainerIdPair ids = trainerIdsOfSeed(*seed);
+    io.out << "tid,sid,tsv\n" << ids.tid << ',' << ids.sid << ',' << ids.tsv << '\n';
+    return 0;
+  });
+}
+
+void addFindIds(Program& p) {
+  struct Args {
+    TrainerIdSearch search;
+    Date date{};
+    TimeOfDay minute{};
+    std::pair<std::int64_t, std::int64_t> delays{};
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add("find-ids", "The seconds and delays of a minute that give a trainer ID",
+                        "velmora-cli find-ids --tid T [--sid S] --date YYYY-MM-DD --time hh:mm --delays MIN-MAX\n"
+                        "  The seconds 0-59 of that minute and the delays whose new game gets the TID (and SID),\n"
+                        "  printed as they are found (a wide range of delays takes minutes: 60 seeds per delay).\n"
+                        "  Prints date,time,delay,seed,tid,sid,tsv.");
+  addOption<u32>(app, "--tid", a->search.tid, numberAs<u32>(0, 65535), "the trainer ID", "T")->required();
+  addOption<std::optional<u32>>(app, "--sid", a->search.sid, numberAs<u32>(0, 65535), "the secret ID", "S");
+  addOption<Date>(app, "--date", a->date, dateOf, "the date", "YYYY-MM-DD")->required();
+  addOption<TimeOfDay>(app, "--time", a->minute, readMinute, "the hour and minute", "hh:mm")->required();
+  using Span = std::pair<std::int64_t, std::int64_t>;
+  addOption<Span>(app, "--delays", a->delays, spanIn(0, 0xFFFFFFFFLL), "the delays", "MIN-MAX")->required();
+  p.setRun("find-ids", [a, &io = p.io()] {
+    TrainerIdSearch s = a->search;
+    s.minute = clockTime(a->date, a->minute, "--date");
+    s.minDelay = a->delays.first;
+    s.maxDelay = a->delays.second;
+    io.out << "date,time,delay,seed,tid,sid,tsv\n";
+    const ProgressLine progress(io, "find-ids");
+    forEachTrainerIdMatch(s, [&](const TrainerIdMatch& m) {
+      io.out << dateText(m.time) << ',' << timeText(m.time) << ',' << m.delay << ',' << hex8(m.seed) << ','
+             << m.ids.tid << ',' << m.ids.sid << ',' << m.ids.tsv << '\n';
+      return io.writing();
+    }, progress.control());
+    return 0;
+  });
+}
+
+void addChatot(Program& p) {
+  struct Args {
+    u32 seed = 0;
+    std::uint32_t last = 100;
+    std::optional<std::vector<int>> match;
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add("chatot", "The pitch of Chatot's cry at each advance",
+                        "velmora-cli chatot SEED [--advances N] [--match L,ML,M...]\n"
+                        "  The pitch of Chatot's cry at advances 0 to N (100 by default) and its band L, ML, M, MH, H;\n"
+                        "  --match keeps the advances where the heard bands (or 低, やや低, 中, やや高, 高) start.\n"
+                        "  Prints advance,state,pitch,band.");
+  addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
+  addOption<std::uint32_t>(app, "--advances", a->last, numberAs<std::uint32_t>(0, 10000000), "the last advance", "N");
+  addOption<std::optional<std::vector<int>>>(
+      app, "--match", a->match,
+      [](const std::string& text, const std::string& name) {
+        const auto bands = parseChatotBands(text);
+        if (!bands || bands->empty())
+          throw UsageError(name + " must be bands L, ML, M, MH, H (or 低, やや低, 中, やや高, 高): " + text);
+        return bands;
+      },
+      "the bands heard", "BANDS");
+  p.setRun("chatot", [a, &io = p.io()] {
+    io.out << "advance,state,pitch,band\n";
+    const auto pitches = chatotPitches(a->seed, a->last);
+    const auto print = [&](const ChatotPitch& c) {
+      io.out << c.advance << ',' << hex8(c.state) << ',' << c.pitch << ',' << chatotBandCode(c.band) << '\n';
+      return io.writing();
+    };
+    if (a->match) {
+      for (const std::uint32_t k : whereChatotBandsStart(a->seed, a->last, *a->match))
+        if (!print(pitches[k])) break;
+      return 0;
+    }
+    for (const ChatotPitch& c : pitches)
+      if (!print(c)) break;
+    return 0;
+  });
+}
+
+void addIvRanges(Program& p) {
+  struct Args {
+    StatsToIvsRequest request;
+    std::optional<int> nature;
+    std::vector<std::string> stats;
+    std::string hiddenPower;
+    std::string format = "csv";
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add("iv-ranges", "The IVs that levels and stats allow",
+                        "velmora-cli iv-ranges --base B/B/B/B/B/B --nature NAME --stats L:S/S/S/S/S/S [--stats ...]\n"
+                        "                      [--evs E/E/E/E/E/E] [--hidden-power TYPE] [--format csv|ivs]\n"
+                        "  The IVs each stat allows (HP, Atk, Def, SpA, SpD, Spe); --format ivs prints them in the\n"
+                        "  --ivs form of current-seeds. Prints stat,min,max.");
+  addOption<StatRow>(app, "--base", a->request.base,
+                     [](const std::string& text, const std::string& name) { return readStatRow(text, 1, 255, name); },
+                     "the six base stats", "B/B/B/B/B/B")
+      ->required();
+  addOption<std::optional<int>>(app, "--nature", a->nature, natureOf, "a nature's name or 0 to 24", "NATURE")
+      ->required();
+  addOption<StatRow>(app, "--evs", a->request.effort,
+                     [](const std::string& text, const std::string& name) { return readStatRow(text, 0, 255, name); },
+                     "the six effort values", "E/E/E/E/E/E");
+  app.add_option_function<std::vector<std::string>>(
+         "--stats",
+         [a](const std::vector<std::string>& lines) {
+           for (const std::string& line : lines) {
+             const auto colon = line.find(':');
+             if (colon == std::string::npos) throw UsageError("--stats must be LEVEL:S/S/S/S/S/S: " + line);
+             a->request.lines.push_back({static_cast<int>(readNumber(line.substr(0, colon), 1, 100, "--stats level")),
+                                         readStatRow(line.substr(colon + 1), 1, 999, "--stats")});
+           }
+         },
+         "a level and its six stats; one --stats per level")
+      ->type_name("L:S/S/S/S/S/S")
+      ->required()
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  addOption<std::optional<int>>(
+      app, "--hidden-power", a->request.hiddenPowerType,
+      [](const std::string& text, const std::string& name) {
+        const std::size_t type = hiddenPowerTypeNames.find(text);
+        if (type >= hiddenPowerTypeNames.size()) throw UsageError(name + " must be a type's name: " + text);
+        return std::optional<int>(static_cast<int>(type));
+      },
+      "the hidden power's type", "TYPE");
+  addOption<std::string>(
+      app, "--format", a->format,
+      [](const std::string& text, const std::string& name) {
+        if (text != "csv" && text != "ivs") throw UsageError(name + " must be csv or ivs: " + text);
+        return text;
+      },
+      "csv (stat,min,max) or ivs (one line)", "csv|ivs");
+  p.setRun("iv-ranges", [a, &io = p.io()] {
+    StatsToIvsRequest r = a->request;
+    r.nature = *a->nature;
+    const auto sets = possibleIvs(r);
+    const auto ranges = ivRangesOf(sets);
+    static const char* const kStats[6] = {"hp", "atk", "def", "spa", "spd", "spe"};
+    const bool csv = a->format == "csv";
+    if (csv) io.out << "stat,min,max\n";
+    if (!ranges) {
+      io.err << "velmora-cli: no IV fits";
+      for (std::size_t k = 0; k < 6; ++k)
+        if (sets[k].empty()) io.err << ' ' << kStats[k];
+      io.err << '\n';
+      return 0;
+    }
+    for (std::size_t k = 0; k < 6; ++k) {
+      const IvRange one = (*ranges)[k];
+      if (csv) {
+        io.out << kStats[k] << ',' << one.min << ',' << one.max << '\n';
+      } else {
+        io.out << one.min;
+        if (one.max != one.min) io.out << '-' << one.max;
+        io.out << (k < 5 ? '/' : '\n');
+      }
+    }
+    return 0;
+  });
+}
 
 }  // namespace
 
-bool isDpSubcommand(const std::string& word) { return commands().count(word) != 0; }
-
-int runDpSubcommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const auto it = commands().find(args.at(0));
-  if (it == commands().end()) {
-    err << "velmora-cli: unknown subcommand " << args.at(0) << '\n';
-    return 2;
-  }
-  try {
-    const Arguments a = parseArguments(it->second, args);
-    if (a.help) {
-      out << it->second.usage << '\n';
-      return 0;
-    }
-    return it->second.run(a, out, err);
-  } catch (const UsageError& e) {
-    err << "velmora-cli " << it->first << ": " << e.what() << '\n';
-    return 2;
-  }
+void addDpCommands(Program& p) {
+  addSeedToTime(p);
+  addCalibrate(p);
+  addCoinFlips(p);
+  addCurrentSeeds(p);
+  addInitialSeeds(p);
+  addIds(p);
+  addFindIds(p);
+  addChatot(p);
+  addIvRanges(p);
 }
 
-}  // namespace velmora
+}  // namespace velmora::cli

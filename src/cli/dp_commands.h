@@ -1,18 +1,13 @@
 // velmora-cli's subcommands for the Diamond/Pearl timing tools: seed-to-time,
-// calibrate, coin-flips, current-seeds, initial-seeds. Each prints UTF-8 CSV
-// with a header line (coin-flips: one line of H and T).
+// calibrate, coin-flips, current-seeds, initial-seeds, ids, find-ids, chatot
+// and iv-ranges. Each prints UTF-8 CSV with a header line (coin-flips: one
+// line of H and T; iv-ranges --format ivs: one line of ranges).
 #pragma once
 
-#include <ostream>
-#include <string>
-#include <vector>
+#include "cli/command_line.h"
 
-namespace velmora {
+namespace velmora::cli {
 
-bool isDpSubcommand(const std::string& word);
+void addDpCommands(Program& program);
 
-// args[0] is the subcommand. Returns the exit status: 2 for bad usage (one
-// line naming the argument on err), else 0.
-int runDpSubcommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-
-}  // namespace velmora
+}  // namespace velmora::cli

@@ -6,6 +6,7 @@
 #include "cli/cli_driver.h"
 
 #ifdef _WIN32
+#include <io.h>
 #include <windows.h>
 
 // Arguments arrive as UTF-16 and the console is told to show UTF-8, so
@@ -20,11 +21,14 @@ int wmain(int argc, wchar_t** argv) {
     args.push_back(std::move(arg));
   }
   std::ios::sync_with_stdio(false);
-  return velmora::runCli(args, std::cout, std::cerr);
+  return velmora::runCli(args, std::cout, std::cerr, {_isatty(_fileno(stderr)) != 0});
 }
 #else
+#include <unistd.h>
+
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  return velmora::runCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  return velmora::runCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
+                         {isatty(STDERR_FILENO) != 0});
 }
 #endif

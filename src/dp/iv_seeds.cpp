@@ -43,20 +43,21 @@ std::uint64_t ivCombinations(const IvRanges& ranges) {
   return n;
 }
 
-bool forEachIvChain(const IvRanges& ranges, std::optional<int> nature, const std::function<void(const IvChain&)>& onChain,
-                    const SearchControl& control) {
+namespace {
+
+// The chain search with its work counted on the caller's meter: a
+// combination of IV halves costs kUnitsPerCombination, and onChain adds
+// its own work.
+constexpr std::uint64_t kUnitsPerCombination = 8;
+
+bool walkChains(const IvRanges& ranges, std::optional<int> nature, WorkMeter& meter, const RowSink<IvChain>& onChain) {
   if (!validIvRanges(ranges)) return true;
   const std::vector<u32> firstHalves = halvesInRanges(ranges, kHp, kAttack, kDefense);
   const std::vector<u32> secondHalves = halvesInRanges(ranges, kSpeed, kSpAttack, kSpDefense);
   const ChainLookup& lookup = ChainLookup::instance();
-  const double total = static_cast<double>(firstHalves.size()) * static_cast<double>(secondHalves.size());
-  std::uint64_t done = 0;
   for (const u32 h3 : firstHalves) {
     for (const u32 h4 : secondHalves) {
-      if ((++done & 0xFFFu) == 0) {
-        if (control.cancel && control.cancel->load(std::memory_order_relaxed)) return false;
-        if (control.progress) control.progress(static_cast<double>(done) / total);
-      }
+      if (!meter.add(kUnitsPerCombination)) return false;
       // Bit 31 of s3 and of s4 is free: four queries, each about one answer.
       std::array<u32, 4 * ChainLookup::kMaxResults> s4s;
       std::size_t n = 0;
@@ -75,33 +76,48 @@ bool forEachIvChain(const IvRanges& ranges, std::optional<int> nature, const std
         const u32 s4 = s4s[i], s3 = prngPrev(s4), s2 = prngPrev(s3), s1 = prngPrev(s2);
         const u32 pid = pidFromPair(s1, s2);
         if (nature && natureIndex(pid) != static_cast<u32>(*nature)) continue;
-        onChain({s1, prngNext(s4), pid, unpackIvs(ivWordFromPair(ivHalf(s3), ivHalf(s4)))});
+        if (!onChain({s1, prngNext(s4), pid, unpackIvs(ivWordFromPair(ivHalf(s3), ivHalf(s4)))})) return false;
       }
     }
   }
-  if (control.progress) control.progress(1.0);
+  meter.finish();
   return true;
 }
 
+// About four chains per combination of IV halves (2^32 states over 2^30
+// combinations), one in 25 of them with a nature.
+double expectedChains(const IvRanges& ranges, std::optional<int> nature) {
+  return static_cast<double>(ivCombinations(ranges)) * 4.0 / (nature ? 25.0 : 1.0);
+}
+
+}  // namespace
+
+bool forEachIvChain(const IvRanges& ranges, std::optional<int> nature, const RowSink<IvChain>& onChain,
+                    const SearchControl& control) {
+  WorkMeter meter(control, static_cast<double>(ivCombinations(ranges)) * kUnitsPerCombination);
+  return walkChains(ranges, nature, meter, onChain);
+}
+
 bool forEachInitialSeed(const IvRanges& ranges, std::optional<int> nature, const InitialSeedRequest& request,
-                        const std::function<void(const InitialSeed&)>& onSeed, const SearchControl& control) {
-  return forEachIvChain(
-      ranges, nature,
-      [&](const IvChain& chain) {
-        if (request.minAdvance > request.maxAdvance) return;
-        // The seed `advance` draws before s0: the period is 2^32, so going
-        // back n draws is going forward 2^32 − n.
-        u32 seed = jumpAhead(prngPrev(chain.s1), 0u - request.minAdvance);
-        for (std::uint32_t advance = request.minAdvance;; ++advance) {
-          const u32 low = seed & 0xFFFFu;
-          if (((seed >> 16) & 0xFFu) < 24 && low >= request.minLowHalf && low <= request.maxLowHalf)
-            onSeed({seed, advance, chain});
-          if (advance == request.maxAdvance) break;
-          if ((advance & 0xFFFFu) == 0xFFFFu && control.cancel && control.cancel->load(std::memory_order_relaxed)) return;
-          seed = prngPrev(seed);
-        }
-      },
-      control);
+                        const RowSink<InitialSeed>& onSeed, const SearchControl& control) {
+  if (request.minAdvance > request.maxAdvance) return true;
+  const double advances = static_cast<double>(request.maxAdvance - request.minAdvance) + 1;
+  WorkMeter meter(control, static_cast<double>(ivCombinations(ranges)) * kUnitsPerCombination +
+                               expectedChains(ranges, nature) * advances);
+  return walkChains(ranges, nature, meter, [&](const IvChain& chain) {
+    // The seed `advance` draws before s0: the period is 2^32, so going
+    // back n draws is going forward 2^32 − n.
+    u32 seed = jumpAhead(prngPrev(chain.s1), 0u - request.minAdvance);
+    for (std::uint32_t advance = request.minAdvance;; ++advance) {
+      const u32 low = seed & 0xFFFFu;
+      if (((seed >> 16) & 0xFFu) < 24 && low >= request.minLowHalf && low <= request.maxLowHalf &&
+          !onSeed({seed, advance, chain}))
+        return false;
+      if (advance == request.maxAdvance) return true;
+      if (!meter.add(1)) return false;
+      seed = prngPrev(seed);
+    }
+  });
 }
 
 }  // namespace velmora

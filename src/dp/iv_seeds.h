@@ -9,13 +9,12 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "rng/prng.h"
 #include "rng/traits.h"
+#include "work/search_control.h"
 
 namespace velmora {
 
@@ -37,17 +36,11 @@ struct IvChain {
   Ivs ivs;          // in IV-slot order
 };
 
-// How a long search reports and is stopped. Both may be left empty.
-struct SearchControl {
-  const std::atomic<bool>* cancel = nullptr;
-  std::function<void(double)> progress;  // the share done, 0 to 1
-};
-
 // Calls onChain for every chain whose IVs lie in the ranges and whose PID has
 // the nature (any with none): IV combinations in ascending order of their
 // first and then their second IV half, and within one combination in the
-// order STEP-1 lists them. Returns false when cancelled.
-bool forEachIvChain(const IvRanges& ranges, std::optional<int> nature, const std::function<void(const IvChain&)>& onChain,
+// order STEP-1 lists them. Returns false when cancelled or stopped by onChain.
+bool forEachIvChain(const IvRanges& ranges, std::optional<int> nature, const RowSink<IvChain>& onChain,
                     const SearchControl& control = {});
 
 // The seed of a chain `advance` draws before s1 − 1, i.e. the initial seed
@@ -65,8 +58,10 @@ struct InitialSeedRequest {
   std::uint32_t minLowHalf = 600, maxLowHalf = 2000;
 };
 
-// For every chain, its initial seeds in ascending order of advance.
+// For every chain, its initial seeds in ascending order of advance. Cancel
+// takes effect inside the walk of one chain too: a range of billions of
+// advances stops as promptly as a small one.
 bool forEachInitialSeed(const IvRanges& ranges, std::optional<int> nature, const InitialSeedRequest& request,
-                        const std::function<void(const InitialSeed&)>& onSeed, const SearchControl& control = {});
+                        const RowSink<InitialSeed>& onSeed, const SearchControl& control = {});
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "dp/seed_times.h"
 
+#include <algorithm>
+
 #include "dp/mt19937.h"
 
 namespace velmora {
@@ -32,19 +34,36 @@ SeedTimes seedToTimes(u32 seed, int year, std::optional<int> second) {
   return result;
 }
 
-std::vector<CalibrationRow> calibrate(const CalibrationRequest& r) {
-  std::vector<CalibrationRow> rows;
+bool forEachCalibrationRow(const CalibrationRequest& r, const RowSink<CalibrationRow>& onRow,
+                           const SearchControl& control) {
+  // The delay is a 32-bit count: a range around a delay near either end
+  // stops there rather than wrapping.
+  constexpr std::int64_t kLastDelay = 0xFFFFFFFFLL;
+  const std::int64_t firstDelay = std::max<std::int64_t>(r.delay - r.delayRange, 0);
+  const std::int64_t lastDelay = std::min<std::int64_t>(r.delay + r.delayRange, kLastDelay);
+  const double seconds = 2.0 * r.secondRange + 1;
+  WorkMeter meter(control, seconds * static_cast<double>(std::max<std::int64_t>(lastDelay - firstDelay + 1, 0)) * 64);
   for (int ds = -r.secondRange; ds <= r.secondRange; ++ds) {
     const ClockTime t = addSeconds(r.target, ds);
     if (!isValidClockTime(t)) continue;
-    for (std::int64_t delay = r.delay - r.delayRange; delay <= r.delay + r.delayRange; ++delay) {
-      if (delay < 0) continue;
+    for (std::int64_t delay = firstDelay; delay <= lastDelay; ++delay) {
+      if (!meter.add(64)) return false;  // a row's flips cost some 64 generator steps
       const u32 seed = clockSeed(t, delay);
       std::string flips = coinFlips(seed, r.flipCount);
       if (!flips.starts_with(r.flipPrefix)) continue;
-      rows.push_back({t, delay, seed, std::move(flips)});
+      if (!onRow({t, delay, seed, std::move(flips)})) return false;
     }
   }
+  meter.finish();
+  return true;
+}
+
+std::vector<CalibrationRow> calibrate(const CalibrationRequest& r) {
+  std::vector<CalibrationRow> rows;
+  forEachCalibrationRow(r, [&](const CalibrationRow& row) {
+    rows.push_back(row);
+    return true;
+  });
   return rows;
 }
 

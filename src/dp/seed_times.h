@@ -15,6 +15,7 @@
 
 #include "dp/calendar.h"
 #include "rng/prng.h"
+#include "work/search_control.h"
 
 namespace velmora {
 
@@ -54,8 +55,12 @@ struct CalibrationRow {
   std::string flips;
 };
 
-// Seconds outer, delays inner, both ascending; negative delays and times
-// outside the console's years are skipped.
+// Seconds outer, delays inner, both ascending; delays outside 0 to 2^32 − 1
+// and times outside the console's years are skipped. Rows are handed to
+// onRow as they are found; false when it stopped them or on cancel.
+bool forEachCalibrationRow(const CalibrationRequest& request, const RowSink<CalibrationRow>& onRow,
+                           const SearchControl& control = {});
+// The same, collected (for the window's small ranges).
 std::vector<CalibrationRow> calibrate(const CalibrationRequest& request);
 
 // A flip sequence as the player typed it: 表/裏 or H/T (either case), with

@@ -9,6 +9,7 @@
 
 #include "dp/calendar.h"
 #include "rng/prng.h"
+#include "work/search_control.h"
 
 namespace velmora {
 
@@ -33,7 +34,11 @@ struct TrainerIdSearch {
 };
 
 // The seconds and delays whose seed gives the TID (and the SID, if given),
-// seconds outer, delays inner, both ascending.
+// seconds outer, delays inner, both ascending, handed to onMatch as they are
+// found. False when onMatch stopped the search or it was cancelled.
+bool forEachTrainerIdMatch(const TrainerIdSearch& search, const RowSink<TrainerIdMatch>& onMatch,
+                           const SearchControl& control = {});
+// The same, collected (for the window's bounded delay span).
 std::vector<TrainerIdMatch> findTrainerIds(const TrainerIdSearch& search);
 
 }  // namespace velmora

@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -28,7 +29,7 @@ namespace velmora {
 namespace {
 
 // A table holds at most this many rows; a search that finds more stops there.
-constexpr qint64 kMaxRows = 1000000;
+constexpr qint64 kDefaultRowLimit = 1000000;
 
 QStringList ivCells(const Ivs& ivs) {
   QStringList cells;
@@ -52,7 +53,8 @@ std::vector<Column> columnsFor(bool initial) {
 
 }  // namespace
 
-IvSeedsTab::IvSeedsTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainForm_(mainForm) {
+IvSeedsTab::IvSeedsTab(Form& mainForm, QWidget* parent)
+    : QWidget(parent), mainForm_(mainForm), rowLimit_(kDefaultRowLimit) {
   auto* ivGrid = new QGridLayout;
   ivGrid->addWidget(new QLabel(QStringLiteral("最小"), this), 1, 0);
   ivGrid->addWidget(new QLabel(QStringLiteral("最大"), this), 2, 0);
@@ -172,7 +174,7 @@ void IvSeedsTab::run() {
   cancel_ = false;
 
   // Rows gather on the worker and reach the table every 100 ms or so.
-  worker_ = std::thread([this, ranges, nature, request, initial] {
+  worker_ = std::thread([this, ranges, nature, request, initial, limit = rowLimit_] {
     std::vector<QStringList> batch;
     qint64 rows = 0;
     QElapsedTimer sinceHandOver;
@@ -184,10 +186,12 @@ void IvSeedsTab::run() {
       batch.clear();
       sinceHandOver.restart();
     };
+    // The limit is part of the search: the sink refuses the row after it,
+    // and the bar shows whichever end is nearer, the range or the limit.
     const auto add = [&](QStringList row) {
       batch.push_back(std::move(row));
-      if (++rows >= kMaxRows) cancel_ = true;
       handOver(false);
+      return ++rows < limit;
     };
     SearchControl control;
     control.cancel = &cancel_;
@@ -196,37 +200,40 @@ void IvSeedsTab::run() {
     control.progress = [&](double share) {
       if (share < 1.0 && sinceProgress.elapsed() < 50) return;
       sinceProgress.restart();
-      const int value = static_cast<int>(share * 1000);
+      const double done = std::max(share, static_cast<double>(rows) / static_cast<double>(limit));
+      const int value = static_cast<int>(done * 1000);
       QMetaObject::invokeMethod(progress_, [this, value] { progress_->setValue(value); }, Qt::QueuedConnection);
       handOver(true);
     };
     bool complete;
     if (initial) {
       complete = forEachInitialSeed(ranges, nature, request, [&](const InitialSeed& s) {
-        add(QStringList{seedHex(s.seed), QString::number(s.advance), seedHex(s.chain.pid),
-                        QString::fromUtf8(natureNames[natureIndex(s.chain.pid)])} +
-            ivCells(s.chain.ivs));
+        return add(QStringList{seedHex(s.seed), QString::number(s.advance), seedHex(s.chain.pid),
+                               QString::fromUtf8(natureNames[natureIndex(s.chain.pid)])} +
+                   ivCells(s.chain.ivs));
       }, control);
     } else {
       complete = forEachIvChain(ranges, nature, [&](const IvChain& c) {
-        add(QStringList{seedHex(c.currentSeed), seedHex(c.pid), QString::fromUtf8(natureNames[natureIndex(c.pid)])} +
-            ivCells(c.ivs));
+        return add(QStringList{seedHex(c.currentSeed), seedHex(c.pid), QString::fromUtf8(natureNames[natureIndex(c.pid)])} +
+                   ivCells(c.ivs));
       }, control);
     }
     handOver(true);
-    QMetaObject::invokeMethod(this, [this, complete, rows] { finish(complete, rows); }, Qt::QueuedConnection);
+    const Ending ending = complete ? Ending::Complete : rows >= limit ? Ending::Limit : Ending::Cancelled;
+    QMetaObject::invokeMethod(this, [this, ending, rows] { finish(ending, rows); }, Qt::QueuedConnection);
   });
 }
 
-void IvSeedsTab::finish(bool complete, qint64 rows) {
+void IvSeedsTab::finish(Ending ending, qint64 rows) {
   if (worker_.joinable()) worker_.join();
   start_->setEnabled(true);
   stop_->setEnabled(false);
-  if (complete) progress_->setValue(progress_->maximum());
-  if (rows >= kMaxRows)
-    table_->setNote(QStringLiteral("%1件で打ち切りました（範囲を狭めてください）").arg(rows));
-  else
-    table_->setNote(complete ? QStringLiteral("%1件").arg(rows) : QStringLiteral("中止しました（%1件）").arg(rows));
+  if (ending != Ending::Cancelled) progress_->setValue(progress_->maximum());
+  switch (ending) {
+    case Ending::Complete: table_->setNote(QStringLiteral("%1件").arg(rows)); break;
+    case Ending::Limit: table_->setNote(QStringLiteral("%1件で打ち切りました（範囲を狭めてください）").arg(rows)); break;
+    case Ending::Cancelled: table_->setNote(QStringLiteral("中止しました（%1件）").arg(rows)); break;
+  }
   emit finished();
 }
 

@@ -94,13 +94,16 @@ class IvSeedsTab : public QWidget {
   ResultTable* table() const { return table_; }
   // Fills the min/max fields (window order HP … 素早).
   void setRanges(const std::array<std::pair<int, int>, 6>& ranges);
+  // A search stops after this many rows (a million unless a test says less).
+  void setRowLimit(qint64 rows) { rowLimit_ = rows; }
 
  signals:
   void seedChosen(const QString& hex);
   void finished();
 
  private:
-  void finish(bool complete, qint64 rows);
+  enum class Ending { Complete, Limit, Cancelled };
+  void finish(Ending ending, qint64 rows);
   void stopWorker();
 
   Form& mainForm_;
@@ -119,6 +122,7 @@ class IvSeedsTab : public QWidget {
   ResultTable* table_;
   std::thread worker_;
   std::atomic<bool> cancel_ = false;
+  qint64 rowLimit_;
 };
 
 class TrainerIdTab : public QWidget {

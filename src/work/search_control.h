@@ -1,0 +1,78 @@
+// How a long search reports its progress and is stopped, and the meter the
+// searches count their work with. A search takes a SearchControl and hands
+// each row to a sink that answers whether to go on; it returns whether it
+// covered its whole range (false once cancelled or stopped by the sink).
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <algorithm>
+#include <functional>
+
+namespace velmora {
+
+// Both may be left empty.
+struct SearchControl {
+  const std::atomic<bool>* cancel = nullptr;
+  std::function<void(double)> progress;  // the share done, 0 to 1
+};
+
+// A sink for rows of type Row: false stops the search at that row. A
+// callable that returns nothing takes every row.
+template <class Row>
+class RowSink {
+ public:
+  template <class F>
+    requires std::invocable<F&, const Row&>
+  RowSink(F f) : take_(adapt(std::move(f))) {}  // NOLINT: any callable converts, like std::function
+  bool operator()(const Row& row) const { return take_(row); }
+
+ private:
+  template <class F>
+  static std::function<bool(const Row&)> adapt(F f) {
+    if constexpr (std::is_void_v<std::invoke_result_t<F&, const Row&>>)
+      return [f = std::move(f)](const Row& row) mutable {
+        f(row);
+        return true;
+      };
+    else
+      return f;
+  }
+  std::function<bool(const Row&)> take_;
+};
+
+// Counts units of work (a unit being a few nanoseconds: one generator
+// step, one candidate) and, every kStride units, asks whether the search
+// is cancelled and reports the share done. Cancel therefore takes effect
+// within a fraction of a millisecond of work, whatever the range.
+class WorkMeter {
+ public:
+  static constexpr std::uint64_t kStride = 1 << 16;
+
+  WorkMeter(const SearchControl& control, double total) : control_(control), total_(total > 0 ? total : 1) {}
+
+  // Adds n units; false once the search is cancelled.
+  bool add(std::uint64_t n) {
+    done_ += n;
+    return done_ < next_ || checkpoint();
+  }
+  bool cancelled() const { return control_.cancel && control_.cancel->load(std::memory_order_relaxed); }
+  // The whole range is done.
+  void finish() const {
+    if (control_.progress) control_.progress(1.0);
+  }
+
+ private:
+  bool checkpoint() {
+    next_ = done_ + kStride;
+    if (cancelled()) return false;
+    if (control_.progress) control_.progress(std::min(1.0, static_cast<double>(done_) / total_));
+    return true;
+  }
+
+  const SearchControl& control_;
+  double total_;
+  std::uint64_t done_ = 0, next_ = kStride;
+};
+
+}  // namespace velmora
