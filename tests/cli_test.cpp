@@ -234,3 +234,162 @@ TEST(CliSubcommands, TrainerIdsChatotAndIvRanges) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// A stream that takes `room` bytes and then fails, as a full disk or a
+// closed pipe does; counts what it was offered.
+class FailingBuffer : public std::streambuf {
+ public:
+  explicit FailingBuffer(std::size_t room) : room_(room) {}
+  std::size_t offered = 0;
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    ++offered;
+    if (room_ == 0) return traits_type::eof();
+    --room_;
+    return c;
+  }
+
+ private:
+  std::size_t room_;
+};
+
+CliRun cliInto(std::size_t room, std::vector<std::string> args, std::size_t* offered = nullptr) {
+  FailingBuffer buffer(room);
+  std::ostream out(&buffer);
+  std::ostringstream err;
+  const int status = runCli(args, out, err);
+  if (offered) *offered = buffer.offered;
+  return {status, "", err.str()};
+}
+
+const std::vector<std::string> kSubcommands = {"seed-to-time", "calibrate", "coin-flips", "current-seeds",
+                                               "initial-seeds", "ids", "find-ids", "chatot", "iv-ranges"};
+
+TEST(CliHelp, ListsEverySubcommandAndEachHasItsOwn) {
+  const CliRun help = cli({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  for (const std::string& name : kSubcommands) {
+    EXPECT_NE(help.out.find("\n  " + name + " "), std::string::npos) << name;
+    const CliRun own = cli({name, "--help"});
+    EXPECT_EQ(own.status, 0) << name;
+    EXPECT_TRUE(own.out.starts_with("velmora-cli " + name)) << own.out;
+    EXPECT_NE(own.out.find("--help"), std::string::npos) << name;
+  }
+  EXPECT_NE(help.out.find("--click NAME"), std::string::npos);  // and the window driver's actions
+  const CliRun bare = cli({});
+  EXPECT_EQ(bare.status, 2);
+  EXPECT_EQ(bare.out, "");
+  EXPECT_TRUE(bare.err.starts_with("usage: velmora-cli")) << bare.err;
+}
+
+TEST(CliSubcommands, OnlyTheFixedFormsAndConsistentOptionsAreTaken) {
+  const std::vector<std::string> calibrate = {"calibrate", "--date", "2026-05-28", "--time", "00:00:00", "--delay",
+                                              "600"};
+  const auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> args = calibrate;
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  };
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"find-ids", "--tid", "1", "--date", "2000-01-01", "--time", "00:00:00", "--delays", "1-2"}, "--time must be hh:mm: 00:00:00"},
+      {{"calibrate", "--date", "2025- 1- 5", "--time", "00:00:00", "--delay", "600"}, "--date must be YYYY-MM-DD"},
+      {{"calibrate", "--date", "2025-+1-05", "--time", "00:00:00", "--delay", "600"}, "--date must be YYYY-MM-DD"},
+      {{"calibrate", "--date", "2026-05-28", "--time", " 1: 2: 3", "--delay", "600"}, "--time must be hh:mm:ss"},
+      {{"calibrate", "--date", "2026-05-28", "--time", "00:00:00", "--delay", "+600"}, "--delay"},
+      {{"calibrate", "--date", "2026-05-28", "--time", "00:00:00", "--delay", " 600"}, "--delay"},
+      {with({"--flips", "2", "--match", "HTH"}), "--match has 3 flips, more than --flips 2"},
+      {with({"--flips", "0", "--match", "H"}), "--match has 1 flips, more than --flips 0"},
+      {{"chatot", "0", "--match", "X"}, "--match"},
+      {{"coin-flips", "0", "--count", "5", "--count", "6"}, "--count"},
+      {{"--now", "2025-+1-05 00:00:00", "--print", "Edityy"}, "--now"},
+      {{"--now", "2025-01-05  0:00:00", "--print", "Edityy"}, "--now"},
+  };
+  for (const auto& [args, said] : cases) {
+    const CliRun r = cli(args);
+    EXPECT_EQ(r.status, 2) << args[0] << " " << said;
+    EXPECT_EQ(r.out, "") << said;  // nothing printed, not even a header
+    EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), args[0] == "--now" ? 4 : 1) << r.err;  // + the usage
+  }
+}
+
+TEST(CliSubcommands, CalibrateKeepsItsDelaysInTheirRange) {
+  const CliRun r = cli({"calibrate", "--date", "2026-05-28", "--time", "00:00:00", "--delay", "4294967295",
+                        "--delay-range", "2", "--flips", "2"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::string line;
+  std::getline(lines, line);
+  int rows = 0;
+  while (std::getline(lines, line)) {
+    ++rows;
+    const auto delay = std::stoull(line.substr(20, line.find(',', 20) - 20));
+    EXPECT_GE(delay, 4294967293u) << line;
+    EXPECT_LE(delay, 4294967295u) << line;
+  }
+  EXPECT_EQ(rows, 9);  // three seconds, three delays: none past 2^32 - 1
+  const CliRun low = cli({"calibrate", "--date", "2026-05-28", "--time", "00:00:00", "--delay", "1", "--delay-range",
+                          "5", "--second-range", "0"});
+  EXPECT_EQ(std::count(low.out.begin(), low.out.end(), '\n'), 1 + 7);  // delays 0 to 6
+}
+
+TEST(CliOutput, AFailedWriteStopsTheWorkAndSaysSoOnce) {
+  // Each would print for hours, or gigabytes, if the failed output did not stop it.
+  const std::vector<std::vector<std::string>> cases = {
+      {"coin-flips", "0"},
+      {"--version"},
+      {"--help"},
+      {"--set", "ListHP=10", "--print", "ListHP"},
+      {"current-seeds", "--ivs", "0-31/0-31/0-31/0-31/0-31/0-31"},
+      {"initial-seeds", "--ivs", "0-31/0-31/0-31/0-31/0-31/0-31", "--advances", "0-4294967295", "--delays", "0-65535"},
+      {"calibrate", "--date", "2026-05-28", "--time", "00:00:00", "--delay", "5000", "--delay-range", "100000",
+       "--second-range", "86400"},
+      {"find-ids", "--tid", "0", "--date", "2000-01-01", "--time", "00:00", "--delays", "0-4294967295"},
+      {"chatot", "0", "--advances", "10000000"},
+  };
+  for (const auto& args : cases) {
+    std::size_t offered = 0;
+    const CliRun r = cliInto(0, args, &offered);
+    EXPECT_EQ(r.status, 1) << args[0];
+    EXPECT_TRUE(r.err.starts_with("velmora-cli: cannot write the output")) << args[0] << ": " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_LT(offered, 4096u) << args[0];  // the first failed row ended it
+  }
+}
+
+TEST(CliOutput, LongSearchesShowAProgressLineOnATerminal) {
+  std::ostringstream out, err;
+  const std::vector<std::string> args = {"find-ids", "--tid", "12345", "--date", "2000-01-01", "--time", "00:00",
+                                         "--delays", "5000-7000"};
+  ASSERT_EQ(runCli(args, out, err, {true}), 0);
+  EXPECT_NE(err.str().find("\rvelmora-cli find-ids: 100.0 %"), std::string::npos) << err.str();
+  EXPECT_TRUE(err.str().ends_with("\r")) << "the line is wiped at the end";
+  EXPECT_EQ(cli(args).err, "");  // and nothing when stderr is not a terminal
+  EXPECT_EQ(cli(args).out, out.str());
+}
+
+#ifndef _WIN32
+int shellStatus(const std::string& script) {
+  const int status = std::system(("bash -c '" + script + "' >/dev/null 2>&1").c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(CliOutput, TheBinaryReportsAFullDiskAndStopsAtAClosedPipe) {
+  const std::string cli = VELMORA_CLI_PATH;
+  EXPECT_EQ(shellStatus(cli + " coin-flips 0 > /dev/full"), 1);
+  EXPECT_EQ(shellStatus(cli + " --version > /dev/full"), 1);
+  // SIGPIPE ignored: the closed pipe is a write error, which ends the search.
+  EXPECT_EQ(shellStatus("trap \"\" PIPE; " + cli +
+                        " current-seeds --ivs 0-31/0-31/0-31/0-31/0-31/0-31 | head -c 100; exit ${PIPESTATUS[0]}"),
+            1);
+}
+#endif
+
+}  // namespace
+}  // namespace velmora

@@ -206,3 +206,59 @@ TEST(IvSeeds, ACancelledSearchStopsAndSaysSo) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(IvSeeds, CancelActsInsideOneChainsWalkAndProgressFollowsTheWork) {
+  // One combination, four billion advances: only the walk itself can notice.
+  InitialSeedRequest request;
+  request.maxAdvance = 0xFFFFFFFFu;
+  request.minLowHalf = 0;
+  request.maxLowHalf = 0xFFFF;
+  std::atomic<bool> cancel = false;
+  std::vector<double> shares;
+  SearchControl control;
+  control.cancel = &cancel;
+  control.progress = [&](double share) {
+    shares.push_back(share);
+    if (shares.size() == 20) cancel = true;
+  };
+  std::size_t seeds = 0;
+  EXPECT_FALSE(forEachInitialSeed(IvRanges{{{31, 31}, {31, 31}, {31, 31}, {31, 31}, {31, 31}, {31, 31}}},
+                                  std::nullopt, request, [&](const InitialSeed&) { ++seeds; }, control));
+  ASSERT_EQ(shares.size(), 20u);
+  EXPECT_GT(shares.back(), shares.front());
+  EXPECT_LT(shares.back(), 0.01);
+  EXPECT_LT(seeds, 20u * WorkMeter::kStride);
+}
+
+TEST(IvSeeds, ASinkThatSaysStopEndsTheSearchAtThatRow) {
+  for (const bool initial : {false, true}) {
+    IvRanges all;  // every combination: far more rows than asked for
+    std::size_t rows = 0;
+    const auto take = [&](auto&&) { return ++rows < 1000; };
+    const bool complete = initial ? forEachInitialSeed(all, std::nullopt, {}, take) : forEachIvChain(all, std::nullopt, take);
+    EXPECT_FALSE(complete);
+    EXPECT_EQ(rows, 1000u) << initial;
+  }
+}
+
+TEST(Calibration, DelaysStayWithinZeroAndTwoToThe32MinusOne) {
+  CalibrationRequest r;
+  r.target = {2026, 5, 28, 0, 0, 0};
+  r.secondRange = 0;
+  r.flipCount = 1;
+  for (const auto& [delay, first, last] : std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>>{
+           {0xFFFFFFFFLL, 0xFFFFFFFFLL - 10, 0xFFFFFFFFLL}, {3, 0, 13}}) {
+    r.delay = delay;
+    const auto rows = calibrate(r);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().delay, first);
+    EXPECT_EQ(rows.back().delay, last);
+    EXPECT_EQ(static_cast<std::int64_t>(rows.size()), last - first + 1);
+  }
+}
+
+}  // namespace
+}  // namespace velmora

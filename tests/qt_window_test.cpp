@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -422,6 +424,40 @@ class QtWindowTest : public QObject {
     QVERIFY(done.wait(10000));
     QCOMPARE(ivs->table()->model().rowCount(), 6);  // all six IVs 31, any nature
     dp->close();
+  }
+
+  // The IV search ends at its row limit exactly, and 中止 ends it promptly
+  // and says so, even inside the walk of one chain over millions of advances.
+  void dpIvSearchStopsAtItsLimitAndOnCancel() {
+    Program program(clock_);
+    program.main.dpWindowAction()->trigger();
+    IvSeedsTab* ivs = program.main.dpWindow()->ivTab();
+    QSignalSpy done(ivs, &IvSeedsTab::finished);
+    const auto spin = [&](const char* name) { return ivs->findChild<QSpinBox*>(name); };
+    for (int k = 0; k < 6; ++k) spin(qPrintable(QStringLiteral("min%1").arg(k)))->setValue(0);
+    ivs->findChild<QRadioButton*>("initialMode")->setChecked(true);
+    spin("maxAdvance")->setValue(100000);
+    spin("minLowHalf")->setValue(0);
+    spin("maxLowHalf")->setValue(0xFFFF);
+    ivs->setRowLimit(2500);
+    QTest::mouseClick(ivs->findChild<QPushButton*>("search"), Qt::LeftButton);
+    QVERIFY(done.wait(20000));
+    QCOMPARE(ivs->table()->model().rowCount(), 2500);
+    QCOMPARE(ivs->table()->note(), QString("2500件で打ち切りました（範囲を狭めてください）"));
+
+    // 32 combinations, each walked ten million advances back, few rows: 中止
+    // must end it while a chain is walked, and the search must say it stopped.
+    for (int k = 1; k < 6; ++k) spin(qPrintable(QStringLiteral("min%1").arg(k)))->setValue(31);
+    spin("maxAdvance")->setValue(10000000);
+    spin("maxLowHalf")->setValue(0);
+    auto* bar = ivs->findChild<QProgressBar*>();
+    QTest::mouseClick(ivs->findChild<QPushButton*>("search"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, 20000);  // the bar follows the walk
+    QTest::mouseClick(ivs->findChild<QPushButton*>("cancel"), Qt::LeftButton);
+    QVERIFY(done.wait(20000));
+    QVERIFY2(ivs->table()->note().startsWith("中止しました（"), qPrintable(ivs->table()->note()));
+    QVERIFY(bar->value() < bar->maximum());
+    program.main.dpWindow()->close();
   }
 
   // The tabs of trainer IDs, Chatot and stats, on the published vectors.

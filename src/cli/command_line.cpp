@@ -58,7 +58,7 @@ Program::Program(Io io)
                                       "velmora-cli")) {
   app_->formatter(std::make_shared<HelpFormatter>(usages_));
   app_->require_subcommand(1);
-  app_->add_flag("--version", "print the version and exit");  // answered before parsing; listed for the help
+  app_->add_flag("--version")->description("print the version and exit");  // answered before parsing; listed for the help
 }
 
 CLI::App& Program::add(const std::string& name, const std::string& summary, const std::string& usage) {

@@ -137,6 +137,8 @@ void ResultTable::addRowAction(const QString& text, std::function<void(const QSt
 
 void ResultTable::setNote(const QString& text) { note_->setText(text); }
 
+QString ResultTable::note() const { return note_->text(); }
+
 void ResultTable::showRows(std::vector<QStringList> rows, const QString& countNote) {
   const auto count = rows.size();
   model_.clear();

@@ -58,6 +58,7 @@ class ResultTable : public QWidget {
   void addRowAction(const QString& text, std::function<void(const QStringList&)> act);
   // A line of text beside the buttons: a count, or what went wrong.
   void setNote(const QString& text);
+  QString note() const;
   // Replaces the rows, and says how many there are ("%1件", or the note given).
   void showRows(std::vector<QStringList> rows, const QString& countNote = QStringLiteral("%1件"));
   // The selected rows, tab-separated, one per line, in the view's order.
