@@ -35,28 +35,27 @@ int main() {
   std::printf("out.csv: %ju bytes\n", static_cast<std::uintmax_t>(fs::file_size(path)));
 
   std::unique_ptr<ResultFile> file;
-  std::vector<std::uint64_t> starts;
+  LineIndex starts;
   const double firstRows = milliseconds([&] {
     file = std::move(std::get<std::unique_ptr<ResultFile>>(ResultFile::open(path)));
     LineIndexer first(*file);
     first.step(starts, 256 * 1024);
+    LineReader reader(*file, starts);
     std::vector<std::string_view> fields;
     std::size_t decoded = 0;
     for (std::size_t k = 1; k < 61 && k < starts.size(); ++k) {  // a screen of rows, decoded
-      const std::string line = file->read(starts[k], 200);
-      splitFields(line.substr(0, line.find('\r')), file->layout(), fields);
+      splitFields(reader.line(k), file->layout(), fields);
       for (const auto f : fields) decoded += fromCp932(f).size();
     }
     if (decoded == 0) std::puts("nothing decoded");
   });
   starts.clear();
   const double index = milliseconds([&] {
-    starts.reserve(static_cast<std::size_t>(file->size() / 64));
     LineIndexer all(*file);
     while (all.step(starts, 16 << 20)) {
     }
   });
-  std::printf("rows: %zu\n", starts.size() - 1);
+  std::printf("rows: %ju, index %zu bytes\n", static_cast<std::uintmax_t>(starts.size() - 1), starts.memoryBytes());
   std::vector<std::uint32_t> view;
   const double filter = milliseconds([&] {
     view = filterRows(*file, starts, {{1, std::nullopt, std::nullopt, toCp932("ようき")}, {4, 31, std::nullopt, ""}});

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
+#include <fstream>
 
 #include <QAbstractTextDocumentLayout>
 #include <QDateEdit>
@@ -39,6 +40,7 @@
 #include "qt/dp_window.h"
 #include "qt/main_window.h"
 #include "qt/qt_form.h"
+#include "qt/paged_table.h"
 #include "qt/result_file_model.h"
 #include "qt/result_table.h"
 #include "qt/viewer_window.h"
@@ -535,7 +537,7 @@ class QtWindowTest : public QObject {
     QVERIFY(viewer->openFile(QFileInfo("補正無しリスト Normal-DP.txt").absoluteFilePath()));
     QVERIFY(indexed.count() > 0 || indexed.wait(5000));
     ResultFileModel& model = viewer->model();
-    QCOMPARE(model.rowCount(), 3000);
+    QCOMPARE(model.rows(), 3000u);
     QCOMPARE(model.columnCount(), 12);
     QCOMPARE(viewer->findChild<QLabel*>("header")->text(), QString("回数,H,A,B,C,D,S,性格,めざぱタイプ,めざぱ威力,特性値,性別値"));
     QCOMPARE(model.rowTexts(0).value(0), QString("00000回目"));
@@ -545,22 +547,57 @@ class QtWindowTest : public QObject {
     QVERIFY(ready.wait(5000));                // filters run off the window's thread
     viewer->addFilter(1, "", "25", "");      // H at least 25
     QVERIFY(ready.wait(5000));
-    QVERIFY(model.rowCount() > 0 && model.rowCount() < 3000);
-    for (int r = 0; r < model.rowCount(); ++r) {
+    QVERIFY(model.rows() > 0 && model.rows() < 3000);
+    for (std::uint64_t r = 0; r < model.rows(); ++r) {
       QVERIFY(model.rowTexts(r).value(7).startsWith("ようき"));
       QVERIFY(model.rowTexts(r).value(1).toInt() >= 25);
     }
     model.sort(11, Qt::DescendingOrder);  // 性別値
     QVERIFY(ready.wait(5000));
-    for (int r = 1; r < model.rowCount(); ++r)
+    for (std::uint64_t r = 1; r < model.rows(); ++r)
       QVERIFY(model.rowTexts(r - 1).value(11).toInt() >= model.rowTexts(r).value(11).toInt());
     QVERIFY(viewer->findChild<QLabel*>("counts")->text().startsWith("全 3000 行 / 表示 "));
 
     std::filesystem::create_directory("folder");
     QVERIFY(!viewer->openFile(QFileInfo("folder").absoluteFilePath()));
     QVERIFY(viewer->message().contains("フォルダは開けません"));
-    QVERIFY(model.rowCount() > 0);  // the open file stays shown
+    QVERIFY(model.rows() > 0);  // the open file stays shown
     viewer->close();
+  }
+
+  // Millions of empty lines: the table holds one page and its own scroll bar
+  // walks them all; keys move the page and the selection is kept by row.
+  void viewerShowsAFileOfMillionsOfEmptyLinesAPageAtATime() {
+    TempWorkingDirectory dir;
+    const std::uint64_t count = 5'000'000;
+    { std::ofstream("empty-lines.txt", std::ios::binary) << "x\n" << std::string(count, '\n'); }
+    ViewerWindow viewer;
+    viewer.show();
+    QSignalSpy indexed(&viewer, &ViewerWindow::indexed);
+    QVERIFY(viewer.openFile(QFileInfo("empty-lines.txt").absoluteFilePath()));
+    QVERIFY(indexed.count() > 0 || indexed.wait(20000));
+    QCOMPARE(viewer.model().rows(), count + 1);
+    PagedTable* table = viewer.table();
+    const int page = table->pageRows();
+    QVERIFY(viewer.view()->model()->rowCount() <= page);  // never a section per file row
+    QVERIFY(viewer.view()->model()->rowCount() > 0);
+    QCOMPARE(static_cast<std::uint64_t>(table->scrollBar()->maximum()), count + 1 - static_cast<std::uint64_t>(page));
+
+    table->scrollBar()->setValue(table->scrollBar()->maximum());
+    const int last = viewer.view()->model()->rowCount() - 1;
+    QCOMPARE(viewer.view()->model()->headerData(last, Qt::Vertical).toULongLong(), count + 1);
+
+    viewer.view()->setFocus();
+    QTest::keyClick(viewer.view(), Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(table->top(), 0u);
+    for (int k = 0; k < page + 2; ++k) QTest::keyClick(viewer.view(), Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(table->top(), 3u);  // the page followed the current row
+    QCOMPARE(table->selectedRows().size(), static_cast<std::size_t>(page + 3));
+    QTest::keyClick(viewer.view(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text().count('\n'), page + 2);  // rows off the page too
+    QTest::keyClick(viewer.view(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(table->selectedRows(), std::vector<std::uint64_t>{count});
+    viewer.close();
   }
 
   // 検索の条件 keeps, of a wide search's file, exactly the rows a search with
@@ -589,18 +626,18 @@ class QtWindowTest : public QObject {
     QSignalSpy indexed(viewer, &ViewerWindow::indexed);
     QVERIFY(viewer->openFile(QFileInfo("wide.csv").absoluteFilePath()));
     QVERIFY(indexed.count() > 0 || indexed.wait(5000));
-    const int wide = viewer->model().rowCount();
+    const std::uint64_t wide = viewer->model().rows();
     QSignalSpy ready(viewer, &ViewerWindow::viewReady);
     QTest::mouseClick(viewer->findChild<QPushButton*>("searchFilter"), Qt::LeftButton);
     QVERIFY(ready.wait(5000));
     QStringList kept;
-    for (int r = 0; r < viewer->model().rowCount(); ++r) kept << viewer->model().rowTexts(r).join(',');
+    for (std::uint64_t r = 0; r < viewer->model().rows(); ++r) kept << viewer->model().rowTexts(r).join(',');
     QFile narrow("out.csv");
     QVERIFY(narrow.open(QIODevice::ReadOnly));
     QStringList written;
     for (const QByteArray& line : narrow.readAll().split('\n').mid(1))
       if (!line.trimmed().isEmpty()) written << QString::fromStdString(fromCp932(line.trimmed().toStdString()));
-    QVERIFY(kept.size() < wide);
+    QVERIFY(static_cast<std::uint64_t>(kept.size()) < wide);
     QCOMPARE(kept, written);
     viewer->close();
   }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "temp_dir.h"
 #include "rng/prng.h"
@@ -34,8 +35,8 @@ std::string problemOf(const std::string& path) {
   return problem ? *problem : std::string();
 }
 
-std::vector<std::uint64_t> indexAll(const ResultFile& f, std::size_t step = 1000) {
-  std::vector<std::uint64_t> starts;
+LineIndex indexAll(const ResultFile& f, std::size_t step = 1000) {
+  LineIndex starts;
   LineIndexer indexer(f);
   while (indexer.step(starts, step)) {
   }
@@ -89,11 +90,11 @@ TEST_F(ViewerFiles, EachFormatIsRecognisedAndItsRowsAreTheFilesLines) {
     const auto starts = indexAll(*f, 4096);  // small steps: lines cross them
     const auto lines = plainLines(name);
     ASSERT_EQ(starts.size(), lines.size()) << name;
-    LineReader reader(*f);
+    LineReader reader(*f, starts);
     std::vector<std::string_view> fields;
     for (std::size_t k = 0; k < lines.size(); k += 97) {
-      ASSERT_EQ(reader.line(starts, k), lines[k]) << name << " " << k;
-      splitFields(reader.line(starts, k), f->layout(), fields);
+      ASSERT_EQ(reader.line(k), lines[k]) << name << " " << k;
+      splitFields(reader.line(k), f->layout(), fields);
       if (k >= f->layout().headerLines) {
         EXPECT_LE(fields.size(), f->layout().columns.size()) << name;
       }
@@ -101,12 +102,12 @@ TEST_F(ViewerFiles, EachFormatIsRecognisedAndItsRowsAreTheFilesLines) {
   }
   const auto trace = openOrFail("seed.txt");
   const auto starts = indexAll(*trace);
-  LineReader reader(*trace);
+  LineReader reader(*trace, starts);
   std::vector<std::string_view> fields;
-  splitFields(reader.line(starts, 0), trace->layout(), fields);
+  splitFields(reader.line(0), trace->layout(), fields);
   ASSERT_EQ(fields.size(), 10u);
   EXPECT_EQ(fieldNumber(fields[0], ResultColumn::Decimal), 0);
-  splitFields(reader.line(starts, 1), trace->layout(), fields);  // state 0x00006073
+  splitFields(reader.line(1), trace->layout(), fields);  // state 0x00006073
   EXPECT_EQ(fieldNumber(fields[1], ResultColumn::Hex), 0x6073);
   EXPECT_EQ(fieldNumber(fields[2], ResultColumn::Hex), pidFromPair(0x6073u, prngNext(0x6073u)));  // "PID 0x…"
   const u32 s3 = prngNext(prngNext(0x6073u));
@@ -164,15 +165,15 @@ TEST_F(ViewerFiles, AFileReplacedOrCutWhileOpenIsNoticedAndNeverReadPastItsEnd) 
   form_.type("ListSeed", "1");
   form_.click("Button10");  // a new trace replaces the file
   EXPECT_TRUE(f->changedOnDisk());
-  LineReader reader(*f);
-  EXPECT_TRUE(reader.line(starts, 5).starts_with(toCp932("0000005回目")));  // the old contents, whole
+  LineReader reader(*f, starts);
+  EXPECT_TRUE(reader.line(5).starts_with(toCp932("0000005回目")));  // the old contents, whole
 
   const auto cut = openOrFail("seed.txt");
   const auto cutStarts = indexAll(*cut);
   fs::resize_file("seed.txt", 1000);  // cut short in place by another program
   EXPECT_TRUE(cut->changedOnDisk());
-  LineReader cutReader(*cut);
-  EXPECT_TRUE(cutReader.line(cutStarts, cutStarts.size() - 1).empty());  // past the end: nothing, no fault
+  LineReader cutReader(*cut, cutStarts);
+  EXPECT_TRUE(cutReader.line(cutStarts.size() - 1).empty());  // past the end: nothing, no fault
   EXPECT_EQ(cut->read(cut->size() - 10, 10), "");
   fs::remove("seed.txt");
   EXPECT_TRUE(cut->changedOnDisk());
@@ -198,8 +199,102 @@ TEST(ViewerBadFiles, EachSaysWhyAndNothingHangs) {
   EXPECT_FALSE(f->layout().note.empty());
   const auto starts = indexAll(*f, 1 << 20);
   ASSERT_EQ(starts.size(), 1u);
-  LineReader reader(*f);
-  EXPECT_EQ(reader.line(starts, 0).size(), kMaxLineBytes);
+  LineReader reader(*f, starts);
+  EXPECT_EQ(reader.line(0).size(), kMaxLineBytes);
+}
+
+// Lines of every length, read in and out of order, as a plain reader sees them.
+TEST(ViewerIndex, AnyLineIsFoundFromACompactIndex) {
+  TempWorkingDirectory dir;
+  std::vector<std::string> lines;
+  std::mt19937 random(5);
+  for (int k = 0; k < 20000; ++k) {
+    const std::size_t length = random() % 10 == 0 ? random() % 70000 : random() % 40;  // some cross a checkpoint's span
+    lines.push_back(std::string(length, static_cast<char>('a' + k % 26)));
+  }
+  lines.push_back(std::string(3 << 20, 'z'));  // longer than any line is taken
+  lines.push_back("last");
+  {
+    std::ofstream out("lines.txt", std::ios::binary);
+    for (const auto& line : lines) out << line << "\r\n";
+  }
+  const auto f = openOrFail("lines.txt");
+  ASSERT_TRUE(f);
+  const LineIndex index = indexAll(*f, 100000);
+  ASSERT_EQ(index.size(), lines.size());
+  const auto expect = [&](LineReader& reader, std::size_t k) {
+    const std::string_view want = std::string_view(lines[k]).substr(0, kMaxLineBytes);
+    ASSERT_EQ(reader.line(k), want) << k;
+  };
+  LineReader inOrder(*f, index);
+  for (std::size_t k = 0; k < lines.size(); ++k) expect(inOrder, k);
+  LineReader anyOrder(*f, index);
+  for (int n = 0; n < 3000; ++n) expect(anyOrder, random() % lines.size());
+  expect(anyOrder, lines.size() - 1);  // after the cut line
+}
+
+TEST(ViewerIndex, AFileOfEmptyLinesIndexesInAFractionOfItsSize) {
+  TempWorkingDirectory dir;
+  const std::size_t count = 4'000'000;
+  { std::ofstream("empty-lines.txt", std::ios::binary) << "x\n" << std::string(count, '\n'); }
+  const auto f = openOrFail("empty-lines.txt");
+  ASSERT_TRUE(f);
+  const LineIndex index = indexAll(*f, 1 << 20);
+  EXPECT_EQ(index.size(), count + 1);
+  EXPECT_LT(index.memoryBytes(), f->size() / 4);  // was 8 to 16 bytes a line: 8 to 16 times the file
+  LineReader reader(*f, index);
+  EXPECT_EQ(reader.line(0), "x");
+  EXPECT_EQ(reader.line(count), "");
+  EXPECT_EQ(reader.startOf(count), count + 1);
+  EXPECT_EQ(reader.startOf(1234567), 1234568u);
+}
+
+// Texts sort by all their bytes, unsigned: ASCII before Japanese, long
+// shared beginnings ordered by what follows them, ties in their old order.
+TEST(ViewerIndex, TextsSortByAllTheirBytes) {
+  TempWorkingDirectory dir;
+  const std::string shared(30, 'a');
+  std::vector<std::string> lines = {toCp932("あ"), "b", shared + "z", shared + "y", "", toCp932("ア"), shared + "y",
+                                    shared, "a", shared + "yy", toCp932("漢字"), "B"};
+  {
+    std::ofstream out("texts.txt", std::ios::binary);
+    for (const auto& line : lines) out << line << "\r\n";
+  }
+  const auto f = openOrFail("texts.txt");
+  ASSERT_TRUE(f);
+  const LineIndex index = indexAll(*f);
+  for (const bool ascending : {true, false}) {
+    std::vector<std::uint32_t> view(lines.size());
+    for (std::uint32_t r = 0; r < view.size(); ++r) view[r] = r;
+    sortRows(*f, index, view, 0, ascending);
+    std::vector<std::uint32_t> reference(lines.size());
+    for (std::uint32_t r = 0; r < reference.size(); ++r) reference[r] = r;
+    std::stable_sort(reference.begin(), reference.end(), [&](std::uint32_t a, std::uint32_t b) {
+      return ascending ? lines[a] < lines[b] : lines[b] < lines[a];  // std::string compares bytes unsigned
+    });
+    EXPECT_EQ(view, reference) << ascending;
+  }
+}
+
+TEST(ViewerIndex, CrAloneEndsLinesAndUnsizedFilesAreRead) {
+  TempWorkingDirectory dir;
+  { std::ofstream("cr.csv", std::ios::binary) << "one\rtwo\rthree\r"; }
+  const auto cr = openOrFail("cr.csv");
+  ASSERT_TRUE(cr);
+  const LineIndex index = indexAll(*cr);
+  ASSERT_EQ(index.size(), 3u);
+  LineReader reader(*cr, index);
+  EXPECT_EQ(reader.line(1), "two");
+  EXPECT_EQ(reader.line(2), "three");
+
+  // /proc says 0 bytes and has lines.
+  const auto status = openOrFail("/proc/self/status");
+  ASSERT_TRUE(status);
+  EXPECT_GT(status->size(), 0u);
+  EXPECT_FALSE(status->changedOnDisk());  // what was read is what is shown
+  const LineIndex statusIndex = indexAll(*status);
+  LineReader statusReader(*status, statusIndex);
+  EXPECT_TRUE(statusReader.line(0).starts_with("Name:")) << statusReader.line(0);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// The rows of a result file as an item model: the file is indexed in the
+// The rows of a result file for the viewer: the file is indexed in the
 // background while the first rows are already shown; only the rows on
 // screen are read and decoded from code page 932. A view (filtered and
-// sorted row numbers) stands between the model's rows and the file's.
+// sorted row numbers) stands between the rows shown and the file's. The
+// count is a 64-bit number: a table (PagedTable) shows a page of it at a
+// time, so no widget ever holds a section or a pixel per row.
 #pragma once
 
-#include <QAbstractTableModel>
+#include <QObject>
 #include <QStringList>
 #include <atomic>
 #include <functional>
@@ -18,7 +20,7 @@
 
 namespace velmora {
 
-class ResultFileModel : public QAbstractTableModel {
+class ResultFileModel : public QObject {
   Q_OBJECT
  public:
   ResultFileModel();
@@ -31,41 +33,51 @@ class ResultFileModel : public QAbstractTableModel {
   const ResultFile* file() const { return file_.get(); }
   bool indexed() const { return indexed_; }
   // Rows of the file (after its header lines), indexed so far.
-  std::size_t fileRows() const;
+  std::uint64_t fileRows() const;
+  // Rows shown: the view's, or every file row.
+  std::uint64_t rows() const;
+  int columnCount() const;
+  QString columnName(int column) const;
+  bool numericColumn(int column) const;
+  // How much memory the index of line starts takes.
+  std::size_t indexBytes() const { return index_.memoryBytes(); }
 
   // Keeps the rows that pass every filter; an empty list shows all rows.
   // Filters and sorts run on a worker thread (a pass over the whole file);
   // the view changes when they are done, and busyChanged tells meanwhile.
+  // A file of more rows than a view can number (2^32) is not filtered or
+  // sorted.
   void setFilters(const std::vector<RowFilter>& filters);
+  void sort(int column, Qt::SortOrder order);
   bool busy() const { return busy_; }
-  // The file row of model row r.
-  std::uint32_t fileRow(int r) const { return view_ ? (*view_)[static_cast<std::size_t>(r)] : static_cast<std::uint32_t>(r); }
-  // The fields of model row r, decoded.
-  QStringList rowTexts(int r) const;
+  bool viewable() const { return fileRows() <= kMaxViewRows; }
+  // The file row of row r.
+  std::uint64_t fileRow(std::uint64_t r) const { return view_ ? (*view_)[static_cast<std::size_t>(r)] : r; }
+  // The fields of row r, decoded.
+  QStringList rowTexts(std::uint64_t r) const;
   // Writes the rows of the view, in its order, in the source's bytes.
   bool exportView(const std::string& path) const;
 
-  int rowCount(const QModelIndex& parent = {}) const override;
-  int columnCount(const QModelIndex& parent = {}) const override;
-  QVariant data(const QModelIndex& index, int role) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-  void sort(int column, Qt::SortOrder order) override;
+  static constexpr std::uint64_t kMaxViewRows = 0xFFFFFFFFu;
 
  signals:
   void indexProgress(int permille);
   void indexFinished();
+  // More rows were indexed (and are shown, when no view stands between).
+  void rowsAdded();
+  // Other rows are shown, or the same in another order.
+  void viewChanged();
   void busyChanged(bool busy);
 
  private:
-  void appendStarts(std::vector<std::uint64_t> more, std::uint64_t position, bool done);
+  void appendIndex(LineIndex more, std::uint64_t position, bool done);
   void stopIndexer();
-  // Runs work for a new view off the window's thread; `reset` for a view
-  // of other rows, else the same rows in another order.
-  void computeView(std::function<std::optional<std::vector<std::uint32_t>>()> work, bool reset);
+  // Runs work for a new view off the window's thread.
+  void computeView(std::function<std::optional<std::vector<std::uint32_t>>()> work);
   std::vector<std::uint32_t> allRows() const;
 
   std::shared_ptr<ResultFile> file_;
-  std::vector<std::uint64_t> starts_;
+  LineIndex index_;
   std::optional<std::vector<std::uint32_t>> view_;
   bool indexed_ = false;
   std::thread indexer_;
@@ -73,7 +85,8 @@ class ResultFileModel : public QAbstractTableModel {
   bool busy_ = false;
   std::uint64_t generation_ = 0;  // a view computed for an earlier file is dropped
   std::shared_ptr<std::atomic<bool>> stop_;
-  mutable std::unordered_map<std::uint32_t, QStringList> cache_;  // decoded rows on screen
+  mutable std::unique_ptr<LineReader> reader_;                    // the rows on screen
+  mutable std::unordered_map<std::uint64_t, QStringList> cache_;  // decoded rows on screen
 };
 
 }  // namespace velmora

@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "qt/paged_table.h"
 #include "qt/result_file_model.h"
 #include "rng/candidate_filter.h"
 #include "shell/control_names.h"
@@ -107,14 +108,11 @@ ViewerWindow::ViewerWindow(Form* mainForm, QWidget* parent)
   filterRow->addWidget(searchFilter_);
   filterRow->addWidget(clear);
 
-  view_ = new QTableView(this);
-  view_->setModel(model_.get());
+  table_ = new PagedTable(*model_, this);
+  view_ = table_->view();
   view_->setSortingEnabled(true);
   view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);  // file order until a header is clicked
   view_->horizontalHeader()->setSortIndicatorShown(false);
-  view_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
   view_->installEventFilter(this);
   view_->setAcceptDrops(false);
   auto* save = new QPushButton(QStringLiteral("表示中の行を保存…"), this);
@@ -127,7 +125,7 @@ ViewerWindow::ViewerWindow(Form* mainForm, QWidget* parent)
   layout->addWidget(header_);
   layout->addLayout(filterRow);
   layout->addWidget(filters_);
-  layout->addWidget(view_, 1);
+  layout->addWidget(table_, 1);
   layout->addLayout(bottom);
   resize(980, 640);
 
@@ -150,11 +148,13 @@ ViewerWindow::ViewerWindow(Form* mainForm, QWidget* parent)
     progress_->hide();
     add_->setEnabled(true);
     searchFilter_->setEnabled(mainForm_ && model_->file()->layout().format == ResultFormat::SearchCsv);
-    view_->horizontalHeader()->setSortIndicatorShown(true);
+    view_->horizontalHeader()->setSortIndicatorShown(model_->viewable());
+    view_->horizontalHeader()->setSectionsClickable(model_->viewable());
+    if (!model_->viewable()) message_->setText(QStringLiteral("行が多すぎるため、絞り込みと並べ替えはできません"));
     showCounts();
     emit indexed();
   });
-  connect(model_.get(), &QAbstractItemModel::modelReset, this, [this] { showCounts(); });
+  connect(model_.get(), &ResultFileModel::viewChanged, this, [this] { showCounts(); });
   // While a filter or sort reads the file, the table stays usable; new
   // filters and header clicks wait for it.
   connect(model_.get(), &ResultFileModel::busyChanged, this, [this](bool busy) {
@@ -167,7 +167,6 @@ ViewerWindow::ViewerWindow(Form* mainForm, QWidget* parent)
     showCounts();
     if (!busy) emit viewReady();
   });
-  connect(model_.get(), &QAbstractItemModel::layoutChanged, this, [this] { showCounts(); });
 
   watch_ = new QTimer(this);
   watch_->setInterval(1000);
@@ -279,7 +278,7 @@ void ViewerWindow::showCounts() {
   }
   counts_->setText(QStringLiteral("全 %1 行 / 表示 %2 行%3")
                        .arg(model_->fileRows())
-                       .arg(model_->rowCount())
+                       .arg(model_->rows())
                        .arg(!model_->indexed() ? QStringLiteral("（読み込み中）")
                             : model_->busy()    ? QStringLiteral("（処理中）")
                                                 : QString()));
@@ -297,11 +296,11 @@ void ViewerWindow::checkFileOnDisk() {
   }
 }
 
+QTableView* ViewerWindow::view() const { return view_; }
+
 void ViewerWindow::copySelection() const {
-  QList<QModelIndex> rows = view_->selectionModel()->selectedRows();
-  std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
   QStringList lines;
-  for (const QModelIndex& r : rows) lines << model_->rowTexts(r.row()).join(QLatin1Char('\t'));
+  for (const std::uint64_t r : table_->selectedRows()) lines << model_->rowTexts(r).join(QLatin1Char('\t'));
   if (!lines.isEmpty()) QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
 }
 
@@ -313,7 +312,7 @@ void ViewerWindow::saveView() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool ok = model_->exportView(QFile::encodeName(path).toStdString());
   QApplication::restoreOverrideCursor();
-  message_->setText(ok ? QStringLiteral("%1 行を保存しました").arg(model_->rowCount())
+  message_->setText(ok ? QStringLiteral("%1 行を保存しました").arg(model_->rows())
                        : QStringLiteral("保存できませんでした: ") + path);
 }
 

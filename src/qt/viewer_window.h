@@ -23,6 +23,7 @@ class QTimer;
 
 namespace velmora {
 
+class PagedTable;
 class ResultFileModel;
 
 class ViewerWindow : public QWidget {
@@ -35,7 +36,8 @@ class ViewerWindow : public QWidget {
   // Opens the file, or says why it cannot (false).
   bool openFile(const QString& path);
   ResultFileModel& model() const { return *model_; }
-  QTableView* view() const { return view_; }
+  QTableView* view() const;
+  PagedTable* table() const { return table_; }
   QString message() const;
   // Adds a filter on a column: a contained text, or a numeric range.
   void addFilter(int column, const QString& contains, const QString& min, const QString& max);
@@ -79,7 +81,8 @@ class ViewerWindow : public QWidget {
   QPushButton* searchFilter_;
   class Form* mainForm_;
   QListWidget* filters_;
-  QTableView* view_;
+  PagedTable* table_;
+  QTableView* view_;  // the table's page
   QTimer* watch_;
   std::vector<RowFilter> active_;
 };

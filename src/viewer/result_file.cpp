@@ -21,8 +21,13 @@ std::int64_t modifiedNanoseconds(const struct stat& st) {
   return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
+// CR alone ends the lines of a file that has CRs and no LF at all.
+char lineEndOf(std::string_view head) {
+  return head.find('\n') == std::string_view::npos && head.find('\r') != std::string_view::npos ? '\r' : '\n';
+}
+
 std::string_view firstLine(std::string_view head) {
-  const auto end = head.find('\n');
+  const auto end = head.find(lineEndOf(head));
   std::string_view line = head.substr(0, end);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line;
@@ -75,6 +80,7 @@ ResultLayout layoutOf(std::string_view head) {
     l.columns = {{"行", Kind::Text}};
     l.note = "Velmoraの結果ファイルの形式ではないため、行をそのまま表示しています";
   }
+  l.lineEnd = lineEndOf(head);
   return l;
 }
 
@@ -96,7 +102,26 @@ std::variant<std::unique_ptr<ResultFile>, std::string> ResultFile::open(const st
   f->device_ = st.st_dev;
   f->inode_ = st.st_ino;
   f->modified_ = modifiedNanoseconds(st);
-  if (f->size_ == 0) return std::string("空のファイルです");
+  if (f->size_ == 0) {
+    // Files of /proc and the like say 0 and still have contents: read them now.
+    std::string bytes(kMaxUnsizedBytes + 1, '\0');
+    std::size_t have = 0;
+    while (have < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && errno == EAGAIN) break;
+      if (n < 0) return std::string("ファイルを読めません: ") + std::strerror(errno);
+      if (n == 0) break;
+      have += static_cast<std::size_t>(n);
+    }
+    if (have == 0) return std::string("空のファイルです");
+    if (have > kMaxUnsizedBytes)
+      return std::string("大きさの分からないファイル（/proc など）は16 MBまでしか表示できません");
+    bytes.resize(have);
+    f->snapshot_ = std::move(bytes);
+    f->unsized_ = true;
+    f->size_ = have;
+  }
   const std::string head = f->read(0, 64 * 1024);
   if (head.find('\0') != std::string::npos)
     return std::string("テキストではないファイルのようです（バイナリファイル）");
@@ -115,6 +140,12 @@ std::string ResultFile::read(std::uint64_t offset, std::size_t length) const {
 }
 
 std::size_t ResultFile::readInto(std::uint64_t offset, char* out, std::size_t length) const {
+  if (unsized_) {
+    if (offset >= snapshot_.size()) return 0;
+    const std::size_t n = std::min<std::size_t>(length, snapshot_.size() - static_cast<std::size_t>(offset));
+    std::memcpy(out, snapshot_.data() + offset, n);
+    return n;
+  }
   std::size_t have = 0;
   while (have < length) {
     const ssize_t n = ::pread(fd_, out + have, length - have, static_cast<off_t>(offset + have));
@@ -126,6 +157,7 @@ std::size_t ResultFile::readInto(std::uint64_t offset, char* out, std::size_t le
 }
 
 bool ResultFile::changedOnDisk() const {
+  if (unsized_) return false;  // a snapshot: such files change as they are read
   struct stat st {};
   if (::stat(path_.c_str(), &st) != 0) return true;
   return st.st_dev != device_ || st.st_ino != inode_ || static_cast<std::uint64_t>(st.st_size) != size_ ||

@@ -27,16 +27,21 @@ struct ResultLayout {
   std::size_t headerLines = 0;  // lines before the first row
   std::string headerText;       // those lines, UTF-8, shown above the table
   std::string note;             // what the viewer should tell about the file
+  char lineEnd = '\n';          // CR for a file whose lines end in CR alone
 };
 
 class ResultFile {
  public:
   // The file, or a message saying why it cannot be shown (an empty file, a
-  // folder, a FIFO or device, a binary file, one that cannot be read).
+  // folder, a FIFO or device, a binary file, one that cannot be read). A
+  // file whose size the system gives as 0 but that has contents (those of
+  // /proc) is read whole, up to kMaxUnsizedBytes, and shown as it was then.
   static std::variant<std::unique_ptr<ResultFile>, std::string> open(const std::string& path);
   ~ResultFile();
   ResultFile(const ResultFile&) = delete;
   ResultFile& operator=(const ResultFile&) = delete;
+
+  static constexpr std::size_t kMaxUnsizedBytes = 16 << 20;
 
   const std::string& path() const { return path_; }
   const ResultLayout& layout() const { return layout_; }
@@ -57,6 +62,8 @@ class ResultFile {
   std::uint64_t size_ = 0;
   std::uint64_t device_ = 0, inode_ = 0;
   std::int64_t modified_ = 0;
+  std::string snapshot_;  // the contents of a file without a size
+  bool unsized_ = false;
   ResultLayout layout_;
 };
 

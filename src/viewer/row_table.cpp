@@ -9,36 +9,42 @@
 namespace velmora {
 namespace {
 
-constexpr std::size_t kBlockBytes = 4 << 20;
+constexpr std::size_t kBlockBytes = 4 << 20;    // read at a time going forward
+constexpr std::size_t kNearBytes = 64 * 1024;   // read for a line out of order
 
+// A line without its line end: the CR of a CR LF.
 std::string_view stripLineEnd(std::string_view line) {
-  if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line;
 }
 
-// The extent of line k: to the next line's start, or to the end of the file.
-std::pair<std::uint64_t, std::uint64_t> extent(const ResultFile& file, const std::vector<std::uint64_t>& starts,
-                                               std::size_t k) {
-  const std::uint64_t end = k + 1 < starts.size() ? starts[k + 1] : file.size();
-  return {starts[k], std::min(end, starts[k] + kMaxLineBytes)};
-}
+// Keys of a text sort: kTextKeyBytes bytes of the field from some offset,
+// big-endian in one integer so that comparing integers compares unsigned
+// bytes, and how many bytes the field has from there (kTextKeyBytes + 1:
+// more than the key holds). Rows equal on both and with more bytes are
+// ordered by the next bytes, read in a further pass over just those rows.
+constexpr std::size_t kTextKeyBytes = 8;
 
-// Rows for the sort: a fixed key and the row's place in the view before.
-template <class Key>
-struct Keyed {
-  Key key;
-  std::uint32_t place;
+struct TextKey {
+  std::uint64_t bytes;
+  std::uint32_t remaining;
+  std::uint32_t place;  // in the view before the sort: the last key, for stability
 };
 
-using TextKey = std::array<char, 24>;  // the field's first 24 bytes, zero-padded: byte order
+TextKey textKey(std::string_view field, std::size_t offset, std::uint32_t place) {
+  const std::string_view rest = offset < field.size() ? field.substr(offset) : std::string_view();
+  std::uint64_t bytes = 0;
+  for (std::size_t i = 0; i < kTextKeyBytes; ++i)
+    bytes = bytes << 8 | (i < rest.size() ? static_cast<unsigned char>(rest[i]) : 0u);
+  return {bytes, static_cast<std::uint32_t>(std::min(rest.size(), kTextKeyBytes + 1)), place};
+}
 
 }  // namespace
 
-bool LineIndexer::step(std::vector<std::uint64_t>& out, std::size_t bytes) {
+bool LineIndexer::step(LineIndex& out, std::size_t bytes) {
   if (!started_) {
     started_ = true;
-    out.push_back(position_);
+    out.add(position_);
   }
   if (position_ >= file_.size()) return false;
   const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(bytes, file_.size() - position_));
@@ -51,35 +57,72 @@ bool LineIndexer::step(std::vector<std::uint64_t>& out, std::size_t bytes) {
     position_ = file_.size();
     return false;
   }
+  const char end = file_.layout().lineEnd;
   const char* p = buffer_.get();
-  const char* end = p + got;
-  while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) != nullptr) {
+  const char* last = p + got;
+  while ((p = static_cast<const char*>(std::memchr(p, end, static_cast<std::size_t>(last - p)))) != nullptr) {
     const std::uint64_t next = position_ + static_cast<std::uint64_t>(p - buffer_.get()) + 1;
-    if (next < file_.size()) out.push_back(next);
+    if (next < file_.size()) out.add(next);
     ++p;
   }
   position_ += got;
   return position_ < file_.size();
 }
 
-std::string_view LineReader::line(const std::vector<std::uint64_t>& starts, std::size_t k) {
-  const auto [a, b] = extent(file_, starts, k);
-  if (a < blockStart_ || b > blockStart_ + length_) {
-    const std::uint64_t blockEnd = blockStart_ + length_;
-    const bool onward = a >= blockEnd && a - blockEnd < kBlockBytes;  // reading in order: a large piece
-    const std::size_t want = onward ? std::max<std::size_t>(kBlockBytes, static_cast<std::size_t>(b - a))
-                                    : static_cast<std::size_t>(b - a);
-    if (capacity_ < want) {
-      buffer_ = std::make_unique_for_overwrite<char[]>(want);
-      capacity_ = want;
-    }
-    length_ = file_.readInto(a, buffer_.get(), want);
-    blockStart_ = a;
+std::string_view LineReader::bytesAt(std::uint64_t offset, std::size_t want) {
+  const std::uint64_t blockEnd = blockStart_ + length_;
+  if (offset >= blockStart_ && offset + want <= blockEnd)
+    return {buffer_.get() + (offset - blockStart_), want};
+  const bool onward = offset >= blockStart_ && offset - blockStart_ < 2 * kBlockBytes;  // reading in order
+  const std::size_t size = std::max(want, onward ? kBlockBytes : kNearBytes);
+  if (capacity_ < size) {
+    buffer_ = std::make_unique_for_overwrite<char[]>(size);
+    capacity_ = size;
   }
-  const std::size_t from = static_cast<std::size_t>(a - blockStart_);
-  if (from >= length_) return {};
-  const std::string_view piece(buffer_.get() + from, length_ - from);
-  return stripLineEnd(piece.substr(0, static_cast<std::size_t>(b - a)));
+  length_ = file_.readInto(offset, buffer_.get(), size);
+  blockStart_ = offset;
+  return {buffer_.get(), std::min(want, length_)};
+}
+
+std::uint64_t LineReader::startOf(std::uint64_t k) {
+  if (k == nextLine_) return nextStart_;
+  if (k >= index_.size()) return file_.size();
+  const LineIndex::Checkpoint c = index_.checkpointOf(k);
+  if (c.line == k) return c.offset;
+  // Every line up to the next checkpoint starts within kBytesPerCheckpoint of this one.
+  const std::string_view piece = bytesAt(c.offset, LineIndex::kBytesPerCheckpoint);
+  const char end = file_.layout().lineEnd;
+  std::size_t at = 0;
+  for (std::uint64_t line = c.line; line < k; ++line) {
+    const void* found = std::memchr(piece.data() + at, end, piece.size() - at);
+    if (!found) return c.offset + piece.size();  // the file was cut meanwhile
+    at = static_cast<std::size_t>(static_cast<const char*>(found) - piece.data()) + 1;
+  }
+  return c.offset + at;
+}
+
+std::string_view LineReader::line(std::uint64_t k) {
+  const std::uint64_t start = startOf(k);
+  const char end = file_.layout().lineEnd;
+  std::string_view piece = bytesAt(start, kNearBytes);
+  const void* found = std::memchr(piece.data(), end, piece.size());
+  if (!found && piece.size() == kNearBytes) {  // a long line: look as far as a line is ever taken
+    piece = bytesAt(start, kMaxLineBytes + 1);
+    found = std::memchr(piece.data(), end, piece.size());
+  }
+  std::string_view content;
+  nextLine_ = k + 1;
+  if (found) {
+    content = piece.substr(0, static_cast<std::size_t>(static_cast<const char*>(found) - piece.data()));
+    nextStart_ = start + content.size() + 1;
+  } else if (piece.size() <= kMaxLineBytes) {  // the last line, without a line end
+    content = piece;
+    nextStart_ = start + piece.size();
+  } else {  // cut: the next line is a checkpoint, being more than a checkpoint's bytes on
+    content = piece.substr(0, kMaxLineBytes);
+    nextStart_ = k + 1 < index_.size() ? index_.checkpointOf(k + 1).offset : file_.size();
+  }
+  return stripLineEnd(content);
 }
 
 std::string_view fieldAt(std::string_view line, const ResultLayout& layout, std::size_t column) {
@@ -127,15 +170,15 @@ std::optional<std::int64_t> fieldNumber(std::string_view f, ResultColumn::Kind k
   return value;
 }
 
-std::vector<std::uint32_t> filterRows(const ResultFile& file, const std::vector<std::uint64_t>& starts,
+std::vector<std::uint32_t> filterRows(const ResultFile& file, const LineIndex& index,
                                       const std::vector<RowFilter>& filters) {
   const ResultLayout& layout = file.layout();
   const std::size_t first = layout.headerLines;
   std::vector<std::uint32_t> view;
-  LineReader reader(file);
+  LineReader reader(file, index);
   std::vector<std::string_view> fields;
-  for (std::size_t k = first; k < starts.size(); ++k) {
-    const std::string_view line = reader.line(starts, k);
+  for (std::uint64_t k = first; k < index.size(); ++k) {
+    const std::string_view line = reader.line(k);
     splitFields(line, layout, fields);
     bool pass = true;
     for (const RowFilter& f : filters) {
@@ -156,55 +199,88 @@ std::vector<std::uint32_t> filterRows(const ResultFile& file, const std::vector<
   return view;
 }
 
-void sortRows(const ResultFile& file, const std::vector<std::uint64_t>& starts, std::vector<std::uint32_t>& view,
-              std::size_t column, bool ascending) {
+void sortRows(const ResultFile& file, const LineIndex& index, std::vector<std::uint32_t>& view, std::size_t column,
+              bool ascending) {
   const ResultLayout& layout = file.layout();
   const std::size_t first = layout.headerLines;
   const ResultColumn::Kind kind = layout.columns[std::min(column, layout.columns.size() - 1)].kind;
-  // The keys are read in file order (one pass over the file), then sorted
-  // with the row's place in the view as the last key: a stable sort.
+  LineReader reader(file, index);
+  const auto fieldOf = [&](std::uint32_t row) { return fieldAt(reader.line(first + row), layout, column); };
+  // Keys are read in file order (one pass over the file), then sorted with
+  // the row's place in the view before as the last key: a stable sort.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> byRow(view.size());  // (row, place)
   for (std::uint32_t place = 0; place < view.size(); ++place) byRow[place] = {view[place], place};
   std::sort(byRow.begin(), byRow.end());
-  LineReader reader(file);
-  const auto fieldOf = [&](std::uint32_t row) { return fieldAt(reader.line(starts, first + row), layout, column); };
-  const auto finish = [&](auto& keyed) {
-    std::sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
-      if (a.key != b.key) return ascending ? a.key < b.key : b.key < a.key;
+  std::vector<std::uint32_t> sorted(view.size());
+  if (kind != ResultColumn::Text) {
+    struct NumberKey {
+      std::int64_t value;
+      std::uint32_t place;
+    };
+    std::vector<NumberKey> keys(view.size());
+    for (const auto& [row, place] : byRow) keys[place] = {fieldNumber(fieldOf(row), kind).value_or(-1), place};
+    std::vector<std::pair<std::uint32_t, std::uint32_t>>().swap(byRow);
+    std::sort(keys.begin(), keys.end(), [ascending](const NumberKey& a, const NumberKey& b) {
+      if (a.value != b.value) return ascending ? a.value < b.value : b.value < a.value;
       return a.place < b.place;
     });
-    std::vector<std::uint32_t> sorted(view.size());
-    for (std::size_t i = 0; i < keyed.size(); ++i) sorted[i] = view[keyed[i].place];
+    for (std::size_t i = 0; i < keys.size(); ++i) sorted[i] = view[keys[i].place];
     view = std::move(sorted);
-  };
-  if (kind == ResultColumn::Text) {
-    std::vector<Keyed<TextKey>> keyed(view.size());
-    for (const auto& [row, place] : byRow) {
-      TextKey key{};
-      const std::string_view f = fieldOf(row);
-      std::memcpy(key.data(), f.data(), std::min(f.size(), key.size()));
-      keyed[place] = {key, place};
-    }
-    std::vector<std::pair<std::uint32_t, std::uint32_t>>().swap(byRow);
-    finish(keyed);
-  } else {
-    std::vector<Keyed<std::int64_t>> keyed(view.size());
-    for (const auto& [row, place] : byRow) keyed[place] = {fieldNumber(fieldOf(row), kind).value_or(-1), place};
-    std::vector<std::pair<std::uint32_t, std::uint32_t>>().swap(byRow);
-    finish(keyed);
+    return;
   }
+  const auto less = [ascending](const TextKey& a, const TextKey& b) {
+    if (a.bytes != b.bytes || a.remaining != b.remaining) {
+      const bool below = a.bytes != b.bytes ? a.bytes < b.bytes : a.remaining < b.remaining;
+      return ascending ? below : !below;
+    }
+    return a.place < b.place;
+  };
+  std::vector<TextKey> keys(view.size());
+  for (const auto& [row, place] : byRow) keys[place] = textKey(fieldOf(row), 0, place);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>>().swap(byRow);
+  std::sort(keys.begin(), keys.end(), less);
+  // Runs of rows whose fields agree on every byte so far and go on: ordered
+  // by their next bytes, reading just those rows again, until none is left.
+  struct Run {
+    std::size_t from, to;
+    std::size_t offset;
+  };
+  std::vector<Run> runs;
+  const auto findRuns = [&](std::size_t from, std::size_t to, std::size_t offset) {
+    for (std::size_t i = from; i < to;) {
+      std::size_t j = i + 1;
+      while (j < to && keys[j].bytes == keys[i].bytes && keys[j].remaining == keys[i].remaining) ++j;
+      if (j - i > 1 && keys[i].remaining > kTextKeyBytes) runs.push_back({i, j, offset + kTextKeyBytes});
+      i = j;
+    }
+  };
+  findRuns(0, keys.size(), 0);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> rowsOfRun;  // (file row, position in keys)
+  while (!runs.empty()) {
+    const Run run = runs.back();
+    runs.pop_back();
+    rowsOfRun.clear();
+    for (std::size_t i = run.from; i < run.to; ++i) rowsOfRun.push_back({view[keys[i].place], static_cast<std::uint32_t>(i)});
+    std::sort(rowsOfRun.begin(), rowsOfRun.end());  // file order
+    for (const auto& [row, at] : rowsOfRun) keys[at] = textKey(fieldOf(row), run.offset, keys[at].place);
+    std::sort(keys.begin() + static_cast<std::ptrdiff_t>(run.from), keys.begin() + static_cast<std::ptrdiff_t>(run.to),
+              less);
+    findRuns(run.from, run.to, run.offset);
+  }
+  for (std::size_t i = 0; i < keys.size(); ++i) sorted[i] = view[keys[i].place];
+  view = std::move(sorted);
 }
 
-bool exportRows(const ResultFile& file, const std::vector<std::uint64_t>& starts,
-                const std::vector<std::uint32_t>& view, const std::string& path) {
+bool exportRows(const ResultFile& file, const LineIndex& index, const std::vector<std::uint32_t>& view,
+                const std::string& path) {
   const std::size_t first = file.layout().headerLines;
   Cp932File out;
   if (!out.create(path)) return false;
   ChunkedOutput rows(out, 1 << 20);
-  if (first > 0 && first < starts.size()) rows.buffer() += file.read(0, static_cast<std::size_t>(starts[first]));
-  LineReader reader(file);
+  LineReader reader(file, index);
+  if (first > 0 && first < index.size()) rows.buffer() += file.read(0, static_cast<std::size_t>(reader.startOf(first)));
   for (const std::uint32_t row : view) {
-    rows.buffer() += reader.line(starts, first + row);
+    rows.buffer() += reader.line(first + row);
     rows.buffer() += "\r\n";
     rows.maybeHandOver();
   }

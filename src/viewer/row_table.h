@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "viewer/line_index.h"
 #include "viewer/result_file.h"
 
 namespace velmora {
@@ -20,16 +21,15 @@ namespace velmora {
 // fill the memory); the viewer shows less of it still.
 inline constexpr std::size_t kMaxLineBytes = 1 << 20;
 
-// Where each line of the file starts, found a piece at a time so that a
+// Finds where each line of the file starts, a piece at a time, so that a
 // background thread can index while the first rows are shown.
 class LineIndexer {
  public:
   // From `from`, which must be a line start (0: the whole file).
   explicit LineIndexer(const ResultFile& file, std::uint64_t from = 0) : file_(file), position_(from) {}
-  // Indexes about `bytes` more of the file, appending line starts to out
-  // (the first call appends the start itself). False once the whole file is
-  // indexed.
-  bool step(std::vector<std::uint64_t>& out, std::size_t bytes);
+  // Indexes about `bytes` more of the file, adding line starts to out (the
+  // first call adds the start itself). False once the whole file is indexed.
+  bool step(LineIndex& out, std::size_t bytes);
   std::uint64_t position() const { return position_; }
 
  private:
@@ -41,18 +41,27 @@ class LineIndexer {
 };
 
 // Reads lines through one buffer: lines in ascending order cost one read per
-// few megabytes; a line out of order costs a read of its own.
+// few megabytes; a line out of order costs a read of at most a few dozen
+// kilobytes from its checkpoint.
 class LineReader {
  public:
-  explicit LineReader(const ResultFile& file) : file_(file) {}
-  // Line k (counted from the file's first line) without its line end.
-  std::string_view line(const std::vector<std::uint64_t>& starts, std::size_t k);
+  LineReader(const ResultFile& file, const LineIndex& index) : file_(file), index_(index) {}
+  // Line k (counted from the file's first line) without its line end, at
+  // most kMaxLineBytes of it.
+  std::string_view line(std::uint64_t k);
+  // Where line k starts (k == size(): the end of the file).
+  std::uint64_t startOf(std::uint64_t k);
 
  private:
+  // At least min(want, what the file has there) bytes from offset.
+  std::string_view bytesAt(std::uint64_t offset, std::size_t want);
+
   const ResultFile& file_;
+  const LineIndex& index_;
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_ = 0, length_ = 0;  // of the buffer, and of the piece in it
   std::uint64_t blockStart_ = 0;
+  std::uint64_t nextLine_ = ~std::uint64_t{0}, nextStart_ = 0;  // where the last line read ended
 };
 
 // Field `column` of a line (empty when the line has fewer).
@@ -72,18 +81,19 @@ struct RowFilter {
 
 // The rows (numbered from 0 after the header lines) that pass every filter,
 // in file order.
-std::vector<std::uint32_t> filterRows(const ResultFile& file, const std::vector<std::uint64_t>& starts,
+std::vector<std::uint32_t> filterRows(const ResultFile& file, const LineIndex& index,
                                       const std::vector<RowFilter>& filters);
 
-// Sorts the view by a column, numbers by value, stable: rows that compare
-// equal keep the order they had.
-void sortRows(const ResultFile& file, const std::vector<std::uint64_t>& starts, std::vector<std::uint32_t>& view,
-              std::size_t column, bool ascending);
+// Sorts the view by a column, numbers by value and texts by all their bytes
+// (unsigned: ASCII before Japanese), stable: rows that compare equal keep
+// the order they had.
+void sortRows(const ResultFile& file, const LineIndex& index, std::vector<std::uint32_t>& view, std::size_t column,
+              bool ascending);
 
 // The header lines and the rows of the view, in its order, into a new file
 // in the source's own bytes (code page 932, CR LF). False when it could not
 // be written.
-bool exportRows(const ResultFile& file, const std::vector<std::uint64_t>& starts,
-                const std::vector<std::uint32_t>& view, const std::string& path);
+bool exportRows(const ResultFile& file, const LineIndex& index, const std::vector<std::uint32_t>& view,
+                const std::string& path);
 
 }  // namespace velmora
