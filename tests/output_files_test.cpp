@@ -12,6 +12,7 @@
 #include <fstream>
 #include <thread>
 
+#include "shell/messages.h"
 #include "shell/output_folder.h"
 #include "temp_dir.h"
 #include "text/cp932_file.h"
@@ -112,7 +113,8 @@ TEST_F(WindowTest, AFailedWriteKeepsThePreviousFileWhole) {
   for (const auto& c : kOutputs) EXPECT_EQ(readFile(c.file), "old results\r\n") << c.file;
   EXPECT_TRUE(unfinishedFiles().empty());
   std::size_t reports = 0;
-  for (const auto& box : form_.boxes()) reports += box.kind == ShownBox::Message && box.text == kCannotCreate;
+  for (const auto& box : form_.boxes())
+    reports += box.kind == ShownBox::Message && (box.text == kCannotCreate || box.text == kDiskFull);
   EXPECT_GE(reports, 5u);
 }
 

@@ -1,6 +1,12 @@
 #include <filesystem>
 #include <fstream>
 
+#ifndef _WIN32
+#include <sys/mount.h>
+#include <unistd.h>
+#endif
+
+#include "shell/messages.h"
 #include "temp_dir.h"
 #include "text/cp932.h"
 #include "window_fixture.h"
@@ -86,8 +92,31 @@ TEST_F(SearchWindowTest, AFullDiskIsNotReportedAsDone) {
   EXPECT_EQ(readFile("out.csv"), "finished search\r\n");
   ASSERT_EQ(boxes().size(), 2u);
   EXPECT_EQ(boxes()[1].kind, ShownBox::Message);
-  EXPECT_TRUE(boxes()[1].text.starts_with("出力用ファイルが作れません。"));
+  EXPECT_EQ(boxes()[1].text, kDiskFull);  // the cause, not another application
   EXPECT_EQ(form_.memoLines("CheckMemo").back(), "約98%完了");  // no closing line
+}
+
+// A folder that takes no file is named as such, before any question, for
+// the searches and the trace; a file held by something else keeps its text.
+TEST_F(SearchWindowTest, AReadOnlyFolderIsNamedAsTheCause) {
+  fs::create_directory("readonly");
+  // As root permissions do not stop a write: a read-only file system does.
+  const bool mounted = geteuid() == 0 && ::mount("tmpfs", "readonly", "tmpfs", MS_RDONLY, "size=64k") == 0;
+  if (!mounted && geteuid() == 0) GTEST_SKIP() << "no read-only mount here";
+  if (!mounted) fs::permissions("readonly", fs::perms::owner_read | fs::perms::owner_exec);
+  fs::current_path("readonly");
+  form_.click("Button5");
+  form_.click("Button8");
+  form_.type("ListSeed", "0");
+  form_.click("Button10");
+  fs::current_path("..");
+  if (mounted) ::umount("readonly");
+  else fs::permissions("readonly", fs::perms::owner_all);
+  ASSERT_EQ(boxes().size(), 3u);
+  for (const auto& box : boxes()) {
+    EXPECT_EQ(box.kind, ShownBox::Message);
+    EXPECT_EQ(box.text, kFolderReadOnly);
+  }
 }
 #endif
 

@@ -35,9 +35,9 @@ void appendTraceLine(std::string& out, u32 step, u32 s) {
   out.append(line, static_cast<std::size_t>(p - line));
 }
 
-bool writeSeedTrace(const std::string& path, u32 s) {
+OutputFailure writeSeedTrace(const std::string& path, u32 s) {
   Cp932File file;
-  if (!file.create(path)) return false;
+  if (!file.create(path)) return file.failure();
   // Lines go out in chunks, written in the background while the next is formatted.
   ChunkedOutput out(file, 1 << 16);
   for (u32 i = 0; i < kTraceLines; ++i) {
@@ -47,7 +47,7 @@ bool writeSeedTrace(const std::string& path, u32 s) {
     s = prngNext(s);
   }
   out.finish();
-  return file.close();
+  return file.close() ? OutputFailure::None : file.failure();
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rng/prng.h"
+#include "text/replacing_file.h"
 
 namespace velmora {
 
@@ -21,8 +22,8 @@ inline constexpr u32 kTraceLines = 65537;
 // "%07d回目,%08X,PID 0x%08X,%2d,%2d,%2d,%2d,%2d,%2d,(%08X)", in code page 932.
 void appendTraceLine(std::string& out, u32 step, u32 s);
 
-// Writes the 65,537 lines from s into the file; false when it cannot be
-// created or written.
-bool writeSeedTrace(const std::string& path, u32 s);
+// Writes the 65,537 lines from s into the file; None, or why it could not
+// be created or written.
+OutputFailure writeSeedTrace(const std::string& path, u32 s);
 
 }  // namespace velmora

@@ -36,14 +36,15 @@ void loopWithProgress(u32 first, u32 last, const char* format, const SearchRepor
 template <class Fill>
 SearchFileResult writeSearchFile(const std::string& path, const SearchReport& report, Fill&& fill) {
   Cp932File file;
-  if (!file.create(path)) return SearchFileResult::CannotCreate;
+  if (!file.create(path)) return {SearchFileResult::CannotCreate, file.failure()};
   file.writeLine(kPidSearchHeader);
   file.flush();
   if (report.started) report.started();
   ChunkedOutput rows(file, kChunkBytes);
   fill(rows);
   rows.finish();
-  return file.close() ? SearchFileResult::Written : SearchFileResult::Incomplete;
+  if (!file.close()) return {SearchFileResult::Incomplete, file.failure()};
+  return {SearchFileResult::Written};
 }
 
 }  // namespace

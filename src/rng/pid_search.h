@@ -16,6 +16,7 @@
 #include "rng/patterns.h"
 #include "rng/prng.h"
 #include "rng/traits.h"
+#include "text/replacing_file.h"
 
 namespace velmora {
 
@@ -99,10 +100,14 @@ struct SearchReport {
   std::function<void(const std::string&)> progress;  // a progress line
 };
 
-enum class SearchFileResult {
-  Written,       // every row is in the file, which replaced the old one
-  CannotCreate,  // nothing was written; the old file is as it was
-  Incomplete,    // the file did not take every row; the old file is as it was
+struct SearchFileResult {
+  enum Kind {
+    Written,       // every row is in the file, which replaced the old one
+    CannotCreate,  // nothing was written; the old file is as it was
+    Incomplete,    // the file did not take every row; the old file is as it was
+  } kind;
+  OutputFailure failure = OutputFailure::None;  // why, when not written
+  bool operator==(Kind k) const { return kind == k; }
 };
 
 // The whole shiny search: high halves 1 to 65535, eight PIDs each, with a

@@ -31,7 +31,8 @@ void TForm1::Button13Click() {}  // a test button that does nothing
 
 // The trace of 65,537 states from the seed into seed.txt.
 void TForm1::Button10Click() {
-  if (!writeSeedTrace("seed.txt", readU32(ctl::ListSeed))) form_.showMessage(kCannotCreateFile);
+  if (const OutputFailure failure = writeSeedTrace("seed.txt", readU32(ctl::ListSeed)); failure != OutputFailure::None)
+    form_.showMessage(outputFailureMessage(failure));
 }
 
 // The ten states before the seed.

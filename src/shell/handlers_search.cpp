@@ -51,9 +51,10 @@ void TForm1::runSearch(const std::string& fileName, const std::string& closingLi
         addLine(ctl::CheckMemo, line);
         form_.refresh();
       }};
-  // A file that could not take every row is not reported as done.
-  if (write(fileName, report) != SearchFileResult::Written) {
-    form_.showMessage(kCannotCreateFile);
+  // A file that could not take every row is not reported as done, and the
+  // message names the cause when it is the folder or the disk.
+  if (const SearchFileResult result = write(fileName, report); result != SearchFileResult::Written) {
+    form_.showMessage(outputFailureMessage(result.failure));
     return;
   }
   form_.clearMemo(ctl::CheckMemo);
@@ -62,8 +63,8 @@ void TForm1::runSearch(const std::string& fileName, const std::string& closingLi
 
 // The shiny search.
 void TForm1::Button5Click() {
-  if (!canReplaceFile("out.csv")) {
-    form_.showMessage(kCannotCreateFile);
+  if (const OutputFailure failure = replaceCheck("out.csv"); failure != OutputFailure::None) {
+    form_.showMessage(outputFailureMessage(failure));
     return;
   }
   const TrainerIds ids = readTrainerIds(IdRange::SixteenBit);
@@ -80,8 +81,8 @@ void TForm1::Button5Click() {
 
 // The Restricted search over seeds 0 to 0xEFFF, with the filters above it.
 void TForm1::Button8Click() {
-  if (!canReplaceFile("Restricted.csv")) {
-    form_.showMessage(kCannotCreateFile);
+  if (const OutputFailure failure = replaceCheck("Restricted.csv"); failure != OutputFailure::None) {
+    form_.showMessage(outputFailureMessage(failure));
     return;
   }
   if (!form_.confirm("Restricted個体値検索処理を開始します\n"

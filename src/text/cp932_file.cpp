@@ -17,12 +17,13 @@ bool Cp932File::create(const std::string& path) {
   stopWriter();
   file_.abandon();
   failed_ = false;
+  writeError_ = 0;
   return file_.open(path);
 }
 
 void Cp932File::writeNow(std::string_view bytes) {
   if (failed_) return;  // the file is lost already: no point filling the disk further
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_.stream()) != bytes.size()) failed_ = true;
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_.stream()) != bytes.size()) fail();
 }
 
 void Cp932File::writeRaw(std::string_view cp932) {
@@ -66,7 +67,18 @@ void Cp932File::flush() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return pending_.empty(); });
   }
-  if (std::fflush(file_.stream()) != 0) failed_ = true;
+  if (std::fflush(file_.stream()) != 0) fail();
+}
+
+void Cp932File::fail() {
+  int none = 0;
+  writeError_.compare_exchange_strong(none, errno);
+  failed_ = true;
+}
+
+OutputFailure Cp932File::failure() const {
+  if (const int error = writeError_.load()) return writeFailureOf(error);
+  return failed_ && file_.failure() == OutputFailure::None ? OutputFailure::WriteFailed : file_.failure();
 }
 
 void Cp932File::writeLine(std::string_view utf8) {

@@ -47,8 +47,11 @@ class Cp932File {
   // place of the old one; false when anything failed to reach the file, and
   // then the old file is left as it was.
   bool close();
+  // Why create or close failed.
+  OutputFailure failure() const;
 
  private:
+  void fail();  // a write failed: errno says why
   void writeNow(std::string_view bytes);
   void drain();
   // Lets the background writer finish what is pending and end.
@@ -56,6 +59,7 @@ class Cp932File {
 
   ReplacingFile file_;
   std::atomic<bool> failed_ = false;  // set by the writer thread too
+  std::atomic<int> writeError_ = 0;   // errno of the first failed write
   std::thread writer_;
   std::mutex mutex_;
   std::condition_variable changed_;

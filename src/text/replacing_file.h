@@ -9,6 +9,7 @@
 // a file that cannot be created, found without opening it, so nothing hangs.
 #pragma once
 
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -22,9 +23,32 @@ inline constexpr const char* kUnfinishedMarker = ".velmora-unfinished-";
 // end, even to a target that does not exist yet. Nothing when the links loop.
 std::optional<std::string> outputTarget(const std::string& name);
 
+// Why an output could not be written, so that the window names the cause.
+enum class OutputFailure {
+  None,
+  Unavailable,     // the name is held by something that is not a writable file, or the file is in use
+  FolderReadOnly,  // the folder takes no new file
+  DiskFull,        // the disk, the user's quota or the file size limit ran out
+  WriteFailed,     // any other error of the disk
+};
+
+// What the C library's error number of a failed write says.
+inline OutputFailure writeFailureOf(int error) {
+  switch (error) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case EFBIG: return OutputFailure::DiskFull;
+    case EROFS: return OutputFailure::FolderReadOnly;
+    default: return OutputFailure::WriteFailed;
+  }
+}
+
 // Whether an output of this name could be written and put in place now,
-// found without changing anything on the disk for good.
-bool canReplaceFile(const std::string& name);
+// found without changing anything on the disk for good, and if not, why.
+OutputFailure replaceCheck(const std::string& name);
+inline bool canReplaceFile(const std::string& name) { return replaceCheck(name) == OutputFailure::None; }
 
 class ReplacingFile {
  public:
@@ -44,9 +68,12 @@ class ReplacingFile {
   bool commit();
   // Removes the temporary file; the target is untouched.
   void abandon();
+  // Why open or commit failed.
+  OutputFailure failure() const { return failure_; }
 
  private:
   std::FILE* stream_ = nullptr;
+  OutputFailure failure_ = OutputFailure::None;
   std::string target_, temporary_;
 };
 

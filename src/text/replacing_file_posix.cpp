@@ -35,6 +35,19 @@ std::string randomSuffix() {
   return suffix;
 }
 
+// Why the temporary file could not be made: the folder, the disk, or else
+// something in the way.
+OutputFailure createFailureOf(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS: return OutputFailure::FolderReadOnly;
+    case ENOSPC:
+    case EDQUOT: return OutputFailure::DiskFull;
+    default: return OutputFailure::Unavailable;
+  }
+}
+
 // A new file beside the target, created with the usual permissions (0666
 // less the umask); its descriptor, or -1.
 int createTemporary(const std::string& target, std::string& temporary) {
@@ -72,27 +85,29 @@ std::optional<std::string> outputTarget(const std::string& name) {
   return std::nullopt;
 }
 
-bool canReplaceFile(const std::string& name) {
+OutputFailure replaceCheck(const std::string& name) {
   const auto target = outputTarget(name);
   struct stat existing;
   bool exists = false;
-  if (!target || !replaceable(*target, existing, exists)) return false;
+  if (!target || !replaceable(*target, existing, exists)) return OutputFailure::Unavailable;
   std::string temporary;
   const int fd = createTemporary(*target, temporary);
-  if (fd < 0) return false;
+  if (fd < 0) return createFailureOf(errno);
   ::close(fd);
   ::unlink(temporary.c_str());
-  return true;
+  return OutputFailure::None;
 }
 
 bool ReplacingFile::open(const std::string& name) {
   abandon();
+  failure_ = OutputFailure::Unavailable;
   const auto target = outputTarget(name);
   struct stat existing;
   bool exists = false;
   if (!target || !replaceable(*target, existing, exists)) return false;
   const int fd = createTemporary(*target, temporary_);
   if (fd < 0) {
+    failure_ = createFailureOf(errno);
     temporary_.clear();
     return false;
   }
@@ -104,18 +119,25 @@ bool ReplacingFile::open(const std::string& name) {
     return false;
   }
   target_ = *target;
+  failure_ = OutputFailure::None;
   return true;
 }
 
 bool ReplacingFile::commit() {
   if (!stream_) return false;
-  bool ok = std::fflush(stream_) == 0;
+  int error = 0;
+  const auto failed = [&] {
+    if (error == 0) error = errno;
+    return false;
+  };
+  bool ok = std::fflush(stream_) == 0 || failed();
   // A file system that cannot sync (EINVAL) has nothing more to write out.
-  if (ok && ::fsync(::fileno(stream_)) != 0 && errno != EINVAL) ok = false;
-  if (std::fclose(stream_) != 0) ok = false;
+  if (ok && ::fsync(::fileno(stream_)) != 0 && errno != EINVAL) ok = failed();
+  if (std::fclose(stream_) != 0) ok = ok && failed();
   stream_ = nullptr;
-  if (ok && ::rename(temporary_.c_str(), target_.c_str()) != 0) ok = false;
+  if (ok && ::rename(temporary_.c_str(), target_.c_str()) != 0) ok = failed();
   if (!ok) {
+    failure_ = writeFailureOf(error);
     abandon();
     return false;
   }

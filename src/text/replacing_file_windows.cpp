@@ -38,27 +38,39 @@ HANDLE createTemporary(const std::string& target, std::string& temporary) {
   return INVALID_HANDLE_VALUE;
 }
 
+OutputFailure createFailureOf(DWORD error) {
+  switch (error) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT: return OutputFailure::FolderReadOnly;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return OutputFailure::DiskFull;
+    default: return OutputFailure::Unavailable;
+  }
+}
+
 }  // namespace
 
 // Windows has no symbolic links in the players' folders to speak of: the
 // name is the target.
 std::optional<std::string> outputTarget(const std::string& name) { return name; }
 
-bool canReplaceFile(const std::string& name) {
-  if (!replaceable(name)) return false;
+OutputFailure replaceCheck(const std::string& name) {
+  if (!replaceable(name)) return OutputFailure::Unavailable;
   std::string temporary;
   const HANDLE h = createTemporary(name, temporary);
-  if (h == INVALID_HANDLE_VALUE) return false;
+  if (h == INVALID_HANDLE_VALUE) return createFailureOf(GetLastError());
   CloseHandle(h);
   DeleteFileW(widePath(temporary).c_str());
-  return true;
+  return OutputFailure::None;
 }
 
 bool ReplacingFile::open(const std::string& name) {
   abandon();
+  failure_ = OutputFailure::Unavailable;
   if (!replaceable(name)) return false;
   const HANDLE h = createTemporary(name, temporary_);
   if (h == INVALID_HANDLE_VALUE) {
+    failure_ = createFailureOf(GetLastError());
     temporary_.clear();
     return false;
   }
@@ -71,6 +83,7 @@ bool ReplacingFile::open(const std::string& name) {
     return false;
   }
   target_ = name;
+  failure_ = OutputFailure::None;
   return true;
 }
 
@@ -84,6 +97,7 @@ bool ReplacingFile::commit() {
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     ok = false;
   if (!ok) {
+    failure_ = writeFailureOf(errno);
     abandon();
     return false;
   }
