@@ -113,6 +113,7 @@ ViewerWindow::ViewerWindow(Form* mainForm, QWidget* parent)
   view_->setSortingEnabled(true);
   view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);  // file order until a header is clicked
   view_->horizontalHeader()->setSortIndicatorShown(false);
+  view_->horizontalHeader()->setStretchLastSection(true);  // a plain line uses the whole width
   view_->installEventFilter(this);
   view_->setAcceptDrops(false);
   auto* save = new QPushButton(QStringLiteral("表示中の行を保存…"), this);
