@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <tuple>
 
 #include "dp/iv_seeds.h"
 #include "dp/mt19937.h"

@@ -104,7 +104,7 @@ void addCalibrate(Program& p) {
       const auto flips = parseFlips(a->match);
       if (!flips) throw UsageError("--match must be a sequence of H and T (or 表 and 裏): " + a->match);
       if (flips->size() > static_cast<std::size_t>(r.flipCount))
-        throw UsageError(strprintf("--match has %zu flips, more than --flips %d", flips->size(), r.flipCount));
+        throw UsageError(strprintf("--match has %d flips, more than --flips %d", static_cast<int>(flips->size()), r.flipCount));
       r.flipPrefix = *flips;
     }
     io.out << "date,time,delay,seed,flips\n";
