@@ -53,9 +53,10 @@ ProgressLine::~ProgressLine() {
 Program::Program(Io io)
     : io_(io),
       usages_(std::make_shared<std::map<std::string, std::string>>()),
-      app_(std::make_unique<CLI::App>("velmora-cli: the window's logic without a display, and the timing tools "
-                                      "of Diamond, Pearl and Platinum as subcommands that print UTF-8 CSV.",
-                                      "velmora-cli")) {
+      app_(std::make_unique<CLI::App>(
+          "velmora-cli: the window's logic without a display, and the Diamond and Pearl timing tools as "
+          "subcommands that print UTF-8 CSV.",
+          "velmora-cli")) {
   app_->formatter(std::make_shared<HelpFormatter>(usages_));
   app_->require_subcommand(1);
   app_->add_flag("--version")->description("print the version and exit");  // answered before parsing; listed for the help

@@ -150,6 +150,7 @@ bool ResultFileModel::exportView(const std::string& path) const {
 }
 
 QStringList ResultFileModel::rowTexts(std::uint64_t r) const {
+  if (!file_ || r >= rows()) return {};
   const std::uint64_t row = fileRow(r);
   if (const auto it = cache_.find(row); it != cache_.end()) return it->second;
   if (cache_.size() >= kCachedRows) cache_.clear();
