@@ -4,6 +4,10 @@
 // over advances 0-10,000 under 50 ms.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "dp/iv_seeds.h"
 #include "dp/seed_times.h"
 #include "dp/trainer_ids.h"
@@ -65,6 +69,30 @@ void BM_TrainerIdFinder60SecondsBy10000Delays(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(findTrainerIds(s));
 }
 BENCHMARK(BM_TrainerIdFinder60SecondsBy10000Delays)->Unit(benchmark::kMillisecond);
+
+// Target: 中止 takes effect within 100 ms at any range. The widest initial
+// seed search there is (every IV 0-31, advances 0-10,000,000, every low half)
+// is cancelled after it has run 50 ms; the time is from the cancel to the
+// search's return.
+void BM_CancelOfTheWidestInitialSeedSearch(benchmark::State& state) {
+  InitialSeedRequest request;
+  request.maxAdvance = 10000000;
+  request.minLowHalf = 0;
+  request.maxLowHalf = 0xFFFF;
+  for (auto _ : state) {
+    std::atomic<bool> cancel = false;
+    SearchControl control;
+    control.cancel = &cancel;
+    std::chrono::steady_clock::time_point cancelled;
+    std::thread search([&] { forEachInitialSeed(IvRanges{}, std::nullopt, request, [](const InitialSeed&) {}, control); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    cancelled = std::chrono::steady_clock::now();
+    cancel = true;
+    search.join();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - cancelled).count());
+  }
+}
+BENCHMARK(BM_CancelOfTheWidestInitialSeedSearch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace velmora
