@@ -71,10 +71,14 @@ bool LineIndexer::step(LineIndex& out, std::size_t bytes) {
 
 std::string_view LineReader::bytesAt(std::uint64_t offset, std::size_t want) {
   const std::uint64_t blockEnd = blockStart_ + length_;
-  if (offset >= blockStart_ && offset + want <= blockEnd)
-    return {buffer_.get() + (offset - blockStart_), want};
-  const bool onward = offset >= blockStart_ && offset - blockStart_ < 2 * kBlockBytes;  // reading in order
-  const std::size_t size = std::max(want, onward ? kBlockBytes : kNearBytes);
+  if (offset >= blockStart_ && offset <= blockEnd && (offset + want <= blockEnd || blockEnd >= file_.size()))
+    return {buffer_.get() + (offset - blockStart_), static_cast<std::size_t>(std::min<std::uint64_t>(want, blockEnd - offset))};
+  // Reading on from the last piece doubles the next piece, up to
+  // kBlockBytes: a pass over the file reads large pieces, a screen of rows
+  // small ones.
+  const bool onward = length_ > 0 && offset >= blockStart_ && offset <= blockEnd;
+  pieceBytes_ = onward ? std::min(pieceBytes_ * 2, kBlockBytes) : kNearBytes;
+  const std::size_t size = std::max(want, pieceBytes_);
   if (capacity_ < size) {
     buffer_ = std::make_unique_for_overwrite<char[]>(size);
     capacity_ = size;

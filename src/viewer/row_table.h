@@ -41,8 +41,8 @@ class LineIndexer {
 };
 
 // Reads lines through one buffer: lines in ascending order cost one read per
-// few megabytes; a line out of order costs a read of at most a few dozen
-// kilobytes from its checkpoint.
+// few megabytes (the pieces grow as the reading goes on); a line out of
+// order costs a read of some tens of kilobytes from its checkpoint.
 class LineReader {
  public:
   LineReader(const ResultFile& file, const LineIndex& index) : file_(file), index_(index) {}
@@ -60,6 +60,7 @@ class LineReader {
   const LineIndex& index_;
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_ = 0, length_ = 0;  // of the buffer, and of the piece in it
+  std::size_t pieceBytes_ = 0;             // of the last piece read
   std::uint64_t blockStart_ = 0;
   std::uint64_t nextLine_ = ~std::uint64_t{0}, nextStart_ = 0;  // where the last line read ended
 };
