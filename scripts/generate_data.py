@@ -1,0 +1,316 @@
+#!/usr/bin/env python3
+"""Turns the vendored PokeAPI tables (data/pokeapi) into the read-only C++
+tables of src/data/pokedata_tables.cpp: species as of Generations 3-4, the
+places of each game and their encounter slots.
+
+    python3 scripts/generate_data.py           # writes the file
+    python3 scripts/generate_data.py --check   # exit 1 if the file is stale
+
+The file is kept in the repository, so a build needs no Python; a test runs
+--check so that a change of the tables or of this script cannot go unseen.
+"""
+import csv
+import os
+import sys
+from collections import defaultdict
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SOURCE = os.path.join(ROOT, "data", "pokeapi")
+OUTPUT = os.path.join(ROOT, "src", "data", "pokedata_tables.cpp")
+
+EN, JA_KANA, JA = "9", "1", "11"
+GENERATION = 4  # stats, types and abilities as of this generation
+GAMES = {7: "Ruby", 8: "Sapphire", 9: "Emerald", 10: "FireRed", 11: "LeafGreen",
+         12: "Diamond", 13: "Pearl", 14: "Platinum", 15: "HeartGold", 16: "SoulSilver"}
+GAME_ORDER = list(GAMES)
+# Encounter kinds in Velmora's order, from the source's encounter methods
+# (the Bug-Catching Contest is walking with its condition).
+KINDS = {1: 0, 5: 1, 2: 2, 3: 3, 4: 4, 6: 5, 7: 6}
+BUG_CONTEST = 7
+GENDER_THRESHOLDS = {-1: 255, 0: 0, 1: 31, 2: 63, 4: 127, 6: 191, 8: 254}
+
+# The conditions a player sets, packed into 16 bits: (shift, {value: code}).
+# Code 0 is "any"; the others are what the Velmora API names.
+SETTABLE = {
+    "time": (0, {"time-morning": 1, "time-day": 2, "time-night": 3}),
+    "swarm": (2, {"swarm-yes": 1, "swarm-no": 2}),
+    "radar": (4, {"radar-on": 1, "radar-off": 2}),
+    "slot2": (6, {"slot2-none": 1, "slot2-ruby": 2, "slot2-sapphire": 3, "slot2-emerald": 4,
+                  "slot2-firered": 5, "slot2-leafgreen": 6}),
+    "radio": (9, {"radio-off": 1, "radio-hoenn": 2, "radio-sinnoh": 3}),
+    "headbutt-tree": (11, {"headbutt-tree-common": 1, "headbutt-tree-rare": 2, "headbutt-tree-secret": 3}),
+}
+
+
+def rows(name):
+    with open(os.path.join(SOURCE, name + ".csv"), encoding="utf-8", newline="") as f:
+        return list(csv.DictReader(f))
+
+
+def cpp_string(text):
+    out = '"'
+    for ch in text:
+        if ch in '"\\':
+            out += "\\" + ch
+        elif ord(ch) < 0x20:
+            out += "\\x%02x" % ord(ch)
+        else:
+            out += ch
+    return out + '"'
+
+
+def as_of_generation(current, past, key):
+    """The value as of GENERATION: a past row holds until its generation, so
+    the past row of the lowest generation at or after GENERATION wins."""
+    best = {}
+    for r in past:
+        g = int(r["generation_id"])
+        if g >= GENERATION:
+            k = key(r)
+            if k not in best or g < best[k][0]:
+                best[k] = (g, r)
+    merged = dict(current)
+    for k, (_, r) in best.items():
+        merged[k] = r
+    return merged
+
+
+def names_by(table, id_field, languages=(JA, JA_KANA)):
+    out = {}
+    for lang in reversed(languages):
+        for r in table:
+            if r["local_language_id"] == lang and r["name"]:
+                out[r[id_field]] = r["name"]
+    return out
+
+
+def species_tables():
+    en = names_by(rows("pokemon_species_names"), "pokemon_species_id", (EN,))
+    ja = names_by(rows("pokemon_species_names"), "pokemon_species_id")
+    gender = {r["id"]: int(r["gender_rate"]) for r in rows("pokemon_species")}
+    pokemon_of = {r["species_id"]: r["id"] for r in rows("pokemon") if r["is_default"] == "1"}
+    stats = as_of_generation({(r["pokemon_id"], r["stat_id"]): r for r in rows("pokemon_stats")},
+                             rows("pokemon_stats_past"), lambda r: (r["pokemon_id"], r["stat_id"]))
+    current_types = defaultdict(dict)
+    for r in rows("pokemon_types"):
+        current_types[r["pokemon_id"]][r["slot"]] = r["type_id"]
+    past_types = defaultdict(lambda: defaultdict(dict))
+    for r in rows("pokemon_types_past"):
+        past_types[r["pokemon_id"]][int(r["generation_id"])][r["slot"]] = r["type_id"]
+    abilities = as_of_generation({(r["pokemon_id"], r["slot"]): r for r in rows("pokemon_abilities")},
+                                 rows("pokemon_abilities_past"), lambda r: (r["pokemon_id"], r["slot"]))
+    out = []
+    for number in range(1, 494):
+        s = str(number)
+        p = pokemon_of[s]
+        base = [int(stats[(p, str(k))]["base_stat"]) for k in range(1, 7)]
+        # A past type set replaces the whole set (Clefairy: Normal, not Fairy).
+        types = current_types[p]
+        later = sorted(g for g in past_types[p] if g >= GENERATION)
+        if later:
+            types = past_types[p][later[0]]
+        t1 = int(types["1"])
+        t2 = int(types.get("2", types["1"]))
+        ab = []
+        for slot in ("1", "2"):
+            r = abilities.get((p, slot))
+            ab.append(int(r["ability_id"]) if r and r["ability_id"] else 0)
+        out.append((number, ja[s], en[s], base, GENDER_THRESHOLDS[gender[s]], t1, t2, ab))
+    return out
+
+
+def route_number(identifier):
+    parts = identifier.split("-")
+    if len(parts) >= 2 and parts[-2] == "route" and parts[-1].isdigit():
+        return int(parts[-1])
+    return None
+
+
+def encounter_tables():
+    slots = {r["id"]: r for r in rows("encounter_slots")}
+    values = {r["id"]: r for r in rows("encounter_condition_values")}
+    condition_names = {r["id"]: r["identifier"] for r in rows("encounter_conditions")}
+    defaults = defaultdict(set)
+    for v in values.values():
+        if v["is_default"] == "1":
+            defaults[condition_names[v["encounter_condition_id"]]].add(v["identifier"])
+    conditions_of = defaultdict(dict)
+    for r in rows("encounter_condition_value_map"):
+        v = values[r["encounter_condition_value_id"]]
+        conditions_of[r["encounter_id"]][condition_names[v["encounter_condition_id"]]] = v["identifier"]
+
+    # (game, area, kind) -> slot -> [(encounter id, species, min, max, conditions)]
+    tables = defaultdict(lambda: defaultdict(list))
+    slot_count = {}
+    for e in rows("encounters"):
+        game = int(e["version_id"])
+        slot = slots[e["encounter_slot_id"]]
+        method = int(slot["encounter_method_id"])
+        if game not in GAMES or method not in KINDS:
+            continue
+        conds = dict(conditions_of[e["id"]])
+        kind = KINDS[method]
+        contest = conds.pop("bug-catching-contest", None)
+        if contest == "bug-catching-contest-yes":
+            kind = BUG_CONTEST
+        key = (game, int(e["location_area_id"]), kind)
+        index = int(slot["slot"]) - 1  # the source counts from 1
+        tables[key][index].append((int(e["id"]), int(e["pokemon_id"]), int(e["min_level"]),
+                                   int(e["max_level"]), conds))
+        slot_count[key] = max(slot_count.get(key, 0), index + 1)
+
+    # Conditions no option sets take the data set's default value, or, where
+    # a slot has no row with a default value, the value of its first row.
+    resolved = {}
+    for key, by_slot in tables.items():
+        out = []
+        for index in sorted(by_slot):
+            candidates = by_slot[index]
+            chosen = {}
+            for c in {c for _, _, _, _, conds in candidates for c in conds if c not in SETTABLE}:
+                having = [conds[c] for _, _, _, _, conds in sorted(candidates) if c in conds]
+                default = [v for v in having if v in defaults[c]]
+                chosen[c] = default[0] if default else having[0]
+            for eid, species, lo, hi, conds in sorted(candidates):
+                if any(conds[c] != chosen[c] for c in conds if c not in SETTABLE):
+                    continue
+                when = 0
+                for c, v in conds.items():
+                    if c in SETTABLE:
+                        shift, codes = SETTABLE[c]
+                        when |= codes[v] << shift
+                out.append((index, species, lo, hi, when))
+        resolved[key] = out
+    return resolved, slot_count
+
+
+def place_tables(used_areas):
+    areas = {r["id"]: r for r in rows("location_areas")}
+    locations = {r["id"]: r for r in rows("locations")}
+    loc_en = names_by(rows("location_names"), "location_id", (EN,))
+    loc_ja = names_by(rows("location_names"), "location_id")
+    area_en = names_by(rows("location_area_prose"), "location_area_id", (EN,))
+    area_ja = names_by(rows("location_area_prose"), "location_area_id")
+    areas_of = defaultdict(int)
+    for a in areas.values():
+        areas_of[a["location_id"]] += 1
+    out = {}
+    missing = 0
+    for area in sorted(used_areas):
+        a = areas[str(area)]
+        loc = a["location_id"]
+        en = loc_en.get(loc, locations[loc]["identifier"])
+        ja = loc_ja.get(loc)
+        if ja is None:
+            number = route_number(locations[loc]["identifier"])
+            ja = "%d番道路" % number if number is not None else None
+        several = areas_of[loc] > 1
+        suffix_en = area_en.get(str(area)) if several else None
+        if suffix_en and suffix_en != en:
+            en_name = "%s (%s)" % (en, suffix_en)
+        else:
+            en_name = en
+        if ja is None:
+            missing += 1
+            ja_name = en_name
+        elif suffix_en and suffix_en != en:
+            ja_name = "%s (%s)" % (ja, area_ja.get(str(area), suffix_en))
+        else:
+            ja_name = ja
+        out[area] = (en_name, ja_name)
+    return out, missing
+
+
+def generate():
+    species = species_tables()
+    tables, slot_count = encounter_tables()
+    places, missing = place_tables({area for _, area, _ in tables})
+    rates = {}
+    for r in rows("location_area_encounter_rates"):
+        method = int(r["encounter_method_id"])
+        if method in KINDS:
+            rates[(int(r["version_id"]), int(r["location_area_id"]), KINDS[method])] = int(r["rate"])
+    type_ids = {r["id"]: r["identifier"] for r in rows("types")}
+    ability_en = names_by(rows("ability_names"), "ability_id", (EN,))
+    ability_ja = names_by(rows("ability_names"), "ability_id")
+    max_ability = max(max(s[7]) for s in species)
+
+    lines = []
+    w = lines.append
+    w("// Generated by scripts/generate_data.py from data/pokeapi (PokeAPI's tables,")
+    w("// see data/pokeapi/SOURCE.md). Do not edit: run the script again.")
+    w("// Places without a Japanese name in the source: %d (their English name stands)." % missing)
+    w('#include "data/pokedata_tables.h"')
+    w("")
+    w("namespace velmora::data::tables {")
+    w("")
+    w("const char* const kTypeIds[] = {%s};" % ", ".join(
+        cpp_string(type_ids[str(t)]) for t in range(1, 19)))
+    w("")
+    w("const AbilityRecord kAbilities[] = {")
+    w('    {"", ""},')
+    for a in range(1, max_ability + 1):
+        w("    {%s, %s}," % (cpp_string(ability_ja.get(str(a), ability_en[str(a)])), cpp_string(ability_en[str(a)])))
+    w("};")
+    w("const int kAbilityCount = %d;" % (max_ability + 1))
+    w("")
+    w("const SpeciesRecord kSpecies[] = {")
+    for number, ja, en, base, threshold, t1, t2, ab in species:
+        w("    {%s, %s, {%s}, %d, %d, %d, {%d, %d}}," % (
+            cpp_string(ja), cpp_string(en), ", ".join(map(str, base)), threshold, t1, t2, ab[0], ab[1]))
+    w("};")
+    w("const int kSpeciesCount = %d;" % len(species))
+    w("")
+    area_ids = sorted(places)
+    w("const PlaceRecord kPlaces[] = {")
+    for area in area_ids:
+        en, ja = places[area]
+        w("    {%d, %s, %s}," % (area, cpp_string(en), cpp_string(ja)))
+    w("};")
+    w("const int kPlaceCount = %d;" % len(area_ids))
+    w("")
+    place_index = {area: k for k, area in enumerate(area_ids)}
+    keys = sorted(tables, key=lambda k: (GAME_ORDER.index(k[0]), k[1], k[2]))
+    w("const EncounterRow kEncounterRows[] = {")
+    first = {}
+    count = 0
+    for key in keys:
+        first[key] = count
+        chunk = []
+        for index, species_number, lo, hi, when in tables[key]:
+            chunk.append("{%d, %d, %d, %d, %d}" % (species_number, index, lo, hi, when))
+        count += len(chunk)
+        for k in range(0, len(chunk), 6):
+            w("    " + ", ".join(chunk[k:k + 6]) + ",")
+    w("};")
+    w("")
+    w("const EncounterTableRecord kEncounterTables[] = {")
+    for key in keys:
+        game, area, kind = key
+        rate = rates.get((game, area, kind if kind != BUG_CONTEST else 0), 0)
+        w("    {%d, %d, %d, %d, %d, %d, %d}," % (
+            GAME_ORDER.index(game), kind, place_index[area], slot_count[key], rate, first[key],
+            len(tables[key])))
+    w("};")
+    w("const int kEncounterTableCount = %d;" % len(keys))
+    w("")
+    w("}  // namespace velmora::data::tables")
+    return "\n".join(lines) + "\n", missing
+
+
+def main():
+    text, missing = generate()
+    if "--check" in sys.argv:
+        with open(OUTPUT, encoding="utf-8") as f:
+            if f.read() != text:
+                print("src/data/pokedata_tables.cpp is stale: run python3 scripts/generate_data.py", file=sys.stderr)
+                return 1
+        return 0
+    with open(OUTPUT, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+    print("wrote %s (%d places without a Japanese name)" % (os.path.relpath(OUTPUT, ROOT), missing))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
