@@ -267,8 +267,9 @@ CliRun cliInto(std::size_t room, std::vector<std::string> args, std::size_t* off
   return {status, "", err.str()};
 }
 
-const std::vector<std::string> kSubcommands = {"seed-to-time", "calibrate", "coin-flips", "current-seeds",
-                                               "initial-seeds", "ids", "find-ids", "chatot", "iv-ranges"};
+const std::vector<std::string> kSubcommands = {"seed-to-time", "calibrate",  "coin-flips", "current-seeds",
+                                               "initial-seeds", "ids",        "find-ids",   "chatot",
+                                               "iv-ranges",    "species",    "encounters", "locations"};
 
 TEST(CliHelp, ListsEverySubcommandAndEachHasItsOwn) {
   const CliRun help = cli({"--help"});
@@ -390,6 +391,54 @@ TEST(CliOutput, TheBinaryReportsAFullDiskAndStopsAtAClosedPipe) {
             1);
 }
 #endif
+
+TEST(CliData, SpeciesEncountersAndLocations) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"species", "25"},
+       "number,name_ja,name_en,hp,atk,def,spa,spd,spe,gender_threshold,type1,type2\n"
+       "25,ピカチュウ,Pikachu,35,55,30,50,40,90,127,electric,\n"},
+      {{"species", "コイル"}, "number,name_ja,name_en,hp,atk,def,spa,spd,spe,gender_threshold,type1,type2\n"
+                            "81,コイル,Magnemite,25,35,70,95,55,45,255,electric,steel\n"},
+      {{"encounters", "--game", "platinum", "--location", "Route 222", "--encounter", "surf"},
+       "slot,species,name_ja,min_level,max_level\n0,72,メノクラゲ,30,40\n1,278,キャモメ,30,40\n2,73,ドククラゲ,30,50\n"
+       "3,73,ドククラゲ,30,50\n4,279,ペリッパー,30,50\n"},
+      {{"encounters", "--game", "platinum", "--location", "201番道路", "--encounter", "grass", "--swarm", "--radar"},
+       "slot,species,name_ja,min_level,max_level\n0,84,ドードー,2,2\n"},
+      {{"locations", "--game", "platinum"}, "number,name_en,name_ja,kinds\n1,Canalave City,Canalave City,surf old-rod"},
+      {{"iv-ranges", "--species", "ピカチュウ", "--nature", "がんばりや", "--stats", "50:110/75/50/70/60/110"},
+       "stat,min,max\nhp,"},
+  };
+  for (const auto& [args, expected] : cases) {
+    const CliRun r = cli(args);
+    EXPECT_EQ(r.status, 0) << args[0] << ": " << r.err;
+    EXPECT_TRUE(r.out.starts_with(expected)) << args[0] << ":\n" << r.out;
+  }
+  // A place whose name holds a comma is quoted.
+  EXPECT_NE(cli({"locations", "--game", "platinum"}).out.find(",\"Route 204 (Road 204 (south, towards Jubilife City))\","),
+            std::string::npos);
+  // --species gives the same answer as the base stats typed out.
+  EXPECT_EQ(cli({"iv-ranges", "--species", "25", "--nature", "0", "--stats", "50:110/75/50/70/60/110"}).out,
+            cli({"iv-ranges", "--base", "35/55/30/50/40/90", "--nature", "0", "--stats", "50:110/75/50/70/60/110"}).out);
+
+  const std::pair<std::vector<std::string>, const char*> bad[] = {
+      {{"species", "Pikachuu"}, "Pikachu, Pichu"},  // the nearest names
+      {{"species", "494"}, "SPECIES"},
+      {{"encounters", "--game", "platinum", "--location", "Rute 222", "--encounter", "grass"}, "Route 222"},
+      {{"encounters", "--game", "ruby", "--location", "Route 101", "--encounter", "surf"}, "it has grass"},
+      {{"encounters", "--game", "ruby", "--location", "Route 101", "--encounter", "grass", "--time", "day"}, "--time"},
+      {{"encounters", "--game", "crystal", "--location", "Route 1", "--encounter", "grass"}, "--game"},
+      {{"encounters", "--game", "ruby", "--location", "Route 101", "--encounter", "walk"}, "--encounter"},
+      {{"iv-ranges", "--nature", "0", "--stats", "5:1/1/1/1/1/1"}, "--species"},
+      {{"iv-ranges", "--base", "1/2/3/4/5/6", "--species", "1", "--nature", "0", "--stats", "5:1/1/1/1/1/1"}, "--species"},
+  };
+  for (const auto& [args, named] : bad) {
+    const CliRun r = cli(args);
+    EXPECT_EQ(r.status, 2) << args[0] << " " << named;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find(named), std::string::npos) << r.err;
+  }
+}
 
 }  // namespace
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli/arguments.h"
+#include "cli/data_commands.h"
 #include "cli/dp_commands.h"
 #include "shell/clock.h"
 #include "shell/controls.h"
@@ -164,6 +165,7 @@ void print(const MemoryForm& form, const std::string& name, std::ostream& out) {
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const CliOptions& options) {
   cli::Program program({out, err, options.progressLine});
   cli::addDpCommands(program);
+  cli::addDataCommands(program);
   if (args.empty()) {
     err << kShortUsage;
     return 2;

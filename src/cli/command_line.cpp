@@ -54,8 +54,8 @@ Program::Program(Io io)
     : io_(io),
       usages_(std::make_shared<std::map<std::string, std::string>>()),
       app_(std::make_unique<CLI::App>(
-          "velmora-cli: the window's logic without a display, and the Diamond and Pearl timing tools as "
-          "subcommands that print UTF-8 CSV.",
+          "velmora-cli: the window's logic without a display; the Diamond and Pearl timing tools and the "
+          "species and encounter data as subcommands that print UTF-8 CSV.",
           "velmora-cli")) {
   app_->formatter(std::make_shared<HelpFormatter>(usages_));
   app_->require_subcommand(1);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli/arguments.h"
+#include "data/pokedex.h"
 #include "dp/chatot.h"
 #include "dp/iv_seeds.h"
 #include "dp/mt19937.h"
@@ -287,6 +288,8 @@ void addChatot(Program& p) {
 void addIvRanges(Program& p) {
   struct Args {
     StatsToIvsRequest request;
+    bool base = false;
+    std::optional<int> species;
     std::optional<int> nature;
     std::vector<std::string> stats;
     std::string hiddenPower;
@@ -294,14 +297,26 @@ void addIvRanges(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("iv-ranges", "The IVs that levels and stats allow",
-                        "velmora-cli iv-ranges --base B/B/B/B/B/B --nature NAME --stats L:S/S/S/S/S/S [--stats ...]\n"
+                        "velmora-cli iv-ranges --base B/B/B/B/B/B|--species N|NAME --nature NAME\n"
+                        "                      --stats L:S/S/S/S/S/S [--stats ...]\n"
                         "                      [--evs E/E/E/E/E/E] [--hidden-power TYPE] [--format csv|ivs]\n"
                         "  The IVs each stat allows (HP, Atk, Def, SpA, SpD, Spe); --format ivs prints them in the\n"
-                        "  --ivs form of current-seeds. Prints stat,min,max.");
-  addOption<StatRow>(app, "--base", a->request.base,
-                     [](const std::string& text, const std::string& name) { return readStatRow(text, 1, 255, name); },
-                     "the six base stats", "B/B/B/B/B/B")
-      ->required();
+                        "  --ivs form of current-seeds. --species takes the species' base stats. Prints stat,min,max.");
+  CLI::Option* base = addOption<StatRow>(
+      app, "--base", a->request.base,
+      [a](const std::string& text, const std::string& name) {
+        a->base = true;
+        return readStatRow(text, 1, 255, name);
+      },
+      "the six base stats", "B/B/B/B/B/B");
+  CLI::Option* species = addOption<std::optional<int>>(
+      app, "--species", a->species,
+      [](const std::string& text, const std::string& name) -> std::optional<int> {
+        if (const auto s = data::findSpecies(text)) return s->number;
+        throw UsageError(name + ": no species " + text);
+      },
+      "a species (number or name): its base stats", "N|NAME");
+  base->excludes(species);
   addOption<std::optional<int>>(app, "--nature", a->nature, natureOf, "a nature's name or 0 to 24", "NATURE")
       ->required();
   addOption<StatRow>(app, "--evs", a->request.effort,
@@ -339,6 +354,8 @@ void addIvRanges(Program& p) {
       "csv (stat,min,max) or ivs (one line)", "csv|ivs");
   p.setRun("iv-ranges", [a, &io = p.io()] {
     StatsToIvsRequest r = a->request;
+    if (!a->base && !a->species) throw UsageError("--base or --species is required");
+    if (a->species) r.base = data::species(*a->species)->base;
     r.nature = *a->nature;
     const auto sets = possibleIvs(r);
     const auto ranges = ivRangesOf(sets);
