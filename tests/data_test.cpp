@@ -24,7 +24,7 @@ std::vector<Expected> slotsOf(Game game, std::string_view place, EncounterKind k
   const auto table = encounterTable(game, p->number, kind, s);
   if (!table) return {};
   std::vector<Expected> out;
-  for (const EncounterSlot& e : table->slots) {
+  for (const EncounterSlot& e : table->entries) {
     EXPECT_EQ(e.slot, static_cast<int>(out.size())) << place;  // every slot, in the game's order
     out.push_back({e.species, e.minLevel, e.maxLevel});
   }

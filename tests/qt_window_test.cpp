@@ -41,6 +41,8 @@
 #include "qt/main_window.h"
 #include "qt/qt_form.h"
 #include "qt/paged_table.h"
+#include "qt/place_picker.h"
+#include "qt/species_picker.h"
 #include "qt/result_file_model.h"
 #include "qt/result_table.h"
 #include "qt/viewer_window.h"
@@ -563,6 +565,40 @@ class QtWindowTest : public QObject {
     QVERIFY(viewer->message().contains("フォルダは開けません"));
     QVERIFY(model.rows() > 0);  // the open file stays shown
     viewer->close();
+  }
+
+  // The species picker fills the stats tab's base stats from a Japanese or
+  // English name or a number; the place picker lists a game's places.
+  void speciesAndPlacePickers() {
+    Program program(clock_);
+    program.main.dpWindowAction()->trigger();
+    StatsTab* stats = program.main.dpWindow()->statsTab();
+    SpeciesPicker* picker = stats->speciesPicker();
+    const auto bases = [&] {
+      QList<int> values;
+      for (int k = 0; k < 6; ++k) values << stats->findChild<QSpinBox*>(QStringLiteral("base%1").arg(k))->value();
+      return values;
+    };
+    for (const QString& typed : {QString("ピカチュウ"), QString("pikachu"), QString("25")}) {
+      picker->setSpecies(1);
+      picker->setFocus();
+      picker->lineEdit()->setText(typed);  // as typed (keyClicks sends Latin-1 only)
+      QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
+      QCOMPARE(picker->species(), 25);
+      QCOMPARE(bases(), (QList<int>{35, 55, 30, 50, 40, 90}));
+    }
+    stats->findChild<QSpinBox*>("base0")->setValue(36);  // still editable
+    QCOMPARE(picker->species(), 25);
+
+    PlacePicker places;
+    places.setGame(data::Game::Platinum);
+    QCOMPARE(static_cast<std::size_t>(places.count()), data::places(data::Game::Platinum).size());
+    const int route = data::findPlace(data::Game::Platinum, "Route 222")->number;
+    places.setPlace(route);
+    QCOMPARE(places.currentText(), QString("222番道路　Route 222"));
+    places.setGame(data::Game::Ruby);  // Ruby has no Route 222: nothing picked
+    QCOMPARE(places.place(), 0);
+    program.main.dpWindow()->close();
   }
 
   // Millions of empty lines: the table holds one page and its own scroll bar

@@ -142,7 +142,7 @@ void addEncounters(Program& p) {
                        " in " + game + "; it has " + kinds);
     }
     io.out << "slot,species,name_ja,min_level,max_level\n";
-    for (const data::EncounterSlot& e : table->slots)
+    for (const data::EncounterSlot& e : table->entries)
       io.out << e.slot << ',' << e.species << ',' << data::species(e.species)->nameJa << ',' << e.minLevel << ','
              << e.maxLevel << '\n';
     return 0;

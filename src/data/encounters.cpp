@@ -143,7 +143,7 @@ std::optional<EncounterTable> encounterTable(Game game, int place, EncounterKind
         bestConditions = conditions;
       }
     }
-    if (best) table.slots.push_back({slot, best->species, best->minLevel, best->maxLevel});
+    if (best) table.entries.push_back({slot, best->species, best->minLevel, best->maxLevel});
   }
   return table;
 }

@@ -59,7 +59,7 @@ struct EncounterSlot {
 
 struct EncounterTable {
   int rate = 0;  // the area's encounter rate, 0 where the source gives none
-  std::vector<EncounterSlot> slots;
+  std::vector<EncounterSlot> entries;  // not "slots": Qt takes that word as a macro
 };
 
 // The table of the kind at the place under the settings, or nothing when

@@ -13,9 +13,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "data/pokedex.h"
 #include "dp/stats_ivs.h"
 #include "qt/dp_window.h"
 #include "qt/result_table.h"
+#include "qt/species_picker.h"
 #include "rng/traits.h"
 
 namespace velmora {
@@ -36,6 +38,18 @@ QString ivList(const std::vector<int>& ivs) {
 }  // namespace
 
 StatsTab::StatsTab(QWidget* parent) : QWidget(parent) {
+  // Picking a species fills its base stats, which stay editable.
+  species_ = new SpeciesPicker(this);
+  species_->setObjectName("species");
+  species_->setMinimumWidth(260);
+  auto* speciesRow = new QHBoxLayout;
+  speciesRow->addWidget(new QLabel(tr("ポケモン"), this));
+  speciesRow->addWidget(species_);
+  speciesRow->addStretch(1);
+  connect(species_, &SpeciesPicker::speciesChosen, this, [this](int number) {
+    const auto s = data::species(number);
+    for (int k = 0; k < 6; ++k) base_[k]->setValue(s->base[static_cast<std::size_t>(k)]);
+  });
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel(QStringLiteral("種族値"), this), 1, 0);
   grid->addWidget(new QLabel(QStringLiteral("努力値"), this), 2, 0);
@@ -89,6 +103,7 @@ StatsTab::StatsTab(QWidget* parent) : QWidget(parent) {
                               {QStringLiteral("ありうる個体値")}});
 
   auto* layout = new QVBoxLayout(this);
+  layout->addLayout(speciesRow);
   layout->addLayout(grid);
   layout->addWidget(lines_);
   layout->addLayout(buttons);
@@ -151,6 +166,7 @@ void StatsTab::run() {
 }
 
 void StatsTab::save(QSettings& s) const {
+  s.setValue("dp/stats/species", species_->species());
   for (int k = 0; k < 6; ++k) {
     s.setValue(QStringLiteral("dp/stats/base%1").arg(k), base_[k]->value());
     s.setValue(QStringLiteral("dp/stats/effort%1").arg(k), effort_[k]->value());
@@ -167,6 +183,7 @@ void StatsTab::save(QSettings& s) const {
 }
 
 void StatsTab::restore(QSettings& s) {
+  species_->setSpecies(s.value("dp/stats/species", 0).toInt());  // then the stats as they were left
   for (int k = 0; k < 6; ++k) {
     base_[k]->setValue(s.value(QStringLiteral("dp/stats/base%1").arg(k), 100).toInt());
     effort_[k]->setValue(s.value(QStringLiteral("dp/stats/effort%1").arg(k), 0).toInt());

@@ -173,6 +173,7 @@ class StatsTab : public QWidget {
  public:
   explicit StatsTab(QWidget* parent = nullptr);
   void run();
+  class SpeciesPicker* speciesPicker() const { return species_; }
   void save(QSettings& s) const;
   void restore(QSettings& s);
   ResultTable* table() const { return table_; }
@@ -182,6 +183,7 @@ class StatsTab : public QWidget {
   void rangesChosen(const std::array<std::pair<int, int>, 6>& ranges);
 
  private:
+  class SpeciesPicker* species_;
   QSpinBox* base_[6];
   QSpinBox* effort_[6];
   QComboBox* nature_;

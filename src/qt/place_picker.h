@@ -1,0 +1,29 @@
+// A place picker for one game: its places with encounters, by Japanese name
+// (and English where it differs); typing filters the list.
+#pragma once
+
+#include <QComboBox>
+
+#include "data/encounters.h"
+
+namespace velmora {
+
+class PlacePicker : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit PlacePicker(QWidget* parent = nullptr);
+  void setGame(data::Game game);
+  data::Game game() const { return game_; }
+  // The place picked (its number), 0 for none.
+  int place() const { return currentIndex() >= 0 ? itemData(currentIndex()).toInt() : 0; }
+  // Picks the place of that number, when the game has it.
+  void setPlace(int number);
+
+ signals:
+  void placeChosen(int number);
+
+ private:
+  data::Game game_ = data::Game::Diamond;
+};
+
+}  // namespace velmora
