@@ -22,7 +22,20 @@ std::string csvField(std::string_view text) {
 
 std::string joined(const std::vector<std::string>& names) {
   std::string out;
-  for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+  for (const auto& n : names) {
+    if (!out.empty()) out += ", ";
+    out += n;
+  }
+  return out;
+}
+
+// The kinds of encounter the game has at the place, space-separated.
+std::string kindsText(data::Game game, int place) {
+  std::string out;
+  for (const auto k : data::kindsAt(game, place)) {
+    if (!out.empty()) out += ' ';
+    out += data::kindId(k);
+  }
   return out;
 }
 
@@ -31,7 +44,8 @@ T oneOf(const std::string& text, const std::string& name, std::initializer_list<
   std::string all;
   for (const auto& [id, value] : choices) {
     if (text == id) return value;
-    all += (all.empty() ? "" : "|") + std::string(id);
+    if (!all.empty()) all += '|';
+    all += id;
   }
   throw UsageError(name + " must be " + all + ": " + text);
 }
@@ -136,10 +150,9 @@ void addEncounters(Program& p) {
     s.radar = a->radar;
     const auto table = data::encounterTable(a->game, place->number, a->kind, s);
     if (!table) {
-      std::string kinds;
-      for (const auto k : data::kindsAt(a->game, place->number)) kinds += (kinds.empty() ? "" : " ") + std::string(data::kindId(k));
-      throw UsageError("--encounter: " + std::string(place->nameEn) + " has no " + std::string(data::kindId(a->kind)) +
-                       " in " + game + "; it has " + kinds);
+      std::string message = "--encounter: ";
+      message.append(place->nameEn).append(" has no ").append(data::kindId(a->kind)).append(" in ").append(game);
+      throw UsageError(message.append("; it has ").append(kindsText(a->game, place->number)));
     }
     io.out << "slot,species,name_ja,min_level,max_level\n";
     for (const data::EncounterSlot& e : table->entries)
@@ -159,9 +172,8 @@ void addLocations(Program& p) {
   p.setRun("locations", [game, &io = p.io()] {
     io.out << "number,name_en,name_ja,kinds\n";
     for (const data::Place& place : data::places(*game)) {
-      std::string kinds;
-      for (const auto k : data::kindsAt(*game, place.number)) kinds += (kinds.empty() ? "" : " ") + std::string(data::kindId(k));
-      io.out << place.number << ',' << csvField(place.nameEn) << ',' << csvField(place.nameJa) << ',' << kinds << '\n';
+      io.out << place.number << ',' << csvField(place.nameEn) << ',' << csvField(place.nameJa) << ','
+             << kindsText(*game, place.number) << '\n';
       if (!io.writing()) break;
     }
     return 0;
