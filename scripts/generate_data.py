@@ -271,14 +271,19 @@ def generate():
     w("")
     place_index = {area: k for k, area in enumerate(area_ids)}
     keys = sorted(tables, key=lambda k: (GAME_ORDER.index(k[0]), k[1], k[2]))
+    # Paired games (Diamond and Pearl, HeartGold and SoulSilver, …) share most
+    # tables: a table whose rows equal an earlier one's points at them.
     w("const EncounterRow kEncounterRows[] = {")
     first = {}
+    written = {}
     count = 0
     for key in keys:
-        first[key] = count
-        chunk = []
-        for index, species_number, lo, hi, when in tables[key]:
-            chunk.append("{%d, %d, %d, %d, %d}" % (species_number, index, lo, hi, when))
+        rows_of_key = tuple(tables[key])
+        if rows_of_key in written:
+            first[key] = written[rows_of_key]
+            continue
+        first[key] = written[rows_of_key] = count
+        chunk = ["{%d, %d, %d, %d, %d}" % (sp, index, lo, hi, when) for index, sp, lo, hi, when in rows_of_key]
         count += len(chunk)
         for k in range(0, len(chunk), 6):
             w("    " + ", ".join(chunk[k:k + 6]) + ",")
