@@ -269,18 +269,17 @@ void addChatot(Program& p) {
       "the bands heard", "BANDS");
   p.setRun("chatot", [a, &io = p.io()] {
     io.out << "advance,state,pitch,band\n";
-    const auto pitches = chatotPitches(a->seed, a->last);
     const auto print = [&](const ChatotPitch& c) {
       io.out << c.advance << ',' << hex8(c.state) << ',' << c.pitch << ',' << chatotBandCode(c.band) << '\n';
       return io.writing();
     };
     if (a->match) {
+      const auto pitches = chatotPitches(a->seed, a->last);
       for (const std::uint32_t k : whereChatotBandsStart(a->seed, a->last, *a->match))
         if (!print(pitches[k])) break;
       return 0;
     }
-    for (const ChatotPitch& c : pitches)
-      if (!print(c)) break;
+    forEachChatotPitch(a->seed, a->last, print);  // rows as they come
     return 0;
   });
 }

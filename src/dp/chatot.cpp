@@ -11,16 +11,20 @@ constexpr const char* kCodes[kChatotBands] = {"L", "ML", "M", "MH", "H"};
 const char* chatotBandName(int band) { return kNames[band]; }
 const char* chatotBandCode(int band) { return kCodes[band]; }
 
-std::vector<ChatotPitch> chatotPitches(u32 seed, std::uint32_t last) {
-  std::vector<ChatotPitch> pitches;
-  pitches.reserve(static_cast<std::size_t>(last) + 1);
+bool forEachChatotPitch(u32 seed, std::uint32_t last, const RowSink<ChatotPitch>& onPitch) {
   u32 state = seed;
   for (std::uint32_t advance = 0;; ++advance) {
     state = prngNext(state);
     const int pitch = chatotPitch(state);
-    pitches.push_back({advance, state, pitch, chatotBand(pitch)});
-    if (advance == last) break;
+    if (!onPitch({advance, state, pitch, chatotBand(pitch)})) return false;
+    if (advance == last) return true;
   }
+}
+
+std::vector<ChatotPitch> chatotPitches(u32 seed, std::uint32_t last) {
+  std::vector<ChatotPitch> pitches;
+  pitches.reserve(static_cast<std::size_t>(last) + 1);
+  forEachChatotPitch(seed, last, [&](const ChatotPitch& p) { pitches.push_back(p); });
   return pitches;
 }
 

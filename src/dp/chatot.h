@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "rng/prng.h"
+#include "work/search_control.h"
 
 namespace velmora {
 
@@ -29,7 +30,8 @@ struct ChatotPitch {
 };
 
 // Advances 0 to `last` from the seed: the draw of advance k is the (k+1)-th
-// state after the seed.
+// state after the seed. Streamed (false when onPitch stopped it) or collected.
+bool forEachChatotPitch(u32 seed, std::uint32_t last, const RowSink<ChatotPitch>& onPitch);
 std::vector<ChatotPitch> chatotPitches(u32 seed, std::uint32_t last);
 
 // Bands as the player typed them: 低/やや低/中/やや高/高 or L/ML/M/MH/H,
