@@ -85,6 +85,17 @@ TEST(EncounterTables, ConditionsSwapOnlyTheirSlots) {
   EXPECT_NE(slotsOf(Game::HeartGold, "Route 1", EncounterKind::Headbutt, rare)[1].species,
             slotsOf(Game::HeartGold, "Route 1", EncounterKind::Headbutt)[1].species);
   EXPECT_EQ(slotsOf(Game::HeartGold, "National Park", EncounterKind::BugContest).size(), 10u);
+
+  // Which settings matter where.
+  const auto conditions = [](Game g, std::string_view place, EncounterKind k) {
+    return conditionsOf(g, findPlace(g, place)->number, k);
+  };
+  EncounterConditions route201;
+  route201.time = route201.swarm = route201.radar = route201.dualSlot = true;
+  EXPECT_EQ(conditions(Game::Platinum, "Route 201", EncounterKind::Grass), route201);
+  EXPECT_EQ(conditions(Game::Platinum, "Route 222", EncounterKind::Surf), EncounterConditions{});
+  EXPECT_TRUE(conditions(Game::HeartGold, "Route 6", EncounterKind::Grass).radio);
+  EXPECT_TRUE(conditions(Game::HeartGold, "Route 1", EncounterKind::Headbutt).tree);
 }
 
 TEST(EncounterTables, PlacesNamesAndKinds) {

@@ -34,6 +34,9 @@ std::pair<const EncounterTableRecord*, const EncounterTableRecord*> tablesOf(Gam
   return {first, last};
 }
 
+// The record of the game's table of that kind at the place, or null.
+const EncounterTableRecord* tableOf(Game game, int place, EncounterKind kind);
+
 Place placeAt(int index) {
   const tables::PlaceRecord& r = tables::kPlaces[index];
   return {r.area, r.nameEn, r.nameJa};
@@ -45,6 +48,15 @@ int placeIndex(int area) {
   const auto it = std::lower_bound(all, all + tables::kPlaceCount, area,
                                    [](const tables::PlaceRecord& r, int a) { return r.area < a; });
   return it != all + tables::kPlaceCount && it->area == area ? static_cast<int>(it - all) : -1;
+}
+
+const EncounterTableRecord* tableOf(Game game, int place, EncounterKind kind) {
+  const int index = placeIndex(place);
+  const auto [first, last] = tablesOf(game);
+  const EncounterTableRecord* t = std::find_if(first, last, [&](const EncounterTableRecord& r) {
+    return r.place == index && r.kind == static_cast<std::uint8_t>(kind);
+  });
+  return t == last ? nullptr : t;
 }
 
 }  // namespace
@@ -105,14 +117,26 @@ std::vector<EncounterKind> kindsAt(Game game, int place) {
   return out;
 }
 
+EncounterConditions conditionsOf(Game game, int place, EncounterKind kind) {
+  EncounterConditions c;
+  const EncounterTableRecord* t = tableOf(game, place, kind);
+  if (!t) return c;
+  for (std::uint32_t k = t->firstRow; k < t->firstRow + t->rowCount; ++k) {
+    const unsigned when = tables::kEncounterRows[k].when;
+    c.time = c.time || fieldOf(when, kTime) != 0;
+    c.swarm = c.swarm || fieldOf(when, kSwarm) != 0;
+    c.radar = c.radar || fieldOf(when, kRadar) != 0;
+    c.dualSlot = c.dualSlot || fieldOf(when, kDualSlot) != 0;
+    c.radio = c.radio || fieldOf(when, kRadio) != 0;
+    c.tree = c.tree || fieldOf(when, kTree) != 0;
+  }
+  return c;
+}
+
 std::optional<EncounterTable> encounterTable(Game game, int place, EncounterKind kind,
                                              const EncounterSettings& s) {
-  const int index = placeIndex(place);
-  const auto [first, last] = tablesOf(game);
-  const EncounterTableRecord* t = std::find_if(first, last, [&](const EncounterTableRecord& r) {
-    return r.place == index && r.kind == static_cast<std::uint8_t>(kind);
-  });
-  if (t == last) return std::nullopt;
+  const EncounterTableRecord* t = tableOf(game, place, kind);
+  if (!t) return std::nullopt;
   const int wanted[] = {hasTimeOfDay(game) ? static_cast<int>(s.time) : static_cast<int>(EncounterSettings::Time::Day),
                         s.swarm ? 1 : 2,
                         s.radar ? 1 : 2,

@@ -62,6 +62,13 @@ struct EncounterTable {
   std::vector<EncounterSlot> entries;  // not "slots": Qt takes that word as a macro
 };
 
+// Which settings swap slots of a table, so that a window shows only those.
+struct EncounterConditions {
+  bool time = false, swarm = false, radar = false, dualSlot = false, radio = false, tree = false;
+  bool operator==(const EncounterConditions&) const = default;
+};
+EncounterConditions conditionsOf(Game game, int place, EncounterKind kind);
+
 // The table of the kind at the place under the settings, or nothing when
 // the game has no such encounters there.
 std::optional<EncounterTable> encounterTable(Game game, int place, EncounterKind kind,
