@@ -88,6 +88,16 @@ CLI::Option* addOption(CLI::App& app, const std::string& name, T& target,
 CLI::Option* addText(CLI::App& app, const std::string& name, std::string& target, const std::string& help,
                      const std::string& type);
 
+// The sink of a search's rows: each is written with `write`, and the search
+// stops at the first row after the output fails (a full disk, a closed pipe).
+template <class Row, class Write>
+RowSink<Row> writeRows(const Io& io, Write write) {
+  return [&io, write](const Row& row) {
+    write(row);
+    return io.writing();
+  };
+}
+
 // Reports a failed output on err; true when the output is still whole.
 bool outputWritten(const Io& io);
 

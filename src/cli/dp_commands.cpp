@@ -110,11 +110,10 @@ void addCalibrate(Program& p) {
     }
     io.out << "date,time,delay,seed,flips\n";
     const ProgressLine progress(io, "calibrate");
-    forEachCalibrationRow(r, [&](const CalibrationRow& row) {
+    forEachCalibrationRow(r, writeRows<CalibrationRow>(io, [&](const CalibrationRow& row) {
       io.out << dateText(row.time) << ',' << timeText(row.time) << ',' << row.delay << ',' << hex8(row.seed) << ','
              << row.flips << '\n';
-      return io.writing();
-    }, progress.control());
+    }), progress.control());
     return 0;
   });
 }
@@ -151,11 +150,10 @@ void addCurrentSeeds(Program& p) {
   p.setRun("current-seeds", [a, &io = p.io()] {
     io.out << "current_seed,pid,nature,hp,atk,def,spa,spd,spe\n";
     const ProgressLine progress(io, "current-seeds");
-    forEachIvChain(a->ivs, a->nature, [&](const IvChain& c) {
+    forEachIvChain(a->ivs, a->nature, writeRows<IvChain>(io, [&](const IvChain& c) {
       io.out << hex8(c.currentSeed) << ',' << hex8(c.pid) << ',' << natureNames[natureIndex(c.pid)] << ','
              << ivColumns(c.ivs) << '\n';
-      return io.writing();
-    }, progress.control());
+    }), progress.control());
     return 0;
   });
 }
@@ -186,11 +184,10 @@ void addInitialSeeds(Program& p) {
     r.maxLowHalf = static_cast<std::uint32_t>(a->delays.second);
     io.out << "initial_seed,advance,pid,nature,hp,atk,def,spa,spd,spe\n";
     const ProgressLine progress(io, "initial-seeds");
-    forEachInitialSeed(a->ivs, a->nature, r, [&](const InitialSeed& s) {
+    forEachInitialSeed(a->ivs, a->nature, r, writeRows<InitialSeed>(io, [&](const InitialSeed& s) {
       io.out << hex8(s.seed) << ',' << s.advance << ',' << hex8(s.chain.pid) << ','
              << natureNames[natureIndex(s.chain.pid)] << ',' << ivColumns(s.chain.ivs) << '\n';
-      return io.writing();
-    }, progress.control());
+    }), progress.control());
     return 0;
   });
 }
@@ -235,11 +232,10 @@ void addFindIds(Program& p) {
     s.maxDelay = a->delays.second;
     io.out << "date,time,delay,seed,tid,sid,tsv\n";
     const ProgressLine progress(io, "find-ids");
-    forEachTrainerIdMatch(s, [&](const TrainerIdMatch& m) {
+    forEachTrainerIdMatch(s, writeRows<TrainerIdMatch>(io, [&](const TrainerIdMatch& m) {
       io.out << dateText(m.time) << ',' << timeText(m.time) << ',' << m.delay << ',' << hex8(m.seed) << ','
              << m.ids.tid << ',' << m.ids.sid << ',' << m.ids.tsv << '\n';
-      return io.writing();
-    }, progress.control());
+    }), progress.control());
     return 0;
   });
 }
@@ -269,10 +265,9 @@ void addChatot(Program& p) {
       "the bands heard", "BANDS");
   p.setRun("chatot", [a, &io = p.io()] {
     io.out << "advance,state,pitch,band\n";
-    const auto print = [&](const ChatotPitch& c) {
+    const RowSink<ChatotPitch> print = writeRows<ChatotPitch>(io, [&](const ChatotPitch& c) {
       io.out << c.advance << ',' << hex8(c.state) << ',' << c.pitch << ',' << chatotBandCode(c.band) << '\n';
-      return io.writing();
-    };
+    });
     if (a->match) {
       const auto pitches = chatotPitches(a->seed, a->last);
       for (const std::uint32_t k : whereChatotBandsStart(a->seed, a->last, *a->match))

@@ -135,18 +135,16 @@ void PagedTable::updateBar() {
 
 void PagedTable::setTop(std::uint64_t top) {
   rememberSelection();
+  showPage(top);
+}
+
+void PagedTable::showPage(std::uint64_t top) {
   page_->setPage(std::min(top, maxTop()), pageRows());
   restoreSelection();
   updateBar();
 }
 
 void PagedTable::refresh() { setTop(page_->top()); }
-
-void PagedTable::scrollTo(std::uint64_t row) {
-  const std::uint64_t top = page_->top();
-  if (row >= top && row < top + static_cast<std::uint64_t>(pageRows())) return;
-  setTop(row < top ? row : row + 1 - static_cast<std::uint64_t>(pageRows()));
-}
 
 void PagedTable::rememberSelection() {
   const std::uint64_t top = page_->top();
@@ -203,9 +201,7 @@ bool PagedTable::moveCurrent(std::int64_t by, bool extend) {
   std::uint64_t newTop = top;
   if (row < top) newTop = row;
   else if (row >= top + fit) newTop = row + 1 - fit;
-  page_->setPage(std::min(newTop, maxTop()), pageRows());
-  restoreSelection();
-  updateBar();
+  showPage(newTop);
   return true;
 }
 

@@ -48,8 +48,6 @@ class PagedTable : public QWidget {
   std::uint64_t top() const { return page_->top(); }
   // Rows that fit on screen.
   int pageRows() const;
-  // Moves the page so that row is on it (at the top when it was off the page).
-  void scrollTo(std::uint64_t row);
   // The selected rows, ascending.
   std::vector<std::uint64_t> selectedRows() const;
 
@@ -59,6 +57,7 @@ class PagedTable : public QWidget {
 
  private:
   void setTop(std::uint64_t top);
+  void showPage(std::uint64_t top);  // with the kept selection, the bar following
   void refresh();       // the source changed: rows added, or another view
   void rememberSelection();
   void restoreSelection();

@@ -39,8 +39,6 @@ class ResultFileModel : public QObject {
   int columnCount() const;
   QString columnName(int column) const;
   bool numericColumn(int column) const;
-  // How much memory the index of line starts takes.
-  std::size_t indexBytes() const { return index_.memoryBytes(); }
 
   // Keeps the rows that pass every filter; an empty list shows all rows.
   // Filters and sorts run on a worker thread (a pass over the whole file);

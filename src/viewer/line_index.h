@@ -28,10 +28,6 @@ class LineIndex {
       checkpoints_.push_back({lines_, start});
     ++lines_;
   }
-  // Appends a batch of starts.
-  void add(const std::vector<std::uint64_t>& starts) {
-    for (const std::uint64_t s : starts) add(s);
-  }
   // Appends the index of the lines that follow: its first line is a
   // checkpoint, so both keep their promises.
   void append(const LineIndex& more) {
