@@ -43,21 +43,14 @@ std::uint64_t ivCombinations(const IvRanges& ranges) {
   return n;
 }
 
-namespace {
-
-// The chain search with its work counted on the caller's meter: a
-// combination of IV halves costs kUnitsPerCombination, and onChain adds
-// its own work.
-constexpr std::uint64_t kUnitsPerCombination = 8;
-
-bool walkChains(const IvRanges& ranges, std::optional<int> nature, WorkMeter& meter, const RowSink<IvChain>& onChain) {
+bool forEachIvDrawPair(const IvRanges& ranges, WorkMeter& meter, const std::function<bool(u32, u32)>& onPair) {
   if (!validIvRanges(ranges)) return true;
   const std::vector<u32> firstHalves = halvesInRanges(ranges, kHp, kAttack, kDefense);
   const std::vector<u32> secondHalves = halvesInRanges(ranges, kSpeed, kSpAttack, kSpDefense);
   const ChainLookup& lookup = ChainLookup::instance();
   for (const u32 h3 : firstHalves) {
     for (const u32 h4 : secondHalves) {
-      if (!meter.add(kUnitsPerCombination)) return false;
+      if (!meter.add(kIvPairUnits)) return false;
       // Bit 31 of s3 and of s4 is free: four queries, each about one answer.
       std::array<u32, 4 * ChainLookup::kMaxResults> s4s;
       std::size_t n = 0;
@@ -72,16 +65,23 @@ bool walkChains(const IvRanges& ranges, std::optional<int> nature, WorkMeter& me
       std::sort(s4s.begin(), s4s.begin() + static_cast<std::ptrdiff_t>(n), [](u32 a, u32 b) {
         return (a & 0xFFFFu) != (b & 0xFFFFu) ? (a & 0xFFFFu) < (b & 0xFFFFu) : a < b;
       });
-      for (std::size_t i = 0; i < n; ++i) {
-        const u32 s4 = s4s[i], s3 = prngPrev(s4), s2 = prngPrev(s3), s1 = prngPrev(s2);
-        const u32 pid = pidFromPair(s1, s2);
-        if (nature && natureIndex(pid) != static_cast<u32>(*nature)) continue;
-        if (!onChain({s1, prngNext(s4), pid, unpackIvs(ivWordFromPair(ivHalf(s3), ivHalf(s4)))})) return false;
-      }
+      for (std::size_t i = 0; i < n; ++i)
+        if (!onPair(prngPrev(s4s[i]), s4s[i])) return false;
     }
   }
   meter.finish();
   return true;
+}
+
+namespace {
+
+bool walkChains(const IvRanges& ranges, std::optional<int> nature, WorkMeter& meter, const RowSink<IvChain>& onChain) {
+  return forEachIvDrawPair(ranges, meter, [&](u32 s3, u32 s4) {
+    const u32 s2 = prngPrev(s3), s1 = prngPrev(s2);
+    const u32 pid = pidFromPair(s1, s2);
+    if (nature && natureIndex(pid) != static_cast<u32>(*nature)) return true;
+    return onChain({s1, prngNext(s4), pid, unpackIvs(ivWordFromPair(ivHalf(s3), ivHalf(s4)))});
+  });
 }
 
 // About four chains per combination of IV halves (2^32 states over 2^30
@@ -94,7 +94,7 @@ double expectedChains(const IvRanges& ranges, std::optional<int> nature) {
 
 bool forEachIvChain(const IvRanges& ranges, std::optional<int> nature, const RowSink<IvChain>& onChain,
                     const SearchControl& control) {
-  WorkMeter meter(control, static_cast<double>(ivCombinations(ranges)) * kUnitsPerCombination);
+  WorkMeter meter(control, static_cast<double>(ivCombinations(ranges)) * kIvPairUnits);
   return walkChains(ranges, nature, meter, onChain);
 }
 
@@ -102,21 +102,11 @@ bool forEachInitialSeed(const IvRanges& ranges, std::optional<int> nature, const
                         const RowSink<InitialSeed>& onSeed, const SearchControl& control) {
   if (request.minAdvance > request.maxAdvance) return true;
   const double advances = static_cast<double>(request.maxAdvance - request.minAdvance) + 1;
-  WorkMeter meter(control, static_cast<double>(ivCombinations(ranges)) * kUnitsPerCombination +
+  WorkMeter meter(control, static_cast<double>(ivCombinations(ranges)) * kIvPairUnits +
                                expectedChains(ranges, nature) * advances);
   return walkChains(ranges, nature, meter, [&](const IvChain& chain) {
-    // The seed `advance` draws before s0: the period is 2^32, so going
-    // back n draws is going forward 2^32 − n.
-    u32 seed = jumpAhead(prngPrev(chain.s1), 0u - request.minAdvance);
-    for (std::uint32_t advance = request.minAdvance;; ++advance) {
-      const u32 low = seed & 0xFFFFu;
-      if (((seed >> 16) & 0xFFu) < 24 && low >= request.minLowHalf && low <= request.maxLowHalf &&
-          !onSeed({seed, advance, chain}))
-        return false;
-      if (advance == request.maxAdvance) return true;
-      if (!meter.add(1)) return false;
-      seed = prngPrev(seed);
-    }
+    return forEachSeedBefore(prngPrev(chain.s1), request, meter,
+                             [&](u32 seed, std::uint32_t advance) { return onSeed({seed, advance, chain}); });
   });
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "rng/prng.h"
@@ -28,6 +29,15 @@ using IvRanges = std::array<IvRange, 6>;
 bool validIvRanges(const IvRanges& ranges);
 // How many IV combinations the ranges hold.
 std::uint64_t ivCombinations(const IvRanges& ranges);
+
+// What one combination of IV halves costs on a WorkMeter.
+inline constexpr std::uint64_t kIvPairUnits = 8;
+
+// Every pair of consecutive states (s3, s4) whose IV halves hold IVs in the
+// ranges: combinations in ascending order of their first and then their
+// second half, and within one by the low half of s4. onPair(s3, s4) returns
+// false to stop. False when stopped or cancelled.
+bool forEachIvDrawPair(const IvRanges& ranges, WorkMeter& meter, const std::function<bool(u32, u32)>& onPair);
 
 struct IvChain {
   u32 s1;           // the first draw; the seed s0 is the state before it
@@ -57,6 +67,29 @@ struct InitialSeedRequest {
   // (delay plus year − 2000) in this range.
   std::uint32_t minLowHalf = 600, maxLowHalf = 2000;
 };
+
+// A DS initial seed: the hour byte below 24 and the low half in the request's range.
+constexpr bool validClockSeed(u32 seed, const InitialSeedRequest& request) {
+  const u32 low = seed & 0xFFFFu;
+  return ((seed >> 16) & 0xFFu) < 24 && low >= request.minLowHalf && low <= request.maxLowHalf;
+}
+
+// The valid initial seeds from which `state` is reached after
+// request.minAdvance to request.maxAdvance draws, in ascending order of
+// advance: onSeed(seed, advance) returns false to stop. Each step back is a
+// unit on the meter. False when stopped or cancelled.
+template <class OnSeed>
+bool forEachSeedBefore(u32 state, const InitialSeedRequest& request, WorkMeter& meter, OnSeed&& onSeed) {
+  if (request.minAdvance > request.maxAdvance) return true;
+  // The period is 2^32, so going back n draws is going forward 2^32 − n.
+  u32 seed = jumpAhead(state, 0u - request.minAdvance);
+  for (std::uint32_t advance = request.minAdvance;; ++advance) {
+    if (validClockSeed(seed, request) && !onSeed(seed, advance)) return false;
+    if (advance == request.maxAdvance) return true;
+    if (!meter.add(1)) return false;
+    seed = prngPrev(seed);
+  }
+}
 
 // For every chain, its initial seeds in ascending order of advance. Cancel
 // takes effect inside the walk of one chain too: a range of billions of

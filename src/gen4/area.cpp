@@ -1,0 +1,35 @@
+#include "gen4/area.h"
+
+namespace velmora::gen4 {
+
+bool hasFeebasTiles(data::Game game, int place) {
+  if (methodOf(game) != Method::J) return false;
+  const auto p = data::findPlace(game, std::to_string(place));
+  return p && p->nameEn.find("Coronet") != std::string_view::npos && p->nameEn.find("(B1F)") != std::string_view::npos;
+}
+
+std::optional<Encounter> wildEncounter(data::Game game, int place, data::EncounterKind kind,
+                                       const data::EncounterSettings& settings, bool feebasTile) {
+  const auto table = data::encounterTable(game, place, kind, settings);
+  const Method method = methodOf(game);
+  if (!table || static_cast<int>(table->entries.size()) != slotCount(method, kind)) return std::nullopt;
+  Encounter e;
+  e.method = method;
+  e.kind = kind;
+  e.rate = table->rate;
+  for (const data::EncounterSlot& s : table->entries) e.slots.push_back({s.species, s.minLevel, s.maxLevel});
+  const bool rod = kind == data::EncounterKind::OldRod || kind == data::EncounterKind::GoodRod ||
+                   kind == data::EncounterKind::SuperRod;
+  if (feebasTile && rod && hasFeebasTiles(game, place)) e.feebas = kFeebasSlot;
+  return e;
+}
+
+Encounter stationaryEncounter(data::Game game, int species, int level) {
+  Encounter e;
+  e.method = methodOf(game);
+  e.wild = false;
+  e.slots = {{species, level, level}};
+  return e;
+}
+
+}  // namespace velmora::gen4

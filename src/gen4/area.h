@@ -1,0 +1,27 @@
+// Encounters made from the data layer's tables: a place's wild table for a
+// game, or one stationary species.
+#pragma once
+
+#include <optional>
+
+#include "data/encounters.h"
+#include "gen4/encounter.h"
+
+namespace velmora::gen4 {
+
+inline constexpr int kFeebas = 349;
+inline constexpr Slot kFeebasSlot{kFeebas, 10, 20};
+
+// Diamond, Pearl and Platinum have Feebas tiles on Mt. Coronet B1F's water.
+bool hasFeebasTiles(data::Game game, int place);
+
+// The game's table of the kind at the place, or nothing when it has none or
+// when its slots do not fill the method's table. feebasTile: fishing on a
+// Feebas tile (only where hasFeebasTiles).
+std::optional<Encounter> wildEncounter(data::Game game, int place, data::EncounterKind kind,
+                                       const data::EncounterSettings& settings = {}, bool feebasTile = false);
+
+// A stationary creature of the game.
+Encounter stationaryEncounter(data::Game game, int species, int level = 0);
+
+}  // namespace velmora::gen4

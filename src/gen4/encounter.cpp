@@ -1,0 +1,244 @@
+#include "gen4/encounter.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "data/pokedex.h"
+
+namespace velmora::gen4 {
+namespace {
+
+using data::EncounterKind;
+
+// Slot i is the first whose bound exceeds the draw bounded to 100.
+constexpr std::array<int, 12> kGrassBounds = {20, 40, 50, 60, 70, 80, 85, 90, 94, 98, 99, 100};
+constexpr std::array<int, 5> kSurfBounds = {60, 90, 95, 99, 100};
+constexpr std::array<int, 5> kOldRodBoundsJ = {60, 90, 95, 99, 100};
+constexpr std::array<int, 5> kRodBoundsJ = {40, 80, 95, 99, 100};
+constexpr std::array<int, 5> kRodBoundsK = {40, 70, 85, 95, 100};
+constexpr std::array<int, 2> kRockSmashBounds = {80, 100};
+constexpr std::array<int, 6> kHeadbuttBounds = {50, 65, 80, 90, 95, 100};
+// The Bug-Catching Contest counts the other way: slot i is the first whose
+// floor the draw reaches.
+constexpr std::array<int, 10> kBugContestFloors = {80, 60, 50, 40, 30, 20, 15, 10, 5, 0};
+
+bool isRod(EncounterKind kind) {
+  return kind == EncounterKind::OldRod || kind == EncounterKind::GoodRod || kind == EncounterKind::SuperRod;
+}
+
+std::span<const int> slotBounds(Method method, EncounterKind kind) {
+  switch (kind) {
+    case EncounterKind::Grass: return kGrassBounds;
+    case EncounterKind::Surf: return kSurfBounds;
+    case EncounterKind::OldRod: return method == Method::J ? std::span<const int>(kOldRodBoundsJ) : kRodBoundsK;
+    case EncounterKind::GoodRod:
+    case EncounterKind::SuperRod: return method == Method::J ? std::span<const int>(kRodBoundsJ) : kRodBoundsK;
+    case EncounterKind::RockSmash: return kRockSmashBounds;
+    case EncounterKind::Headbutt: return kHeadbuttBounds;
+    case EncounterKind::BugContest: return kBugContestFloors;
+  }
+  return {};
+}
+
+bool hasType(const data::Species& s, std::string_view type) { return s.type1 == type || s.type2 == type; }
+
+constexpr u32 kMaxPidTries = 0xFFFFFFFFu;  // the loop ends long before: a pair matches one time in 25
+
+}  // namespace
+
+Method methodOf(data::Game game) {
+  return game == data::Game::HeartGold || game == data::Game::SoulSilver ? Method::K : Method::J;
+}
+
+int slotCount(Method method, EncounterKind kind) {
+  const bool heartGoldOnly =
+      kind == EncounterKind::RockSmash || kind == EncounterKind::Headbutt || kind == EncounterKind::BugContest;
+  return method == Method::J && heartGoldOnly ? 0 : static_cast<int>(slotBounds(method, kind).size());
+}
+
+bool hasCheck(Method method, EncounterKind kind) {
+  return isRod(kind) || (method == Method::K && kind == EncounterKind::RockSmash);
+}
+
+EncounterRoller::EncounterRoller(const Encounter& encounter, const Lead& lead, Trainer trainer)
+    : encounter_(encounter), lead_(lead), trainer_(trainer) {
+  std::vector<Slot> all = encounter_.slots;
+  if (encounter_.feebas) all.push_back(*encounter_.feebas);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    SlotInfo info;
+    if (const auto s = data::species(all[i].species)) {
+      info.threshold = s->genderThreshold;
+      info.steel = hasType(*s, "steel");
+      info.electric = hasType(*s, "electric");
+    }
+    // Pressure on grass: the first slot of the same species with the highest level.
+    info.pressureSlot = static_cast<int>(i);
+    int best = -1;
+    for (std::size_t j = 0; j < encounter_.slots.size(); ++j)
+      if (encounter_.slots[j].species == all[i].species &&
+          (best < 0 || encounter_.slots[j].maxLevel > encounter_.slots[static_cast<std::size_t>(best)].maxLevel))
+        best = static_cast<int>(j);
+    if (best >= 0) info.pressureSlot = best;
+    info_.push_back(info);
+    if (i < encounter_.slots.size()) {
+      if (info.steel) steelSlots_.push_back(static_cast<int>(i));
+      if (info.electric) electricSlots_.push_back(static_cast<int>(i));
+    }
+  }
+  const EncounterKind kind = encounter_.kind;
+  if (encounter_.wild && isRod(kind)) {  // rods: the bite
+    checkRate_ = encounter_.rate;
+    if (encounter_.method == Method::K) {
+      checkRate_ += encounter_.rodBonus;
+      if (lead_.kind == LeadKind::SuctionCups) checkRate_ *= 2;
+    } else if (kPlatinumSuctionCupsDoublesBite && lead_.kind == LeadKind::SuctionCups) {
+      checkRate_ *= 2;
+    }
+  } else if (encounter_.wild && kind == EncounterKind::RockSmash && encounter_.method == Method::K) {
+    checkRate_ = encounter_.rate * (lead_.kind == LeadKind::ArenaTrap ? 2 : 1);
+  }
+}
+
+int EncounterRoller::maxDrawsBeforeCuteCharm() const {
+  // check, Feebas, two of (Magnet Pull, slot, Feebas's thrown draws), level, Pressure
+  return encounter_.wild ? 6 : 0;
+}
+
+u32 EncounterRoller::bounded(u32 r, u32 m) const {
+  return encounter_.method == Method::J ? r / (0xFFFFu / m + 1u) : r % m;
+}
+
+int EncounterRoller::slotOfDraw(u32 r) const {
+  const std::span<const int> bounds = slotBounds(encounter_.method, encounter_.kind);
+  const int value = static_cast<int>(bounded(r, 100));
+  int slot = 0;
+  if (encounter_.kind == EncounterKind::BugContest) {
+    while (value < bounds[static_cast<std::size_t>(slot)]) ++slot;
+  } else {
+    while (value >= bounds[static_cast<std::size_t>(slot)]) ++slot;
+  }
+  return std::min(slot, static_cast<int>(encounter_.slots.size()) - 1);
+}
+
+EncounterRow EncounterRoller::roll(u32 start) const {
+  u32 s = start;
+  const auto draw = [&s] {
+    s = prngNext(s);
+    return s >> 16;
+  };
+  EncounterRow row;
+  row.firstState = prngNext(start);
+  const EncounterKind kind = encounter_.kind;
+  const LeadKind lead = lead_.kind;
+  int slot = 0;
+  if (encounter_.wild) {
+    if (checkRate_ >= 0) row.valid = static_cast<int>(bounded(draw(), 100)) < checkRate_;
+    bool feebas = false;
+    if (encounter_.feebas && isRod(kind) && encounter_.method == Method::J && bounded(draw(), 2) != 0) {
+      // The draws of the slot (and of Magnet Pull or Static) are still spent.
+      feebas = true;
+      slot = static_cast<int>(encounter_.slots.size());
+      draw();
+      if (lead == LeadKind::MagnetPull || lead == LeadKind::Static) draw();
+    }
+    if (!feebas) {
+      const std::vector<int>* list = lead == LeadKind::MagnetPull ? &steelSlots_
+                                     : lead == LeadKind::Static   ? &electricSlots_
+                                                                  : nullptr;
+      // A list of every slot or of none changes nothing, but its draw is spent.
+      if (list && bounded(draw(), 2) == 0 && !list->empty() && list->size() < encounter_.slots.size())
+        slot = (*list)[draw() % static_cast<u32>(list->size())];
+      else
+        slot = slotOfDraw(draw());
+    }
+    const Slot& chosen = feebas ? *encounter_.feebas : encounter_.slots[static_cast<std::size_t>(slot)];
+    if (kind == EncounterKind::Grass) {
+      row.level = chosen.minLevel;
+    } else {
+      const u32 range = static_cast<u32>(std::max(0, chosen.maxLevel - chosen.minLevel) + 1);
+      row.level = chosen.minLevel + static_cast<int>(draw() % range);
+    }
+    if (lead == LeadKind::Pressure && bounded(draw(), 2) != 0) {
+      if (kind == EncounterKind::Grass && !feebas) {
+        slot = info_[static_cast<std::size_t>(slot)].pressureSlot;
+        row.level = encounter_.slots[static_cast<std::size_t>(slot)].maxLevel;
+      } else {
+        row.level = chosen.maxLevel;
+      }
+    }
+    row.slot = slot;
+    row.species = chosen.species;  // Pressure's slot has the same species
+  } else {
+    row.species = encounter_.slots.at(0).species;
+    row.level = encounter_.slots[0].minLevel;
+  }
+
+  const int threshold = info_[static_cast<std::size_t>(encounter_.wild ? slot : 0)].threshold;
+  const bool oneGender = threshold == 0 || threshold >= 254;
+  const bool cuteCharmLead = lead == LeadKind::CuteCharmFemale || lead == LeadKind::CuteCharmMale;
+  const bool cuteCharm = cuteCharmLead && !oneGender && bounded(draw(), 3) != 0;
+  // A female lead wants a male: the lowest gender value above the threshold
+  // that keeps the nature; a male lead wants a female: 0 plus the nature.
+  const u32 buffer = lead == LeadKind::CuteCharmFemale ? 25u * (static_cast<u32>(threshold) / 25u + 1u) : 0u;
+
+  const int tries = encounter_.wild && kind == EncounterKind::BugContest ? 4 : 1;
+  for (int t = 0; t < tries; ++t) {
+    u32 nature;
+    if (cuteCharm) {
+      nature = bounded(draw(), 25);
+      row.pid = buffer + nature;
+    } else {
+      if (lead == LeadKind::Synchronize && bounded(draw(), 2) == 0)
+        nature = static_cast<u32>(lead_.nature);
+      else
+        nature = bounded(draw(), 25);
+      for (u32 k = 0; k < kMaxPidTries; ++k) {
+        const u32 low = draw();
+        const u32 high = draw();
+        row.pid = high << 16 | low;
+        if (row.pid % 25u == nature) break;
+      }
+    }
+    row.ivState = prngNext(s);
+    const u32 half1 = draw(), half2 = draw();
+    row.ivs = unpackIvs(ivWordFromPair(half1, half2));
+    // The contest keeps a creature with some IV of 31, or the fourth.
+    if (std::find(row.ivs.begin(), row.ivs.end(), 31u) != row.ivs.end()) break;
+  }
+  if (encounter_.wild) {
+    const int r = static_cast<int>(draw() % 100u);
+    const bool compoundEyes = lead == LeadKind::CompoundEyes;
+    row.item = r < (compoundEyes ? 20 : 45) ? 0 : r < (compoundEyes ? 80 : 95) ? 1 : 2;
+  }
+  row.nature = static_cast<int>(row.pid % 25u);
+  row.gender = threshold == 255 ? '-' : static_cast<int>(row.pid & 0xFFu) >= threshold ? 'M' : 'F';
+  row.shiny = (trainer_.tid ^ trainer_.sid ^ (row.pid >> 16) ^ (row.pid & 0xFFFFu)) < 8u;
+  return row;
+}
+
+bool forEachEncounterRow(const EncounterRoller& roller, u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance,
+                         const RowSink<EncounterRow>& onRow, const SearchControl& control) {
+  if (minAdvance > maxAdvance) return true;
+  WorkMeter meter(control, static_cast<double>(maxAdvance - minAdvance) + 1);
+  u32 start = jumpAhead(seed, minAdvance);
+  for (std::uint32_t advance = minAdvance;; ++advance) {
+    EncounterRow row = roller.roll(start);
+    row.advance = advance;
+    if (!onRow(row)) return false;
+    if (advance == maxAdvance) break;
+    if (!meter.add(1)) return false;
+    start = prngNext(start);
+  }
+  meter.finish();
+  return true;
+}
+
+std::vector<EncounterRow> encounterRows(const EncounterRoller& roller, u32 seed, std::uint32_t minAdvance,
+                                        std::uint32_t maxAdvance) {
+  std::vector<EncounterRow> rows;
+  forEachEncounterRow(roller, seed, minAdvance, maxAdvance, [&rows](const EncounterRow& r) { rows.push_back(r); });
+  return rows;
+}
+
+}  // namespace velmora::gen4

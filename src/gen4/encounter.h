@@ -1,0 +1,118 @@
+// Wild and stationary encounters of Diamond, Pearl, Platinum (Method J) and
+// HeartGold, SoulSilver (Method K): the draws of one encounter from a state,
+// and the rows of a seed over a range of advances.
+//
+// Draws of one wild encounter, in order; a step that does not apply takes
+// no draw:
+//   check (rods; HeartGold/SoulSilver rock smash too), Feebas tile (Diamond,
+//   Pearl, Platinum rods), Magnet Pull/Static, slot, level (not on grass),
+//   Pressure, Cute Charm, Synchronize, nature, PID pairs until PID mod 25 is
+//   the nature, two IV halves (the Bug-Catching Contest repeats from
+//   Synchronize until some IV is 31), held item.
+// A stationary encounter takes the steps from Cute Charm to the IVs.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "data/encounters.h"
+#include "gen4/lead.h"
+#include "rng/prng.h"
+#include "rng/traits.h"
+#include "work/search_control.h"
+
+namespace velmora::gen4 {
+
+// J bounds a draw to m values by division, r / (0xFFFF / m + 1), wherever m
+// is a constant; K by r mod m everywhere. Both take the level range and
+// the Magnet Pull/Static list by r mod m.
+enum class Method { J, K };
+Method methodOf(data::Game game);
+// How many slots a table of the kind has under the method (0: none).
+int slotCount(Method method, data::EncounterKind kind);
+// Whether the kind has a check that can fail (rods; rock smash under K).
+bool hasCheck(Method method, data::EncounterKind kind);
+
+struct Slot {
+  int species = 0;
+  int minLevel = 0, maxLevel = 0;
+};
+
+struct Encounter {
+  Method method = Method::J;
+  bool wild = true;  // false: a stationary creature, slots[0] (its level fixed)
+  data::EncounterKind kind = data::EncounterKind::Grass;
+  std::vector<Slot> slots;     // in the game's slot order
+  int rate = 0;                // the check's rate: rods, rock smash
+  int rodBonus = 0;            // HeartGold/SoulSilver: added to a rod's rate (friendship)
+  std::optional<Slot> feebas;  // Diamond/Pearl/Platinum rods on a Feebas tile; shown as slot slots.size()
+};
+
+struct Trainer {
+  std::uint16_t tid = 0, sid = 0;
+};
+
+struct EncounterRow {
+  std::uint32_t advance = 0;
+  u32 firstState = 0;  // the row's first draw: its call letter and Chatot band
+  bool valid = true;   // the check passed (always for kinds without one)
+  int slot = -1;       // -1 for a stationary creature
+  int species = 0, level = 0;
+  u32 pid = 0;
+  int nature = 0;
+  char gender = '-';  // 'M', 'F', '-' (genderless)
+  bool shiny = false;
+  Ivs ivs{};      // IV-slot order
+  int item = 0;   // 0 none, 1 the 50 % item, 2 the 5 % item (wild only)
+  u32 ivState = 0;  // the state of the first IV half of the kept try
+};
+
+// Elm's (or Irwin's) call of a state: 'E', 'K' or 'P'.
+constexpr char callLetter(u32 state) { return "EKP"[(state >> 16) % 3u]; }
+
+// Platinum's Suction Cups: the games' disassembly says Platinum doubles the
+// bite rate as HeartGold/SoulSilver do, but the public tools leave it, and no
+// published row covers it. Velmora follows the tools until a check in the
+// game settles it.
+inline constexpr bool kPlatinumSuctionCupsDoublesBite = false;
+
+// An encounter made ready for many rows: slot bounds, the Magnet Pull and
+// Static lists, gender thresholds and the check's rate worked out once.
+class EncounterRoller {
+ public:
+  EncounterRoller(const Encounter& encounter, const Lead& lead, Trainer trainer);
+  // The encounter whose first draw is the state after `start`.
+  EncounterRow roll(u32 start) const;
+  const Encounter& encounter() const { return encounter_; }
+  const Lead& lead() const { return lead_; }
+  // The most draws the steps before Cute Charm can take.
+  int maxDrawsBeforeCuteCharm() const;
+  // A draw bounded to m values as the method bounds a constant range.
+  u32 bounded(u32 r, u32 m) const;
+
+ private:
+  struct SlotInfo {
+    int threshold = 255;
+    bool steel = false, electric = false;
+    int pressureSlot = 0;  // grass: the slot Pressure makes it
+  };
+  int slotOfDraw(u32 r) const;
+
+  Encounter encounter_;
+  Lead lead_;
+  Trainer trainer_;
+  std::vector<SlotInfo> info_;  // per slot, Feebas last
+  std::vector<int> steelSlots_, electricSlots_;
+  int checkRate_ = -1;  // -1: no check
+};
+
+// Advances minAdvance to maxAdvance (inclusive) of the seed: advance n's
+// first draw is the (n+1)-th state after the seed. Streamed; false when the
+// sink stopped it or it was cancelled.
+bool forEachEncounterRow(const EncounterRoller& roller, u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance,
+                         const RowSink<EncounterRow>& onRow, const SearchControl& control = {});
+std::vector<EncounterRow> encounterRows(const EncounterRoller& roller, u32 seed, std::uint32_t minAdvance,
+                                        std::uint32_t maxAdvance);
+
+}  // namespace velmora::gen4

@@ -1,0 +1,30 @@
+// Which encounter rows a player wants: the filters of the generator's table
+// and of the search.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "dp/iv_seeds.h"
+#include "gen4/encounter.h"
+
+namespace velmora::gen4 {
+
+inline constexpr std::uint32_t kAllNatures = (1u << 25) - 1u;
+
+struct EncounterFilter {
+  IvRanges ivs;                          // window order, every IV by default
+  std::uint32_t natures = kAllNatures;   // bit n: nature n
+  bool shinyOnly = false;
+  std::optional<char> gender;            // 'M', 'F' or '-'
+  std::optional<int> ability;            // 0 or 1
+  std::optional<int> hiddenPowerType;    // 0 (かくとう) to 15 (あく)
+  int minPower = 30;
+  std::vector<int> slots;                // empty: any
+  bool validOnly = false;
+};
+
+bool passes(const EncounterFilter& filter, const EncounterRow& row);
+
+}  // namespace velmora::gen4

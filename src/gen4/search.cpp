@@ -1,0 +1,89 @@
+#include "gen4/search.h"
+
+#include <algorithm>
+
+namespace velmora::gen4 {
+namespace {
+
+constexpr bool hasThirtyOne(u32 half) {
+  return (half & 31u) == 31u || (half >> 5 & 31u) == 31u || (half >> 10 & 31u) == 31u;
+}
+
+// The states just before each draw at which a try (Synchronize, nature, PID,
+// IVs) whose first IV draw is ivState can begin.
+void tryStarts(const EncounterRoller& roller, u32 ivState, std::vector<u32>& out) {
+  const Lead& lead = roller.lead();
+  const u32 last = prngPrev(ivState);  // the PID's high half, or Cute Charm's nature
+  if (lead.kind == LeadKind::CuteCharmFemale || lead.kind == LeadKind::CuteCharmMale) out.push_back(prngPrev(last));
+  // The loop's last pair (low, high) sets the nature; each pair before it
+  // that does not match the nature may be one more rejected try.
+  u32 low = prngPrev(last);
+  const u32 nature = ((last >> 16) << 16 | low >> 16) % 25u;
+  const bool sync = lead.kind == LeadKind::Synchronize;
+  while (true) {
+    const u32 natureDraw = prngPrev(low);
+    if (roller.bounded(natureDraw >> 16, 25) == nature) {
+      out.push_back(prngPrev(natureDraw));
+      if (sync) out.push_back(prngPrev(prngPrev(natureDraw)));  // after a failed Synchronize
+    }
+    if (sync && static_cast<u32>(lead.nature) == nature) out.push_back(prngPrev(natureDraw));
+    const u32 earlierLow = prngPrev(natureDraw);
+    if ((((natureDraw >> 16) << 16) | earlierLow >> 16) % 25u == nature) return;  // the loop would stop there
+    low = earlierLow;
+  }
+}
+
+}  // namespace
+
+std::vector<u32> rowStartsOf(const EncounterRoller& roller, u32 ivState) {
+  std::vector<u32> firstTries;
+  tryStarts(roller, ivState, firstTries);
+  if (roller.encounter().wild && roller.encounter().kind == data::EncounterKind::BugContest) {
+    // Up to three earlier tries, each ending with IVs that have no 31 just
+    // before the next one.
+    std::size_t from = 0;
+    for (int depth = 1; depth < 4; ++depth) {
+      const std::size_t to = firstTries.size();
+      for (std::size_t i = from; i < to; ++i) {
+        const u32 half2 = firstTries[i], half1 = prngPrev(half2);
+        if (!hasThirtyOne(ivHalf(half1)) && !hasThirtyOne(ivHalf(half2))) tryStarts(roller, half1, firstTries);
+      }
+      from = to;
+    }
+  }
+  // Before the first try: Cute Charm's draw and the steps of the slot.
+  const int before = roller.maxDrawsBeforeCuteCharm() + 1;
+  std::vector<u32> starts;
+  for (u32 start : firstTries) {
+    for (int d = 0; d <= before; ++d, start = prngPrev(start)) starts.push_back(start);
+  }
+  std::sort(starts.begin(), starts.end());
+  starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+  std::erase_if(starts, [&](u32 start) { return roller.roll(start).ivState != ivState; });
+  return starts;
+}
+
+bool forEachEncounterSeed(const EncounterRoller& roller, const EncounterFilter& filter,
+                          const InitialSeedRequest& request, const RowSink<FoundEncounter>& onFound,
+                          const SearchControl& control) {
+  if (request.minAdvance > request.maxAdvance || !validIvRanges(filter.ivs)) return true;
+  // Progress counts the combinations of IVs; the walks back over the
+  // advances count on a meter of their own, which only watches for 中止.
+  WorkMeter meter(control, static_cast<double>(ivCombinations(filter.ivs)) * kIvPairUnits);
+  const SearchControl cancelOnly{control.cancel, {}};
+  WorkMeter walks(cancelOnly, 1);
+  return forEachIvDrawPair(filter.ivs, meter, [&](u32 ivState, u32) {
+    for (const u32 start : rowStartsOf(roller, ivState)) {
+      EncounterRow row = roller.roll(start);
+      if (!row.valid || !passes(filter, row)) continue;
+      const bool more = forEachSeedBefore(start, request, walks, [&](u32 seed, std::uint32_t advance) {
+        row.advance = advance;
+        return onFound({seed, row});
+      });
+      if (!more) return false;
+    }
+    return true;
+  });
+}
+
+}  // namespace velmora::gen4
