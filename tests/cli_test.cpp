@@ -6,21 +6,11 @@
 #include <sstream>
 
 #include "cli/cli_driver.h"
+#include "cli_run.h"
 #include "version.h"
 
 namespace velmora {
 namespace {
-
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
-CliRun cli(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = runCli(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 TEST(Cli, Step1FromTheCommandLine) {
   const CliRun r = cli({"--set", "ListHP=10", "--set", "ListAtk=12", "--set", "ListDef=22", "--set", "ListSAtk=7",
@@ -269,7 +259,8 @@ CliRun cliInto(std::size_t room, std::vector<std::string> args, std::size_t* off
 
 const std::vector<std::string> kSubcommands = {"seed-to-time", "calibrate",  "coin-flips", "current-seeds",
                                                "initial-seeds", "ids",        "find-ids",   "chatot",
-                                               "iv-ranges",    "species",    "encounters", "locations"};
+                                               "iv-ranges",    "species",    "encounters", "locations",
+                                               "wild4",        "static4",    "search4"};
 
 TEST(CliHelp, ListsEverySubcommandAndEachHasItsOwn) {
   const CliRun help = cli({"--help"});

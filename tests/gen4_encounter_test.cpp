@@ -263,6 +263,12 @@ TEST(Gen4Search, FindsEveryGeneratedRowAndOnlyThose) {
       EXPECT_EQ(got, expected) << c.name << " advance " << target.advance;
     }
     EXPECT_EQ(checked, 4) << c.name;
+    // The backward step finds the start of every row from its IV draws.
+    for (const EncounterRow& r : encounterRows(roller, kSeed ^ 0x5A5A5A5A, 0, 5000)) {
+      const auto starts = rowStartsOf(roller, r.ivState);
+      ASSERT_NE(std::find(starts.begin(), starts.end(), jumpAhead(kSeed ^ 0x5A5A5A5A, r.advance)), starts.end())
+          << c.name << " advance " << r.advance;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include "cli/arguments.h"
 #include "cli/data_commands.h"
 #include "cli/dp_commands.h"
+#include "cli/gen4_commands.h"
 #include "shell/clock.h"
 #include "shell/controls.h"
 #include "shell/memory_form.h"
@@ -166,6 +167,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   cli::Program program({out, err, options.progressLine});
   cli::addDpCommands(program);
   cli::addDataCommands(program);
+  cli::addGen4Commands(program);
   if (args.empty()) {
     err << kShortUsage;
     return 2;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli/arguments.h"
+#include "cli/option_readers.h"
 #include "data/pokedex.h"
 #include "dp/chatot.h"
 #include "dp/iv_seeds.h"
@@ -15,31 +16,6 @@
 
 namespace velmora::cli {
 namespace {
-
-std::string hex8(u32 v) { return strprintf("%08X", v); }
-
-std::string ivColumns(const Ivs& ivs) {
-  return strprintf("%u,%u,%u,%u,%u,%u", ivs[kHp], ivs[kAttack], ivs[kDefense], ivs[kSpAttack], ivs[kSpDefense],
-                   ivs[kSpeed]);
-}
-
-// Readers in the form addOption takes.
-auto numberIn(std::int64_t min, std::int64_t max) {
-  return [min, max](const std::string& text, const std::string& name) { return readNumber(text, min, max, name); };
-}
-template <class T>
-auto numberAs(std::int64_t min, std::int64_t max) {
-  return [min, max](const std::string& text, const std::string& name) {
-    return static_cast<T>(readNumber(text, min, max, name));
-  };
-}
-auto spanIn(std::int64_t min, std::int64_t max) {
-  return [min, max](const std::string& text, const std::string& name) { return readSpan(text, min, max, name); };
-}
-u32 seedOf(const std::string& text, const std::string& name) { return readSeed(text, name); }
-IvRanges ivsOf(const std::string& text, const std::string& name) { return readIvRanges(text, name); }
-std::optional<int> natureOf(const std::string& text, const std::string& name) { return readNature(text, name); }
-Date dateOf(const std::string& text, const std::string& name) { return readDate(text, name); }
 
 void addSeedToTime(Program& p) {
   struct Args {

@@ -1,0 +1,114 @@
+#include "cli/option_readers.h"
+
+#include "text/strprintf.h"
+
+namespace velmora::cli {
+
+using data::EncounterSettings;
+
+u32 seedOf(const std::string& text, const std::string& name) { return readSeed(text, name); }
+IvRanges ivsOf(const std::string& text, const std::string& name) { return readIvRanges(text, name); }
+std::optional<int> natureOf(const std::string& text, const std::string& name) { return readNature(text, name); }
+Date dateOf(const std::string& text, const std::string& name) { return readDate(text, name); }
+
+data::Game gameOf(const std::string& text, const std::string& name) {
+  if (const auto game = data::gameOfId(text)) return *game;
+  throw UsageError(name + " must be ruby, sapphire, emerald, firered, leafgreen, diamond, pearl, platinum, "
+                          "heartgold or soulsilver: " + text);
+}
+
+data::EncounterKind kindOf(const std::string& text, const std::string& name) {
+  if (const auto kind = data::kindOfId(text)) return *kind;
+  throw UsageError(name + " must be grass, surf, old-rod, good-rod, super-rod, rock-smash, headbutt or "
+                          "bug-contest: " + text);
+}
+
+CLI::Option* addPlaceOptions(CLI::App& app, PlaceOptions& o) {
+  CLI::Option* location =
+      addText(app, "--location", o.location, "a place's name (English or Japanese) or number", "NAME|NUMBER");
+  using Time = EncounterSettings::Time;
+  addOption<std::optional<Time>>(
+      app, "--time", o.time,
+      [](const std::string& text, const std::string& name) {
+        return oneOf<Time>(text, name, {{"morning", Time::Morning}, {"day", Time::Day}, {"night", Time::Night}});
+      },
+      "the time of day", "morning|day|night");
+  app.add_flag("--swarm", o.swarm, "a swarm today");
+  app.add_flag("--radar", o.radar, "the Poké Radar on");
+  using Radio = EncounterSettings::Radio;
+  addOption<Radio>(
+      app, "--radio", o.settings.radio,
+      [](const std::string& text, const std::string& name) {
+        return oneOf<Radio>(text, name, {{"hoenn", Radio::Hoenn}, {"sinnoh", Radio::Sinnoh}});
+      },
+      "the radio's Hoenn or Sinnoh sound", "hoenn|sinnoh");
+  using Slot2 = EncounterSettings::DualSlot;
+  addOption<Slot2>(
+      app, "--dual-slot", o.settings.dualSlot,
+      [](const std::string& text, const std::string& name) {
+        return oneOf<Slot2>(text, name,
+                            {{"ruby", Slot2::Ruby}, {"sapphire", Slot2::Sapphire}, {"emerald", Slot2::Emerald},
+                             {"firered", Slot2::FireRed}, {"leafgreen", Slot2::LeafGreen}});
+      },
+      "the GBA game in the second slot", "GAME");
+  using Tree = EncounterSettings::Tree;
+  addOption<Tree>(
+      app, "--tree", o.settings.tree,
+      [](const std::string& text, const std::string& name) {
+        return oneOf<Tree>(text, name, {{"common", Tree::Common}, {"rare", Tree::Rare}});
+      },
+      "the headbutt tree (common by default)", "common|rare");
+  return location;
+}
+
+data::Place placeOf(data::Game game, const PlaceOptions& o) {
+  if (const auto place = data::findPlace(game, o.location)) return *place;
+  throw UsageError("--location: " + std::string(data::gameId(game)) + " has no place " + o.location +
+                   "; the nearest names are " + joined(data::closestPlaceNames(game, o.location)));
+}
+
+EncounterSettings settingsOf(data::Game game, const PlaceOptions& o) {
+  if (o.time && !data::hasTimeOfDay(game)) throw UsageError("--time: " + std::string(data::gameId(game)) + " has no clock");
+  EncounterSettings s = o.settings;
+  if (o.time) s.time = *o.time;
+  s.swarm = o.swarm;
+  s.radar = o.radar;
+  return s;
+}
+
+std::string kindsText(data::Game game, int place) {
+  std::string out;
+  for (const auto k : data::kindsAt(game, place)) {
+    if (!out.empty()) out += ' ';
+    out += data::kindId(k);
+  }
+  return out;
+}
+
+std::string hex8(u32 v) { return strprintf("%08X", v); }
+
+std::string ivColumns(const Ivs& ivs) {
+  return strprintf("%u,%u,%u,%u,%u,%u", ivs[kHp], ivs[kAttack], ivs[kDefense], ivs[kSpAttack], ivs[kSpDefense],
+                   ivs[kSpeed]);
+}
+
+std::string csvField(std::string_view text) {
+  if (text.find_first_of(",\"") == std::string_view::npos) return std::string(text);
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + '"';
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const auto& n : names) {
+    if (!out.empty()) out += ", ";
+    out += n;
+  }
+  return out;
+}
+
+}  // namespace velmora::cli

@@ -1,0 +1,125 @@
+// velmora-cli's Generation 4 encounter subcommands: typed slots against the
+// data layer's, the search's rows against the generator's, bad usage.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "cli/cli_driver.h"
+#include "cli_run.h"
+
+namespace velmora {
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+// Platinum's Route 222 by day, typed out.
+const std::string kRoute222Grass = "125:39,419:40,125:41,441:38,278:38,81:39,404:38,404:40,279:40,82:41,279:40,82:41";
+
+TEST(CliGen4, TypedSlotsGiveThePlacesRows) {
+  const std::vector<std::string> common = {"wild4", "1A2B3C4D", "--game", "platinum", "--encounter", "grass",
+                                           "--lead", "synchronize:ようき", "--advances", "100-400"};
+  auto byPlace = common, bySlots = common;
+  byPlace.insert(byPlace.end(), {"--location", "Route 222"});
+  bySlots.insert(bySlots.end(), {"--slots", kRoute222Grass});
+  const CliRun a = cli(byPlace), b = cli(bySlots);
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(a.out, b.out);
+  const auto rows = lines(a.out);
+  ASSERT_EQ(rows.size(), 302u);
+  EXPECT_EQ(rows[0],
+            "advance,valid,slot,species,level,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe,hidden_power,power,"
+            "item,call");
+  EXPECT_TRUE(rows[1].starts_with("100,1,")) << rows[1];
+  // Chatot's band in Diamond/Pearl/Platinum, Elm's letter in HeartGold/SoulSilver.
+  const auto hg = lines(cli({"static4", "0", "--game", "heartgold", "--species", "143", "--advances", "0-2"}).out);
+  ASSERT_EQ(hg.size(), 4u);
+  EXPECT_EQ(hg[0], "advance,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe,hidden_power,power,call");
+  for (std::size_t i = 1; i < hg.size(); ++i) EXPECT_NE(std::string("EKP").find(hg[i].back()), std::string::npos);
+  const std::string last = rows.back().substr(rows.back().rfind(',') + 1);
+  EXPECT_TRUE(last == "L" || last == "ML" || last == "M" || last == "MH" || last == "H") << last;
+}
+
+TEST(CliGen4, EverySearchRowIsTheGeneratorsRowAtItsSeedAndAdvance) {
+  struct Case {
+    std::vector<std::string> what;  // the encounter options shared by search4 and wild4/static4
+    const char* generator;
+  };
+  const Case cases[] = {
+      {{"--game", "platinum", "--encounter", "surf", "--location", "Route 222", "--lead", "cute-charm-f"}, "wild4"},
+      {{"--game", "soulsilver", "--encounter", "headbutt", "--location", "Route 6", "--lead", "synchronize:3"}, "wild4"},
+      {{"--game", "heartgold", "--species", "カビゴン", "--lead", "cute-charm-m"}, "static4"},
+  };
+  for (const Case& c : cases) {
+    auto search = c.what;
+    search.insert(search.begin(), "search4");
+    search.insert(search.end(), {"--ivs", "31/31/31/31/0-31/31", "--advances", "0-3000", "--nature", "ようき,おくびょう"});
+    const CliRun found = cli(search);
+    ASSERT_EQ(found.status, 0) << found.err;
+    const auto rows = lines(found.out);
+    ASSERT_GT(rows.size(), 1u) << c.generator;
+    for (std::size_t i = 1; i < rows.size() && i < 6; ++i) {
+      const std::string seed = rows[i].substr(0, 8);
+      const std::string rest = rows[i].substr(9);  // advance and the generator's columns
+      const std::string advance = rest.substr(0, rest.find(','));
+      auto generate = c.what;
+      generate.insert(generate.begin(), {c.generator, seed});
+      generate.insert(generate.end(), {"--advances", advance + "-" + advance});
+      const auto generated = lines(cli(generate).out);
+      ASSERT_EQ(generated.size(), 2u);
+      EXPECT_EQ(generated[1], rest) << c.generator;
+      EXPECT_TRUE(rest.find(",ようき,") != std::string::npos || rest.find(",おくびょう,") != std::string::npos) << rest;
+    }
+  }
+}
+
+TEST(CliGen4, BadUsageNamesTheArgument) {
+  const std::vector<std::string> wild = {"wild4", "0", "--game", "platinum"};
+  const auto with = [](std::vector<std::string> base, std::vector<std::string> more) {
+    base.insert(base.end(), more.begin(), more.end());
+    return base;
+  };
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"wild4", "0", "--game", "ruby", "--encounter", "grass", "--location", "Route 101"}, "--game"},
+      {with(wild, {"--encounter", "grass"}), "--location"},
+      {with(wild, {"--location", "Route 222"}), "--encounter"},
+      {with(wild, {"--encounter", "grass", "--location", "Route 222", "--slots", kRoute222Grass}), "--location"},
+      {with(wild, {"--encounter", "rock-smash", "--slots", "74:10-15,74:10-15", "--rate", "20"}), "--encounter"},
+      {with(wild, {"--encounter", "grass", "--location", "Rute 222"}), "--location"},
+      {with(wild, {"--encounter", "grass", "--slots", "125:39,419:40"}), "--slots"},
+      {with(wild, {"--encounter", "grass", "--slots", "125:39-41,419:40,125:41,441:38,278:38,81:39,404:38,404:40,"
+                                                     "279:40,82:41,279:40,82:41"}), "--slots"},
+      {with(wild, {"--encounter", "old-rod", "--slots", "129:5-10,129:5-10,129:5-10,129:5-10,129:5-10"}), "--rate"},
+      {with(wild, {"--encounter", "old-rod", "--slots", "0:5,129:5,129:5,129:5,129:5", "--rate", "25"}), "--slots"},
+      {with(wild, {"--encounter", "grass", "--location", "Route 222", "--rate", "20"}), "--rate"},
+      {with(wild, {"--encounter", "grass", "--location", "Route 222", "--feebas"}), "--feebas"},
+      {with(wild, {"--encounter", "super-rod", "--location", "Route 222", "--feebas"}), "--feebas"},
+      {with(wild, {"--encounter", "super-rod", "--location", "Route 222", "--rod-bonus", "20"}), "--rod-bonus"},
+      {with(wild, {"--encounter", "grass", "--location", "Route 222", "--lead", "synchronize"}), "--lead"},
+      {with(wild, {"--encounter", "grass", "--location", "Route 222", "--lead", "charm"}), "--lead"},
+      {with(wild, {"--encounter", "grass", "--location", "Route 222", "--tid", "1"}), "--sid"},
+      {{"static4", "0", "--game", "diamond", "--species", "Pikachuu"}, "--species"},
+      {{"static4", "0", "--game", "diamond"}, "--species"},
+      {{"search4", "--game", "diamond", "--species", "1", "--ivs", "31/31/31/31/31/31", "--delays", "0-70000"},
+       "--delays"},
+      {{"search4", "--game", "diamond", "--species", "1", "--ivs", "31/31/31/31/31/31", "--nature", "ようき,x"},
+       "--nature"},
+      {{"search4", "--game", "diamond", "--species", "1", "--encounter", "grass", "--ivs", "31/31/31/31/31/31"},
+       "--species"},
+  };
+  for (const auto& [args, named] : cases) {
+    const CliRun r = cli(args);
+    EXPECT_EQ(r.status, 2) << named;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find(named), std::string::npos) << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
