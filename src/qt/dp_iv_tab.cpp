@@ -3,7 +3,6 @@
 // Cancel button; its rows reach the table in batches.
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,12 +13,11 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <memory>
-#include <mutex>
 
 #include "dp/iv_seeds.h"
 #include "qt/dp_window.h"
 #include "qt/result_table.h"
+#include "qt/search_runner.h"
 #include "rng/traits.h"
 #include "rng/candidate_filter.h"
 #include "shell/control_names.h"
@@ -27,9 +25,6 @@
 
 namespace velmora {
 namespace {
-
-// A table holds at most this many rows; a search that finds more stops there.
-constexpr qint64 kDefaultRowLimit = 1000000;
 
 QStringList ivCells(const Ivs& ivs) {
   QStringList cells;
@@ -53,8 +48,7 @@ std::vector<Column> columnsFor(bool initial) {
 
 }  // namespace
 
-IvSeedsTab::IvSeedsTab(Form& mainForm, QWidget* parent)
-    : QWidget(parent), mainForm_(mainForm), rowLimit_(kDefaultRowLimit) {
+IvSeedsTab::IvSeedsTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainForm_(mainForm) {
   auto* ivGrid = new QGridLayout;
   ivGrid->addWidget(new QLabel(QStringLiteral("最小"), this), 1, 0);
   ivGrid->addWidget(new QLabel(QStringLiteral("最大"), this), 2, 0);
@@ -99,22 +93,10 @@ IvSeedsTab::IvSeedsTab(Form& mainForm, QWidget* parent)
   initialRow->addWidget(maxLow_);
   initialRow->addStretch(1);
 
-  start_ = new QPushButton(QStringLiteral("検索"), this);
-  start_->setObjectName("search");
-  start_->setDefault(true);
-  stop_ = new QPushButton(QStringLiteral("中止"), this);
-  stop_->setObjectName("cancel");
-  stop_->setEnabled(false);
-  progress_ = new QProgressBar(this);
-  progress_->setRange(0, 1000);
-  progress_->setValue(0);
-  auto* runRow = new QHBoxLayout;
-  runRow->addWidget(progress_, 1);
-  runRow->addWidget(start_);
-  runRow->addWidget(stop_);
-
   table_ = new ResultTable(this);
   table_->model().setColumns(columnsFor(false));
+  runner_ = new SearchRunner(table_, this);
+  connect(runner_, &SearchRunner::finished, this, &IvSeedsTab::finished);
   table_->addRowAction(QStringLiteral("シード→日時へ"), [this](const QStringList& row) { emit seedChosen(row[0]); });
   table_->addRowAction(QStringLiteral("ListSeedへ"), [this](const QStringList& row) {
     mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + row[0]).toStdString());
@@ -123,23 +105,13 @@ IvSeedsTab::IvSeedsTab(Form& mainForm, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(ivGrid);
   layout->addLayout(initialRow);
-  layout->addLayout(runRow);
+  layout->addLayout(runner_->controls());
   layout->addWidget(table_, 1);
-  connect(start_, &QPushButton::clicked, this, [this] { run(); });
-  connect(stop_, &QPushButton::clicked, this, [this] { cancel(); });
+  connect(runner_->startButton(), &QPushButton::clicked, this, [this] { run(); });
 }
-
-IvSeedsTab::~IvSeedsTab() { stopWorker(); }
-
-void IvSeedsTab::stopWorker() {
-  cancel_ = true;
-  if (worker_.joinable()) worker_.join();
-}
-
-void IvSeedsTab::cancel() { cancel_ = true; }
 
 void IvSeedsTab::run() {
-  if (running()) return;
+  if (runner_->running()) return;
   IvRanges ranges;
   bool ok = true;
   for (int k = 0; k < 6; ++k) {
@@ -167,74 +139,18 @@ void IvSeedsTab::run() {
   request.maxLowHalf = static_cast<std::uint32_t>(maxLow_->value());
 
   table_->model().setColumns(columnsFor(initial));
-  table_->setNote(QStringLiteral("検索中…"));
-  progress_->setValue(0);
-  start_->setEnabled(false);
-  stop_->setEnabled(true);
-  cancel_ = false;
-
-  // Rows gather on the worker and reach the table every 100 ms or so.
-  worker_ = std::thread([this, ranges, nature, request, initial, limit = rowLimit_] {
-    std::vector<QStringList> batch;
-    qint64 rows = 0;
-    QElapsedTimer sinceHandOver;
-    sinceHandOver.start();
-    const auto handOver = [&](bool force) {
-      if (batch.empty() || (!force && sinceHandOver.elapsed() < 100)) return;
-      QMetaObject::invokeMethod(this, [this, b = std::move(batch)]() mutable { table_->model().append(std::move(b)); },
-                                Qt::QueuedConnection);
-      batch.clear();
-      sinceHandOver.restart();
-    };
-    // The limit is part of the search: the sink refuses the row after it,
-    // and the bar shows whichever end is nearer, the range or the limit.
-    const auto add = [&](QStringList row) {
-      batch.push_back(std::move(row));
-      handOver(false);
-      return ++rows < limit;
-    };
-    SearchControl control;
-    control.cancel = &cancel_;
-    QElapsedTimer sinceProgress;
-    sinceProgress.start();
-    control.progress = [&](double share) {
-      if (share < 1.0 && sinceProgress.elapsed() < 50) return;
-      sinceProgress.restart();
-      const double done = std::max(share, static_cast<double>(rows) / static_cast<double>(limit));
-      const int value = static_cast<int>(done * 1000);
-      QMetaObject::invokeMethod(progress_, [this, value] { progress_->setValue(value); }, Qt::QueuedConnection);
-      handOver(true);
-    };
-    bool complete;
-    if (initial) {
-      complete = forEachInitialSeed(ranges, nature, request, [&](const InitialSeed& s) {
+  runner_->start([ranges, nature, request, initial](const SearchRunner::AddRow& add, const SearchControl& control) {
+    if (initial)
+      return forEachInitialSeed(ranges, nature, request, [&](const InitialSeed& s) {
         return add(QStringList{seedHex(s.seed), QString::number(s.advance), seedHex(s.chain.pid),
                                QString::fromUtf8(natureNames[natureIndex(s.chain.pid)])} +
                    ivCells(s.chain.ivs));
       }, control);
-    } else {
-      complete = forEachIvChain(ranges, nature, [&](const IvChain& c) {
-        return add(QStringList{seedHex(c.currentSeed), seedHex(c.pid), QString::fromUtf8(natureNames[natureIndex(c.pid)])} +
-                   ivCells(c.ivs));
-      }, control);
-    }
-    handOver(true);
-    const Ending ending = complete ? Ending::Complete : rows >= limit ? Ending::Limit : Ending::Cancelled;
-    QMetaObject::invokeMethod(this, [this, ending, rows] { finish(ending, rows); }, Qt::QueuedConnection);
+    return forEachIvChain(ranges, nature, [&](const IvChain& c) {
+      return add(QStringList{seedHex(c.currentSeed), seedHex(c.pid), QString::fromUtf8(natureNames[natureIndex(c.pid)])} +
+                 ivCells(c.ivs));
+    }, control);
   });
-}
-
-void IvSeedsTab::finish(Ending ending, qint64 rows) {
-  if (worker_.joinable()) worker_.join();
-  start_->setEnabled(true);
-  stop_->setEnabled(false);
-  if (ending != Ending::Cancelled) progress_->setValue(progress_->maximum());
-  switch (ending) {
-    case Ending::Complete: table_->setNote(QStringLiteral("%1件").arg(rows)); break;
-    case Ending::Limit: table_->setNote(QStringLiteral("%1件で打ち切りました（範囲を狭めてください）").arg(rows)); break;
-    case Ending::Cancelled: table_->setNote(QStringLiteral("中止しました（%1件）").arg(rows)); break;
-  }
-  emit finished();
 }
 
 void IvSeedsTab::setRanges(const std::array<std::pair<int, int>, 6>& ranges) {

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "dp/calendar.h"
+#include "qt/search_runner.h"
 #include "rng/prng.h"
 
 class QCheckBox;
@@ -85,27 +86,22 @@ class IvSeedsTab : public QWidget {
   Q_OBJECT
  public:
   explicit IvSeedsTab(Form& mainForm, QWidget* parent = nullptr);
-  ~IvSeedsTab() override;
   void run();
-  void cancel();
-  bool running() const { return worker_.joinable(); }
+  void cancel() { runner_->cancel(); }
+  bool running() const { return runner_->running(); }
   void save(QSettings& s) const;
   void restore(QSettings& s);
   ResultTable* table() const { return table_; }
   // Fills the min/max fields (window order HP … 素早).
   void setRanges(const std::array<std::pair<int, int>, 6>& ranges);
   // A search stops after this many rows (a million unless a test says less).
-  void setRowLimit(qint64 rows) { rowLimit_ = rows; }
+  void setRowLimit(qint64 rows) { runner_->setRowLimit(rows); }
 
  signals:
   void seedChosen(const QString& hex);
   void finished();
 
  private:
-  enum class Ending { Complete, Limit, Cancelled };
-  void finish(Ending ending, qint64 rows);
-  void stopWorker();
-
   Form& mainForm_;
   QSpinBox* min_[6];
   QSpinBox* max_[6];
@@ -116,13 +112,8 @@ class IvSeedsTab : public QWidget {
   QSpinBox* maxAdvance_;
   QSpinBox* minLow_;
   QSpinBox* maxLow_;
-  QPushButton* start_;
-  QPushButton* stop_;
-  QProgressBar* progress_;
   ResultTable* table_;
-  std::thread worker_;
-  std::atomic<bool> cancel_ = false;
-  qint64 rowLimit_;
+  SearchRunner* runner_;
 };
 
 class TrainerIdTab : public QWidget {
