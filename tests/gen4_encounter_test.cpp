@@ -31,7 +31,7 @@ Encounter table(Method method, EncounterKind kind, std::vector<Slot> slots, int 
   Encounter e;
   e.method = method;
   e.kind = kind;
-  e.slots = std::move(slots);
+  e.slotTable = std::move(slots);
   e.rate = rate;
   return e;
 }
@@ -105,7 +105,7 @@ TEST(Gen4Encounter, EachLeadChangesItsShareOfRows) {
       {"no lead steel", route222, {}, steel, 0.15},
       {"static J", route222, {LeadKind::Static}, electric, 0.5 + 0.5 * 0.55},
       {"pressure surf", surf, {LeadKind::Pressure},
-       [&](const EncounterRow& r) { return r.level == surf.slots[static_cast<std::size_t>(r.slot)].maxLevel; }, 0.53},
+       [&](const EncounterRow& r) { return r.level == surf.slotTable[static_cast<std::size_t>(r.slot)].maxLevel; }, 0.53},
       {"compound eyes", route222, {LeadKind::CompoundEyes}, [](const EncounterRow& r) { return r.item == 0; }, 0.20},
       {"no item", route222, {}, [](const EncounterRow& r) { return r.item == 0; }, 0.45},
   };
@@ -155,7 +155,7 @@ TEST(Gen4Encounter, PressureOnGrassTakesTheSpeciesHighestSlot) {
   int raised = 0;
   for (const auto& r : rows(e, {LeadKind::Pressure})) {
     int best = 0;
-    for (const Slot& s : e.slots)
+    for (const Slot& s : e.slotTable)
       if (s.species == r.species) best = std::max(best, s.maxLevel);
     if (r.species == 125 && r.level == 41) {
       EXPECT_EQ(r.slot, 2);

@@ -135,18 +135,18 @@ Encounter wildEncounterOf(const EncounterOptions& o) {
   } else {
     e.method = method;
     e.kind = kind;
-    e.slots = slotsOf(o.slots, "--slots");
+    e.slotTable = slotsOf(o.slots, "--slots");
     const std::size_t wanted = static_cast<std::size_t>(gen4::slotCount(method, kind)) + (o.feebas ? 1 : 0);
-    if (e.slots.size() != wanted)
+    if (e.slotTable.size() != wanted)
       throw UsageError(strprintf("--slots: %s takes %d slots%s, not %d", std::string(data::kindId(kind)).c_str(),
                                  static_cast<int>(wanted), o.feebas ? " (the last for Feebas)" : "",
-                                 static_cast<int>(e.slots.size())));
+                                 static_cast<int>(e.slotTable.size())));
     if (kind == EncounterKind::Grass)
-      for (const gen4::Slot& s : e.slots)
+      for (const gen4::Slot& s : e.slotTable)
         if (s.minLevel != s.maxLevel) throw UsageError("--slots: grass slots take one level each");
     if (o.feebas) {
-      e.feebas = e.slots.back();
-      e.slots.pop_back();
+      e.feebas = e.slotTable.back();
+      e.slotTable.pop_back();
     }
     if (gen4::hasCheck(method, kind) && !o.rate)
       throw UsageError("--rate: needed for " + std::string(data::kindId(kind)) + " with --slots");

@@ -17,7 +17,7 @@ std::optional<Encounter> wildEncounter(data::Game game, int place, data::Encount
   e.method = method;
   e.kind = kind;
   e.rate = table->rate;
-  for (const data::EncounterSlot& s : table->entries) e.slots.push_back({s.species, s.minLevel, s.maxLevel});
+  for (const data::EncounterSlot& s : table->entries) e.slotTable.push_back({s.species, s.minLevel, s.maxLevel});
   const bool rod = kind == data::EncounterKind::OldRod || kind == data::EncounterKind::GoodRod ||
                    kind == data::EncounterKind::SuperRod;
   if (feebasTile && rod && hasFeebasTiles(game, place)) e.feebas = kFeebasSlot;
@@ -28,7 +28,7 @@ Encounter stationaryEncounter(data::Game game, int species, int level) {
   Encounter e;
   e.method = methodOf(game);
   e.wild = false;
-  e.slots = {{species, level, level}};
+  e.slotTable = {{species, level, level}};
   return e;
 }
 

@@ -63,7 +63,7 @@ bool hasCheck(Method method, EncounterKind kind) {
 
 EncounterRoller::EncounterRoller(const Encounter& encounter, const Lead& lead, Trainer trainer)
     : encounter_(encounter), lead_(lead), trainer_(trainer) {
-  std::vector<Slot> all = encounter_.slots;
+  std::vector<Slot> all = encounter_.slotTable;
   if (encounter_.feebas) all.push_back(*encounter_.feebas);
   for (std::size_t i = 0; i < all.size(); ++i) {
     SlotInfo info;
@@ -75,13 +75,13 @@ EncounterRoller::EncounterRoller(const Encounter& encounter, const Lead& lead, T
     // Pressure on grass: the first slot of the same species with the highest level.
     info.pressureSlot = static_cast<int>(i);
     int best = -1;
-    for (std::size_t j = 0; j < encounter_.slots.size(); ++j)
-      if (encounter_.slots[j].species == all[i].species &&
-          (best < 0 || encounter_.slots[j].maxLevel > encounter_.slots[static_cast<std::size_t>(best)].maxLevel))
+    for (std::size_t j = 0; j < encounter_.slotTable.size(); ++j)
+      if (encounter_.slotTable[j].species == all[i].species &&
+          (best < 0 || encounter_.slotTable[j].maxLevel > encounter_.slotTable[static_cast<std::size_t>(best)].maxLevel))
         best = static_cast<int>(j);
     if (best >= 0) info.pressureSlot = best;
     info_.push_back(info);
-    if (i < encounter_.slots.size()) {
+    if (i < encounter_.slotTable.size()) {
       if (info.steel) steelSlots_.push_back(static_cast<int>(i));
       if (info.electric) electricSlots_.push_back(static_cast<int>(i));
     }
@@ -118,7 +118,7 @@ int EncounterRoller::slotOfDraw(u32 r) const {
   } else {
     while (value >= bounds[static_cast<std::size_t>(slot)]) ++slot;
   }
-  return std::min(slot, static_cast<int>(encounter_.slots.size()) - 1);
+  return std::min(slot, static_cast<int>(encounter_.slotTable.size()) - 1);
 }
 
 EncounterRow EncounterRoller::roll(u32 start) const {
@@ -138,7 +138,7 @@ EncounterRow EncounterRoller::roll(u32 start) const {
     if (encounter_.feebas && isRod(kind) && encounter_.method == Method::J && bounded(draw(), 2) != 0) {
       // The draws of the slot (and of Magnet Pull or Static) are still spent.
       feebas = true;
-      slot = static_cast<int>(encounter_.slots.size());
+      slot = static_cast<int>(encounter_.slotTable.size());
       draw();
       if (lead == LeadKind::MagnetPull || lead == LeadKind::Static) draw();
     }
@@ -147,12 +147,12 @@ EncounterRow EncounterRoller::roll(u32 start) const {
                                      : lead == LeadKind::Static   ? &electricSlots_
                                                                   : nullptr;
       // A list of every slot or of none changes nothing, but its draw is spent.
-      if (list && bounded(draw(), 2) == 0 && !list->empty() && list->size() < encounter_.slots.size())
+      if (list && bounded(draw(), 2) == 0 && !list->empty() && list->size() < encounter_.slotTable.size())
         slot = (*list)[draw() % static_cast<u32>(list->size())];
       else
         slot = slotOfDraw(draw());
     }
-    const Slot& chosen = feebas ? *encounter_.feebas : encounter_.slots[static_cast<std::size_t>(slot)];
+    const Slot& chosen = feebas ? *encounter_.feebas : encounter_.slotTable[static_cast<std::size_t>(slot)];
     if (kind == EncounterKind::Grass) {
       row.level = chosen.minLevel;
     } else {
@@ -162,7 +162,7 @@ EncounterRow EncounterRoller::roll(u32 start) const {
     if (lead == LeadKind::Pressure && bounded(draw(), 2) != 0) {
       if (kind == EncounterKind::Grass && !feebas) {
         slot = info_[static_cast<std::size_t>(slot)].pressureSlot;
-        row.level = encounter_.slots[static_cast<std::size_t>(slot)].maxLevel;
+        row.level = encounter_.slotTable[static_cast<std::size_t>(slot)].maxLevel;
       } else {
         row.level = chosen.maxLevel;
       }
@@ -170,8 +170,8 @@ EncounterRow EncounterRoller::roll(u32 start) const {
     row.slot = slot;
     row.species = chosen.species;  // Pressure's slot has the same species
   } else {
-    row.species = encounter_.slots.at(0).species;
-    row.level = encounter_.slots[0].minLevel;
+    row.species = encounter_.slotTable.at(0).species;
+    row.level = encounter_.slotTable[0].minLevel;
   }
 
   const int threshold = info_[static_cast<std::size_t>(encounter_.wild ? slot : 0)].threshold;

@@ -43,7 +43,7 @@ struct Encounter {
   Method method = Method::J;
   bool wild = true;  // false: a stationary creature, slots[0] (its level fixed)
   data::EncounterKind kind = data::EncounterKind::Grass;
-  std::vector<Slot> slots;     // in the game's slot order
+  std::vector<Slot> slotTable;  // in the game's slot order (not "slots": a Qt macro)
   int rate = 0;                // the check's rate: rods, rock smash
   int rodBonus = 0;            // HeartGold/SoulSilver: added to a rod's rate (friendship)
   std::optional<Slot> feebas;  // Diamond/Pearl/Platinum rods on a Feebas tile; shown as slot slots.size()

@@ -21,7 +21,7 @@ struct EncounterFilter {
   std::optional<int> ability;            // 0 or 1
   std::optional<int> hiddenPowerType;    // 0 (かくとう) to 15 (あく)
   int minPower = 30;
-  std::vector<int> slots;                // empty: any
+  std::vector<int> slotChoices;          // empty: any
   bool validOnly = false;
 };
 

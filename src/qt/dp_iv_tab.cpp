@@ -49,17 +49,8 @@ std::vector<Column> columnsFor(bool initial) {
 }  // namespace
 
 IvSeedsTab::IvSeedsTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainForm_(mainForm) {
-  auto* ivGrid = new QGridLayout;
-  ivGrid->addWidget(new QLabel(QStringLiteral("最小"), this), 1, 0);
-  ivGrid->addWidget(new QLabel(QStringLiteral("最大"), this), 2, 0);
-  for (int k = 0; k < 6; ++k) {
-    ivGrid->addWidget(new QLabel(QString::fromUtf8(kDisplayLabels[static_cast<std::size_t>(k)]), this), 0, k + 1,
-                      Qt::AlignHCenter);
-    min_[k] = makeSpin(this, QStringLiteral("min%1").arg(k).toLatin1().constData(), 0, 31, 31);
-    max_[k] = makeSpin(this, QStringLiteral("max%1").arg(k).toLatin1().constData(), 0, 31, 31);
-    ivGrid->addWidget(min_[k], 1, k + 1);
-    ivGrid->addWidget(max_[k], 2, k + 1);
-  }
+  auto* ivGrid = statFieldGrid(this, {QStringLiteral("最小"), "min", 0, 31, 31}, min_,
+                               {QStringLiteral("最大"), "max", 0, 31, 31}, max_);
   nature_ = new QComboBox(this);
   nature_->setObjectName("nature");
   nature_->addItem(QString::fromUtf8(kAny));

@@ -50,17 +50,8 @@ StatsTab::StatsTab(QWidget* parent) : QWidget(parent) {
     const auto s = data::species(number);
     for (int k = 0; k < 6; ++k) base_[k]->setValue(s->base[static_cast<std::size_t>(k)]);
   });
-  auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel(QStringLiteral("種族値"), this), 1, 0);
-  grid->addWidget(new QLabel(QStringLiteral("努力値"), this), 2, 0);
-  for (int k = 0; k < 6; ++k) {
-    grid->addWidget(new QLabel(QString::fromUtf8(kDisplayLabels[static_cast<std::size_t>(k)]), this), 0, k + 1,
-                      Qt::AlignHCenter);
-    base_[k] = makeSpin(this, QStringLiteral("base%1").arg(k).toLatin1().constData(), 1, 255, 100);
-    effort_[k] = makeSpin(this, QStringLiteral("effort%1").arg(k).toLatin1().constData(), 0, 255, 0);
-    grid->addWidget(base_[k], 1, k + 1);
-    grid->addWidget(effort_[k], 2, k + 1);
-  }
+  auto* grid = statFieldGrid(this, {QStringLiteral("種族値"), "base", 1, 255, 100}, base_,
+                             {QStringLiteral("努力値"), "effort", 0, 255, 0}, effort_);
   nature_ = new QComboBox(this);
   nature_->setObjectName("nature");
   for (const char* name : natureNames) nature_->addItem(QString::fromUtf8(name));

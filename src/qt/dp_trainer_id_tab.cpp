@@ -97,6 +97,7 @@ TrainerIdTab::TrainerIdTab(Form& mainForm, QWidget* parent) : QWidget(parent), m
   table_->addRowAction(QStringLiteral("ListSeedへ"), [this](const QStringList& row) {
     mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + row[3]).toStdString());
   });
+  table_->addRowAction(QStringLiteral("プロファイルに登録"), [this](const QStringList& row) { emit profileWanted(row); });
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(ofSeed);

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "qt/profiles.h"
 #include "qt/result_table.h"
 
 namespace velmora {
@@ -17,44 +18,11 @@ QSettings fieldSettings() { return QSettings(QSettings::IniFormat, QSettings::Us
 
 }  // namespace
 
-std::optional<u32> parseSeedText(QString text) {
-  text = text.trimmed();
-  if (text.startsWith("0x", Qt::CaseInsensitive)) text = text.mid(2);
-  bool ok = false;
-  const qulonglong v = text.toULongLong(&ok, 16);
-  if (!ok || text.isEmpty() || text.size() > 8) return std::nullopt;
-  return static_cast<u32>(v);
-}
-
-QString seedHex(u32 seed) { return QStringLiteral("%1").arg(seed, 8, 16, QLatin1Char('0')).toUpper(); }
-
-QSpinBox* makeSpin(QWidget* parent, const char* name, int min, int max, int value) {
-  auto* s = new QSpinBox(parent);
-  s->setObjectName(name);
-  s->setRange(min, max);
-  s->setValue(value);
-  return s;
-}
-
-QDateEdit* makeDateEdit(QWidget* parent, const char* name) {
-  auto* d = new QDateEdit(parent);
-  d->setObjectName(name);
-  d->setDisplayFormat("yyyy-MM-dd");
-  d->setDateRange(QDate(kFirstConsoleYear, 1, 1), QDate(kLastConsoleYear, 12, 31));
-  d->setCalendarPopup(true);
-  return d;
-}
-
 ClockTime clockTimeOfRow(const QStringList& row) {
   ClockTime t;
   std::sscanf(row.value(0).toLatin1().constData(), "%d-%d-%d", &t.year, &t.month, &t.day);
   std::sscanf(row.value(1).toLatin1().constData(), "%d:%d:%d", &t.hour, &t.minute, &t.second);
   return t;
-}
-
-void markField(QWidget* field, const QString& problem) {
-  field->setStyleSheet(problem.isEmpty() ? QString() : QStringLiteral("border: 2px solid #d03030;"));
-  field->setToolTip(problem);
 }
 
 DpWindow::DpWindow(Form& mainForm, QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -73,7 +41,9 @@ DpWindow::DpWindow(Form& mainForm, QWidget* parent) : QWidget(parent, Qt::Window
   tabs_->addTab(trainerIdTab_, QStringLiteral("トレーナーID"));
   tabs_->addTab(chatotTab_, QStringLiteral("ペラップ"));
   tabs_->addTab(statsTab_, QStringLiteral("ステータス→個体値"));
+  profile_ = new ProfileBar(QStringLiteral("dp/profileName"), this);
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(profile_);
   layout->addWidget(tabs_);
 
   // A row of one tab feeds another: a date, time and delay to calibrate
@@ -90,6 +60,14 @@ DpWindow::DpWindow(Form& mainForm, QWidget* parent) : QWidget(parent, Qt::Window
   connect(trainerIdTab_, &TrainerIdTab::calibrate, this, [this](const ClockTime& t, qint64 delay) {
     calibrationTab_->setTarget(t, delay);
     tabs_->setCurrentWidget(calibrationTab_);
+  });
+  // A found trainer ID becomes a profile of the chosen profile's game.
+  connect(trainerIdTab_, &TrainerIdTab::profileWanted, this, [this](const QStringList& row) {
+    data::TrainerProfile p = profile_->profile();
+    p.tid = static_cast<std::uint16_t>(row.value(4).toUInt());
+    p.sid = static_cast<std::uint16_t>(row.value(5).toUInt());
+    p.name = QStringLiteral("ID %1").arg(row.value(4)).toStdString();
+    profile_->choose(ProfileStore::instance().add(p));
   });
   connect(statsTab_, &StatsTab::rangesChosen, this, [this](const std::array<std::pair<int, int>, 6>& ranges) {
     ivTab_->setRanges(ranges);

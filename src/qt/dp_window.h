@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "dp/calendar.h"
+#include "qt/fields.h"
 #include "qt/search_runner.h"
 #include "rng/prng.h"
 
@@ -128,6 +129,8 @@ class TrainerIdTab : public QWidget {
 
  signals:
   void calibrate(const ClockTime& time, qint64 delay);
+  // A found row (date, time, delay, seed, TID, SID, …) to keep as a profile.
+  void profileWanted(const QStringList& row);
 
  private:
   Form& mainForm_;
@@ -192,6 +195,7 @@ class DpWindow : public QWidget {
   ~DpWindow() override;
 
   QTabWidget* tabs() const { return tabs_; }
+  class ProfileBar* profileBar() const { return profile_; }
   SeedTimesTab* seedTab() const { return seedTab_; }
   CalibrationTab* calibrationTab() const { return calibrationTab_; }
   IvSeedsTab* ivTab() const { return ivTab_; }
@@ -205,6 +209,7 @@ class DpWindow : public QWidget {
  private:
   void saveFields() const;
 
+  class ProfileBar* profile_;
   QTabWidget* tabs_;
   SeedTimesTab* seedTab_;
   CalibrationTab* calibrationTab_;
@@ -214,17 +219,7 @@ class DpWindow : public QWidget {
   StatsTab* statsTab_;
 };
 
-// What the tabs share: a seed as typed (hexadecimal, 1 to 8 digits, with or
-// without 0x) and as shown ("EB0614CD"), their number and date fields, and
-// the date and time of a result row (its first two columns).
-std::optional<u32> parseSeedText(QString text);
-QString seedHex(u32 seed);
-QSpinBox* makeSpin(QWidget* parent, const char* name, int min, int max, int value);
-QDateEdit* makeDateEdit(QWidget* parent, const char* name);
+// The date and time of a result row (its first two columns).
 ClockTime clockTimeOfRow(const QStringList& row);
-
-// Marks a field as holding bad input (red frame, the reason as its tooltip),
-// or clears the mark.
-void markField(QWidget* field, const QString& problem);
 
 }  // namespace velmora

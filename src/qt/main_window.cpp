@@ -1,10 +1,12 @@
 #include "qt/main_window.h"
 
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QMessageBox>
 
 #include "qt/dp_window.h"
 #include "qt/viewer_window.h"
+#include "qt/wild4/wild4_window.h"
 #include "qt/qt_form.h"
 #include "version.h"
 
@@ -14,7 +16,9 @@ MainWindow::MainWindow(QtForm* form) : form_(form) {
   setWindowTitle(form->windowTitle());
   setCentralWidget(form);
   QMenu* tools = menuBar()->addMenu(QStringLiteral("ツール(&T)"));
-  dpWindowAction_ = tools->addAction(QStringLiteral("DPの日時とシード…"), this, [this] { openDpWindow(); });
+  QMenu* gen4 = tools->addMenu(QStringLiteral("第4世代"));
+  dpWindowAction_ = gen4->addAction(QStringLiteral("日時とシード…"), this, [this] { openDpWindow(); });
+  wild4Action_ = gen4->addAction(QStringLiteral("野生・固定シンボル…"), this, [this] { openWild4Window(); });
   viewerAction_ = tools->addAction(QStringLiteral("結果ビューア…"), this, [this] { openViewer(); });
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
   aboutAction_ = help->addAction(QStringLiteral("Velmoraについて…"), this, [this] { showAbout(); });
@@ -27,6 +31,20 @@ void MainWindow::openDpWindow() {
   dpWindow_->show();
   dpWindow_->raise();
   dpWindow_->activateWindow();
+}
+
+void MainWindow::openWild4Window() {
+  if (!wild4Window_) {
+    wild4Window_ = new Wild4Window(*form_, this);
+    connect(wild4Window_, &Wild4Window::seedToTimes, this, [this](const QString& hex) {
+      openDpWindow();
+      dpWindow_->seedTab()->setSeed(hex);
+      dpWindow_->tabs()->setCurrentWidget(dpWindow_->seedTab());
+    });
+  }
+  wild4Window_->show();
+  wild4Window_->raise();
+  wild4Window_->activateWindow();
 }
 
 void MainWindow::openViewer() {

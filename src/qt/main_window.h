@@ -1,6 +1,7 @@
 // The main window around the form: the form's 650 × 715 client area with a
-// menu bar above it (ツール: the DP timing window; ヘルプ: About). The
-// controls and their positions are the form's, untouched by the menu.
+// menu bar above it (ツール: the Generation 4 windows and the results viewer;
+// ヘルプ: About). The controls and their positions are the form's, untouched
+// by the menu.
 #pragma once
 
 #include <QMainWindow>
@@ -9,6 +10,7 @@ namespace velmora {
 
 class DpWindow;
 class ViewerWindow;
+class Wild4Window;
 class QtForm;
 
 class MainWindow : public QMainWindow {
@@ -19,23 +21,28 @@ class MainWindow : public QMainWindow {
 
   QtForm& form() const { return *form_; }
   QAction* dpWindowAction() const { return dpWindowAction_; }
+  QAction* wild4Action() const { return wild4Action_; }
   QAction* aboutAction() const { return aboutAction_; }
   QAction* viewerAction() const { return viewerAction_; }
   // The results viewer, once the menu has opened it.
   ViewerWindow* viewer() const { return viewer_; }
   // The DP timing window, once the menu has opened it.
   DpWindow* dpWindow() const { return dpWindow_; }
+  Wild4Window* wild4Window() const { return wild4Window_; }
 
  private:
   void openDpWindow();
+  void openWild4Window();
   void openViewer();
   void showAbout();
 
   QtForm* form_;
   QAction* dpWindowAction_;
+  QAction* wild4Action_;
   QAction* aboutAction_;
   QAction* viewerAction_;
   DpWindow* dpWindow_ = nullptr;
+  Wild4Window* wild4Window_ = nullptr;
   ViewerWindow* viewer_ = nullptr;
 };
 

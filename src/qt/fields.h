@@ -1,0 +1,51 @@
+// What the tool windows' fields share: a seed as typed and as shown, number
+// and date fields, the marking of bad input, the readers that check a field
+// and mark it, and the keeping of fields in the settings file.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "rng/prng.h"
+
+class QDateEdit;
+class QGridLayout;
+class QLineEdit;
+class QSettings;
+class QSpinBox;
+class QWidget;
+
+namespace velmora {
+
+// Hexadecimal, 1 to 8 digits, with or without 0x; blanks around are ignored.
+std::optional<u32> parseSeedText(QString text);
+// "EB0614CD".
+QString seedHex(u32 seed);
+QSpinBox* makeSpin(QWidget* parent, const char* name, int min, int max, int value);
+QDateEdit* makeDateEdit(QWidget* parent, const char* name);
+
+// Marks a field as holding bad input (red frame, the reason as its tooltip),
+// or clears the mark.
+void markField(QWidget* field, const QString& problem);
+// The field's seed, or nothing with the field marked.
+std::optional<u32> readSeedField(QLineEdit* field);
+// Whether the two fields make a range (minimum at most maximum); both marked if not.
+bool readRange(QSpinBox* min, QSpinBox* max);
+
+// A grid of two rows of six stat fields (HP … 素早 across), labelled on the
+// left: the fields are named prefix0 … prefix5 and made with the ranges.
+struct StatRowSpec {
+  QString label;
+  const char* prefix;
+  int min, max, value;
+};
+QGridLayout* statFieldGrid(QWidget* parent, const StatRowSpec& first, QSpinBox* (&firstFields)[6],
+                                 const StatRowSpec& second, QSpinBox* (&secondFields)[6]);
+
+// The fields under root that have an object name (spin boxes, combo boxes,
+// line edits, check boxes, radio buttons, and the species and place pickers
+// by their number), kept under group/name.
+void saveFields(QSettings& settings, const QString& group, const QWidget* root);
+void restoreFields(QSettings& settings, const QString& group, QWidget* root);
+
+}  // namespace velmora

@@ -1,0 +1,44 @@
+// Which rows the player wants: IV ranges, natures, shiny, gender, ability,
+// hidden power and slots, read into an EncounterFilter.
+#pragma once
+
+#include <QGroupBox>
+#include <optional>
+
+#include "gen4/filter.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QSettings;
+class QSpinBox;
+class QToolButton;
+
+namespace velmora {
+
+class FilterPanel : public QGroupBox {
+  Q_OBJECT
+ public:
+  explicit FilterPanel(QWidget* parent = nullptr);
+  // The filter, or nothing with the faulty fields marked.
+  std::optional<gen4::EncounterFilter> filter();
+  // The natures are menu entries, kept apart from the fields.
+  void save(QSettings& s, const QString& key) const;
+  void restore(QSettings& s, const QString& key);
+  std::uint32_t natures() const;
+  void setNatures(std::uint32_t mask);
+
+ private:
+  void showNatures();
+
+  QSpinBox* min_[6];
+  QSpinBox* max_[6];
+  QToolButton* natures_;
+  QCheckBox* shiny_;
+  QComboBox* gender_;
+  QComboBox* ability_;
+  QComboBox* hiddenPower_;
+  QLineEdit* slots_;
+};
+
+}  // namespace velmora
