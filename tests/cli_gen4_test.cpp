@@ -91,6 +91,7 @@ TEST(CliGen4, BadUsageNamesTheArgument) {
       {with(wild, {"--encounter", "grass", "--location", "Route 222", "--slots", kRoute222Grass}), "--location"},
       {with(wild, {"--encounter", "rock-smash", "--slots", "74:10-15,74:10-15", "--rate", "20"}), "--encounter"},
       {with(wild, {"--encounter", "grass", "--location", "Rute 222"}), "--location"},
+      {{"wild4", "0", "--game", "heartgold", "--encounter", "grass", "--location", "813"}, "Safari Zone"},
       {with(wild, {"--encounter", "grass", "--slots", "125:39,419:40"}), "--slots"},
       {with(wild, {"--encounter", "grass", "--slots", "125:39-41,419:40,125:41,441:38,278:38,81:39,404:38,404:40,"
                                                      "279:40,82:41,279:40,82:41"}), "--slots"},

@@ -127,7 +127,11 @@ Encounter wildEncounterOf(const EncounterOptions& o) {
     const data::Place place = placeOf(o.game, o.place);
     if (o.feebas && !gen4::hasFeebasTiles(o.game, place.number))
       throw UsageError("--feebas: " + std::string(place.nameEn) + " has no Feebas tiles");
-    const auto found = gen4::wildEncounter(o.game, place.number, kind, settingsOf(o.game, o.place), o.feebas);
+    const data::EncounterSettings settings = settingsOf(o.game, o.place);
+    const auto found = gen4::wildEncounter(o.game, place.number, kind, settings, o.feebas);
+    if (!found && data::encounterTable(o.game, place.number, kind, settings))
+      throw UsageError("--location: " + std::string(place.nameEn) + "'s " + std::string(data::kindId(kind)) +
+                       " table is the Safari Zone's, which Velmora does not model yet");
     if (!found)
       throw UsageError("--encounter: " + std::string(place.nameEn) + " has no " + std::string(data::kindId(kind)) +
                        " in " + game + "; it has " + kindsText(o.game, place.number));

@@ -193,7 +193,9 @@ void EncounterPanel::refresh() {
       }
       slots_->setText(parts.join(QStringLiteral("　")));
     } else {
-      slots_->setText(tr("この場所にこの出会い方はありません"));
+      slots_->setText(data::encounterTable(profile_.game, place_->place(), *k, settings())
+                          ? tr("サファリゾーンにはまだ対応していません")
+                          : tr("この場所にこの出会い方はありません"));
     }
   }
   emit changed();
@@ -216,7 +218,9 @@ std::optional<gen4::Encounter> EncounterPanel::encounter() {
   }
   auto e = gen4::wildEncounter(profile_.game, place_->place(), *k, settings(), onFeebasTile());
   if (!e) {
-    markField(place_, tr("この場所にこの出会い方はありません"));
+    markField(place_, data::encounterTable(profile_.game, place_->place(), *k, settings())
+                          ? tr("サファリゾーンにはまだ対応していません")
+                          : tr("この場所にこの出会い方はありません"));
     return std::nullopt;
   }
   if (rodBonus_->isEnabled()) e->rodBonus = rodBonus_->value();
