@@ -70,6 +70,9 @@ TEST(Gen4Encounter, RowFieldsFollowThePidAndTheTrainer) {
     EXPECT_EQ(r.firstState, jumpAhead(kSeed, r.advance + 1));
   }
   for (const auto& r : rows(stationaryEncounter(Game::Platinum, 479, 20), {}, 50)) EXPECT_EQ(r.gender, '-');
+  // A species of one gender keeps it whatever the PID's low byte (255 included).
+  for (const auto& [species, gender] : {std::pair{113, 'F'}, std::pair{128, 'M'}})
+    for (const auto& r : rows(stationaryEncounter(Game::Platinum, species, 20), {}, 3000)) EXPECT_EQ(r.gender, gender);
 }
 
 struct LeadCase {

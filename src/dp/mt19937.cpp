@@ -62,18 +62,41 @@ std::vector<std::uint32_t> mtOutputs(std::uint32_t seed, int count) {
   return out;
 }
 
-void mtSecondOutputs(const std::uint32_t* seeds, std::uint32_t* out, std::size_t count) {
+void mtFirstOutputs(const std::uint32_t* seeds, std::size_t count, int each, std::uint32_t* out) {
+  const auto n = static_cast<std::size_t>(std::max(each, 0));
+  if (n > kN - kM) {  // past what the seeding alone gives: the whole generator
+    for (std::size_t k = 0; k < count; ++k) {
+      Mt19937 mt(seeds[k]);
+      for (std::size_t i = 0; i < n; ++i) out[k * n + i] = mt.next();
+    }
+    return;
+  }
+  // Output i reads the seeded words i, i + 1 and i + 397: keep words 0 to n,
+  // and make each output as its far word comes.
   constexpr std::size_t kLanes = 8;
+  std::array<std::array<std::uint32_t, kLanes>, kN - kM + 1> low;
   for (std::size_t at = 0; at < count; at += kLanes) {
     const std::size_t lanes = std::min(kLanes, count - at);
-    std::uint32_t w[kLanes] = {}, w1[kLanes], w2[kLanes];
+    std::array<std::uint32_t, kLanes> w{};
     for (std::size_t l = 0; l < lanes; ++l) w[l] = seeds[at + l];
-    for (std::uint32_t i = 1; i <= kM + 1; ++i) {
-      for (std::size_t l = 0; l < kLanes; ++l) w[l] = seedStep(w[l], i);
-      if (i == 1) std::copy(w, w + kLanes, w1);
-      if (i == 2) std::copy(w, w + kLanes, w2);
+    low[0] = w;
+    for (std::size_t i = 1; i < kM + n; ++i) {
+      for (std::size_t l = 0; l < kLanes; ++l) w[l] = seedStep(w[l], static_cast<std::uint32_t>(i));
+      if (i <= n) low[i] = w;
+      if (i >= kM)
+        for (std::size_t l = 0; l < lanes; ++l)
+          out[(at + l) * n + (i - kM)] = temper(twisted(low[i - kM][l], low[i - kM + 1][l], w[l]));
     }
-    for (std::size_t l = 0; l < lanes; ++l) out[at + l] = temper(twisted(w1[l], w2[l], w[l]));
+  }
+}
+
+void mtSecondOutputs(const std::uint32_t* seeds, std::uint32_t* out, std::size_t count) {
+  constexpr std::size_t kBlock = 256;
+  std::array<std::uint32_t, 2 * kBlock> two;
+  for (std::size_t at = 0; at < count; at += kBlock) {
+    const std::size_t n = std::min(kBlock, count - at);
+    mtFirstOutputs(seeds + at, n, 2, two.data());
+    for (std::size_t k = 0; k < n; ++k) out[at + k] = two[2 * k + 1];
   }
 }
 

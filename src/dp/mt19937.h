@@ -26,6 +26,12 @@ class Mt19937 {
 // costs 397 + count steps of the seeding instead of 624 and a whole twist.
 std::vector<std::uint32_t> mtOutputs(std::uint32_t seed, int count);
 
+// The first `each` tempered outputs of each of `count` seeds, seed by seed
+// into out (count × each values). Up to 227 outputs come from the seeding
+// alone, eight seeds stepping together so that their chains overlap in the
+// processor; more take the whole generator.
+void mtFirstOutputs(const std::uint32_t* seeds, std::size_t count, int each, std::uint32_t* out);
+
 // The second tempered output of each seed (a new game's trainer IDs), from
 // the words 1, 2 and 398 of the seeding alone; eight seeds step together, so
 // their seeding chains overlap in the processor.

@@ -212,7 +212,7 @@ EncounterRow EncounterRoller::roll(u32 start) const {
     row.item = r < (compoundEyes ? 20 : 45) ? 0 : r < (compoundEyes ? 80 : 95) ? 1 : 2;
   }
   row.nature = static_cast<int>(row.pid % 25u);
-  row.gender = threshold == 255 ? '-' : static_cast<int>(row.pid & 0xFFu) >= threshold ? 'M' : 'F';
+  row.gender = genderLetter(threshold, row.pid);
   row.shiny = (trainer_.tid ^ trainer_.sid ^ (row.pid >> 16) ^ (row.pid & 0xFFFFu)) < 8u;
   return row;
 }

@@ -68,6 +68,14 @@ struct EncounterRow {
   u32 ivState = 0;  // the state of the first IV half of the kept try
 };
 
+// 'M', 'F' or '-' for a species' gender threshold: 255 genderless, 254
+// always female, 0 always male, else male when the PID's low byte reaches it.
+constexpr char genderLetter(int threshold, u32 pid) {
+  if (threshold == 255) return '-';
+  if (threshold == 254) return 'F';
+  return static_cast<int>(pid & 0xFFu) >= threshold ? 'M' : 'F';
+}
+
 // Elm's (or Irwin's) call of a state: 'E', 'K' or 'P'.
 constexpr char callLetter(u32 state) { return "EKP"[(state >> 16) % 3u]; }
 

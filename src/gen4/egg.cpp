@@ -1,0 +1,166 @@
+#include "gen4/egg.h"
+
+#include <algorithm>
+
+#include "data/pokedex.h"
+#include "dp/mt19937.h"
+#include "dp/seed_times.h"
+
+namespace velmora::gen4 {
+namespace {
+
+constexpr int kNidoranFemale = 29, kNidoranMale = 32, kIllumise = 314, kVolbeat = 313;
+constexpr int kEvenThreshold = 127;
+
+bool shinyFor(const Trainer& t, u32 pid) { return (t.tid ^ t.sid ^ (pid >> 16) ^ (pid & 0xFFFFu)) < 8u; }
+
+int thresholdOf(int species) {
+  if (species == 0) return kEvenThreshold;
+  const auto s = data::species(species);
+  return s ? s->genderThreshold : kEvenThreshold;
+}
+
+}  // namespace
+
+HeldEgg heldEggOfOutput(u32 output, const HeldEggRequest& r) {
+  HeldEgg egg;
+  egg.pid = output;
+  if (r.masuda) {
+    while (egg.rerolls < kMasudaRerolls && !shinyFor(r.trainer, egg.pid)) {
+      egg.pid = egg.pid * kMasudaMultiplier + 1u;
+      ++egg.rerolls;
+    }
+  }
+  egg.nature = static_cast<int>(egg.pid % 25u);
+  egg.species = r.species;
+  if (egg.pid & 0x8000u) {
+    if (r.species == kNidoranFemale) egg.species = kNidoranMale;
+    if (r.species == kIllumise) egg.species = kVolbeat;
+  }
+  egg.gender = genderLetter(thresholdOf(egg.species), egg.pid);
+  egg.shiny = shinyFor(r.trainer, egg.pid);
+  return egg;
+}
+
+bool forEachHeldEgg(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, const HeldEggRequest& request,
+                    const RowSink<HeldEgg>& onEgg, const SearchControl& control) {
+  if (minAdvance > maxAdvance) return true;
+  WorkMeter meter(control, static_cast<double>(maxAdvance) + 1);
+  Mt19937 mt(seed);
+  for (std::uint32_t advance = 0;; ++advance) {
+    const u32 output = mt.next();
+    if (advance >= minAdvance) {
+      HeldEgg egg = heldEggOfOutput(output, request);
+      egg.advance = advance;
+      if (!onEgg(egg)) return false;
+    }
+    if (advance == maxAdvance) break;
+    if (!meter.add(1)) return false;
+  }
+  meter.finish();
+  return true;
+}
+
+std::vector<HeldEgg> heldEggs(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance,
+                              const HeldEggRequest& request) {
+  std::vector<HeldEgg> eggs;
+  forEachHeldEgg(seed, minAdvance, maxAdvance, request, [&](const HeldEgg& e) { eggs.push_back(e); });
+  return eggs;
+}
+
+PickedUpEgg pickedUpEgg(u32 start, Method method, const Ivs& parentA, const Ivs& parentB) {
+  u32 s = start;
+  const auto draw = [&s] {
+    s = prngNext(s);
+    return s >> 16;
+  };
+  PickedUpEgg egg;
+  egg.firstState = prngNext(start);
+  const u32 half1 = draw(), half2 = draw();
+  egg.ivs = unpackIvs(ivWordFromPair(half1, half2));
+  egg.from.fill(Inherited::Random);
+  // IV slots are the game's stat order: HP, Atk, Def, Spe, SpA, SpD.
+  std::array<int, 3> stats{};
+  if (method == Method::K) {
+    std::vector<int> left = {kHp, kAttack, kDefense, kSpeed, kSpAttack, kSpDefense};
+    for (u32 k = 0; k < 3; ++k) {
+      const auto at = static_cast<std::size_t>(draw() % (6u - k));
+      stats[k] = left[at];
+      left.erase(left.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+  } else {
+    constexpr std::array<int, 6> all = {kHp, kAttack, kDefense, kSpeed, kSpAttack, kSpDefense};
+    constexpr std::array<int, 5> withoutHp = {kAttack, kDefense, kSpeed, kSpAttack, kSpDefense};
+    constexpr std::array<int, 4> withoutHpDef = {kAttack, kSpeed, kSpAttack, kSpDefense};
+    stats[0] = all[draw() % 6u];
+    stats[1] = withoutHp[draw() % 5u];
+    stats[2] = withoutHpDef[draw() % 4u];
+  }
+  for (const int stat : stats) {
+    const auto i = static_cast<std::size_t>(stat);
+    const bool second = (draw() % 2u) != 0;
+    egg.ivs[i] = (second ? parentB : parentA)[i];
+    egg.from[i] = second ? Inherited::B : Inherited::A;
+  }
+  return egg;
+}
+
+bool forEachPickedUpEgg(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, Method method,
+                        const Ivs& parentA, const Ivs& parentB, const RowSink<PickedUpEgg>& onEgg,
+                        const SearchControl& control) {
+  if (minAdvance > maxAdvance) return true;
+  WorkMeter meter(control, static_cast<double>(maxAdvance - minAdvance) + 1);
+  u32 start = jumpAhead(seed, minAdvance);
+  for (std::uint32_t advance = minAdvance;; ++advance) {
+    PickedUpEgg egg = pickedUpEgg(start, method, parentA, parentB);
+    egg.advance = advance;
+    if (!onEgg(egg)) return false;
+    if (advance == maxAdvance) break;
+    if (!meter.add(1)) return false;
+    start = prngNext(start);
+  }
+  meter.finish();
+  return true;
+}
+
+std::vector<PickedUpEgg> pickedUpEggs(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, Method method,
+                                      const Ivs& parentA, const Ivs& parentB) {
+  std::vector<PickedUpEgg> eggs;
+  forEachPickedUpEgg(seed, minAdvance, maxAdvance, method, parentA, parentB,
+                     [&](const PickedUpEgg& e) { eggs.push_back(e); });
+  return eggs;
+}
+
+bool forEachShinyEgg(const ShinyEggSearch& s, const RowSink<ShinyEgg>& onEgg, const SearchControl& control) {
+  constexpr std::int64_t kBlock = 1024;  // seeds made at once
+  const std::int64_t minDelay = std::max<std::int64_t>(s.minDelay, 0);
+  const std::int64_t maxDelay = std::min<std::int64_t>(s.maxDelay, 0xFFFFFFFFLL);
+  WorkMeter meter(control, 60.0 * static_cast<double>(std::max<std::int64_t>(maxDelay - minDelay + 1, 0)));
+  const HeldEggRequest request{s.masuda, s.trainer, 0};
+  const int count = static_cast<int>(s.maxAdvance) + 1;
+  std::vector<u32> seeds, outputs;
+  for (int second = 0; second < 60; ++second) {
+    ClockTime t = s.minute;
+    t.second = second;
+    for (std::int64_t first = minDelay; first <= maxDelay; first += kBlock) {
+      const std::int64_t n = std::min(kBlock, maxDelay - first + 1);
+      if (!meter.add(static_cast<std::uint64_t>(n))) return false;
+      seeds.resize(static_cast<std::size_t>(n));
+      for (std::int64_t k = 0; k < n; ++k) seeds[static_cast<std::size_t>(k)] = clockSeed(t, first + k);
+      outputs.resize(seeds.size() * static_cast<std::size_t>(count));
+      mtFirstOutputs(seeds.data(), seeds.size(), count, outputs.data());
+      for (std::size_t k = 0; k < seeds.size(); ++k) {
+        for (int a = 0; a < count; ++a) {
+          HeldEgg egg = heldEggOfOutput(outputs[k * static_cast<std::size_t>(count) + static_cast<std::size_t>(a)], request);
+          if (!egg.shiny || !(s.natures >> egg.nature & 1u) || (s.gender && *s.gender != egg.gender)) continue;
+          egg.advance = static_cast<std::uint32_t>(a);
+          if (!onEgg({t, first + static_cast<std::int64_t>(k), seeds[k], egg})) return false;
+        }
+      }
+    }
+  }
+  meter.finish();
+  return true;
+}
+
+}  // namespace velmora::gen4

@@ -1,0 +1,92 @@
+// Eggs of Diamond, Pearl, Platinum, HeartGold and SoulSilver.
+//
+// The held egg's PID is an output of the Mersenne Twister seeded with the
+// initial seed (advance 0: the first output). With parents of two languages
+// (the Masuda method) a PID that is not shiny is re-rolled, pid·0x6C078965 + 1,
+// at most four times; the fourth is kept unchecked. Nidoran♀ and Illumise
+// eggs hatch Nidoran♂ and Volbeat when PID bit 15 is set.
+//
+// The IVs come from the generator when the egg is picked up: two IV halves,
+// three stat picks (mod 6, 5, 4 over HP, Atk, Def, Spe, SpA, SpD) and three
+// parent picks (mod 2, 0 the first parent). HeartGold/SoulSilver pick three
+// different stats; Diamond/Pearl/Platinum index their second pick in the
+// list without HP and their third in the list without HP and Def, whatever
+// was picked before, so a stat can be picked twice.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "dp/calendar.h"
+#include "gen4/encounter.h"
+#include "rng/traits.h"
+#include "work/search_control.h"
+
+namespace velmora::gen4 {
+
+inline constexpr u32 kMasudaMultiplier = 0x6C078965u;
+inline constexpr int kMasudaRerolls = 4;
+
+struct HeldEgg {
+  std::uint32_t advance = 0;
+  u32 pid = 0;
+  int rerolls = 0;  // Masuda re-rolls used
+  int nature = 0;
+  char gender = '-';
+  int species = 0;  // 0 when no species was given
+  bool shiny = false;
+};
+
+struct HeldEggRequest {
+  bool masuda = false;
+  Trainer trainer;
+  int species = 0;  // 0: a species of both genders in equal shares
+};
+
+// The egg of one Mersenne Twister output.
+HeldEgg heldEggOfOutput(u32 output, const HeldEggRequest& request);
+bool forEachHeldEgg(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, const HeldEggRequest& request,
+                    const RowSink<HeldEgg>& onEgg, const SearchControl& control = {});
+std::vector<HeldEgg> heldEggs(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance,
+                              const HeldEggRequest& request);
+
+// Where an IV came from.
+enum class Inherited : char { Random = '-', A = 'A', B = 'B' };
+
+struct PickedUpEgg {
+  std::uint32_t advance = 0;
+  u32 firstState = 0;  // the first IV half's state: the call letter and Chatot band
+  Ivs ivs{};           // IV-slot order
+  std::array<Inherited, 6> from{};  // IV-slot order
+};
+
+// Parents' IVs in IV-slot order.
+PickedUpEgg pickedUpEgg(u32 start, Method method, const Ivs& parentA, const Ivs& parentB);
+bool forEachPickedUpEgg(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, Method method,
+                        const Ivs& parentA, const Ivs& parentB, const RowSink<PickedUpEgg>& onEgg,
+                        const SearchControl& control = {});
+std::vector<PickedUpEgg> pickedUpEggs(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, Method method,
+                                      const Ivs& parentA, const Ivs& parentB);
+
+struct ShinyEggSearch {
+  ClockTime minute;  // every second 0-59 of it is tried
+  std::int64_t minDelay = 0, maxDelay = 0;
+  std::uint32_t maxAdvance = 20;
+  bool masuda = false;
+  Trainer trainer;
+  std::uint32_t natures = (1u << 25) - 1u;  // bit n: nature n
+  std::optional<char> gender;               // with a 50 % species
+};
+
+struct ShinyEgg {
+  ClockTime time;
+  std::int64_t delay;
+  u32 seed;
+  HeldEgg egg;
+};
+
+// Seconds outer, delays inner, advances innermost, all ascending.
+bool forEachShinyEgg(const ShinyEggSearch& search, const RowSink<ShinyEgg>& onEgg, const SearchControl& control = {});
+
+}  // namespace velmora::gen4
