@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "gen4/area.h"
+#include "gen4/egg.h"
 #include "gen4/search.h"
 
 namespace {
@@ -41,5 +42,39 @@ void BM_SearchIvs30To31(benchmark::State& state) {
   state.SetLabel(std::string(leadId(lead)) + ", " + std::to_string(found) + " rows");
 }
 BENCHMARK(BM_SearchIvs30To31)->DenseRange(0, kLeadKindCount - 1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Eggs: the held egg over 100,000 advances (target: under 20 ms), and the
+// shiny-egg finder over 60 seconds × 10,000 delays with advances 0-20 and
+// the Masuda method (target: under 1 s).
+void BM_HeldEggs100000Advances(benchmark::State& state) {
+  const gen4::HeldEggRequest request{true, {12345, 54321}, 0};
+  for (auto _ : state) {
+    u32 sum = 0;
+    gen4::forEachHeldEgg(0x4B0C02A8, 0, 99999, request, [&](const gen4::HeldEgg& e) { sum += e.pid; });
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_HeldEggs100000Advances)->Unit(benchmark::kMillisecond);
+
+void BM_ShinyEggFinder60SecondsBy10000Delays(benchmark::State& state) {
+  gen4::ShinyEggSearch s;
+  s.minute = {2010, 4, 1, 9, 30, 0};
+  s.minDelay = 600;
+  s.maxDelay = 10599;
+  s.maxAdvance = 20;
+  s.masuda = true;
+  s.trainer = {12345, 54321};
+  std::size_t found = 0;
+  for (auto _ : state) {
+    found = 0;
+    gen4::forEachShinyEgg(s, [&](const gen4::ShinyEgg&) { ++found; });
+  }
+  state.SetLabel(std::to_string(found) + " eggs");
+}
+BENCHMARK(BM_ShinyEggFinder60SecondsBy10000Delays)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -78,6 +78,49 @@ TEST(CliGen4, EverySearchRowIsTheGeneratorsRowAtItsSeedAndAdvance) {
   }
 }
 
+TEST(CliGen4, EggsHeldPickedUpAndFoundShiny) {
+  // Advance 0 of seed 0 is the twister's first output.
+  const auto held = lines(cli({"egg4-held", "0", "--game", "diamond", "--advances", "0-0"}).out);
+  ASSERT_EQ(held.size(), 2u);
+  EXPECT_EQ(held[0], "advance,pid,rerolls,nature,ability,gender,species,shiny");
+  EXPECT_TRUE(held[1].starts_with("0,8C7F0AAC,0,")) << held[1];
+  EXPECT_TRUE(held[1].ends_with(",,0")) << held[1];  // no species given
+
+  const auto picked = lines(cli({"egg4-pickup", "0", "--game", "heartgold", "--parent-a", "31/31/31/31/31/31",
+                                 "--parent-b", "0/0/0/0/0/0", "--advances", "0-50"}).out);
+  ASSERT_EQ(picked.size(), 52u);
+  EXPECT_EQ(picked[0], "advance,hp,atk,def,spa,spd,spe,inherited,call");
+  for (std::size_t i = 1; i < picked.size(); ++i) {
+    std::vector<std::string> f;
+    std::istringstream row(picked[i]);
+    for (std::string cell; std::getline(row, cell, ',');) f.push_back(cell);
+    ASSERT_EQ(f.size(), 9u);
+    EXPECT_EQ(std::count(f[7].begin(), f[7].end(), '-'), 3) << picked[i];  // three distinct stats
+    for (std::size_t s = 0; s < 6; ++s) {
+      const std::string expected = f[7][s] == 'A' ? "31" : f[7][s] == 'B' ? "0" : f[1 + s];
+      EXPECT_EQ(f[1 + s], expected) << picked[i];
+    }
+  }
+
+  // Each shiny egg found is the held egg of its seed and advance.
+  const CliRun shiny = cli({"egg4-shiny", "--tid", "12345", "--sid", "54321", "--masuda", "--date", "2010-04-01",
+                            "--time", "09:30", "--delays", "600-700", "--advances", "0-20"});
+  ASSERT_EQ(shiny.status, 0) << shiny.err;
+  const auto found = lines(shiny.out);
+  ASSERT_GT(found.size(), 1u);
+  EXPECT_EQ(found[0], "date,time,delay,seed,advance,pid,nature,rerolls");
+  for (std::size_t i = 1; i < found.size() && i < 5; ++i) {
+    std::vector<std::string> f;
+    std::istringstream row(found[i]);
+    for (std::string cell; std::getline(row, cell, ',');) f.push_back(cell);
+    const auto again = lines(cli({"egg4-held", f[3], "--game", "platinum", "--masuda", "--tid", "12345", "--sid",
+                                  "54321", "--advances", f[4] + "-" + f[4]}).out);
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_TRUE(again[1].starts_with(f[4] + "," + f[5] + "," + f[7] + "," + f[6] + ",")) << again[1];
+    EXPECT_TRUE(again[1].ends_with(",1")) << again[1];
+  }
+}
+
 TEST(CliGen4, BadUsageNamesTheArgument) {
   const std::vector<std::string> wild = {"wild4", "0", "--game", "platinum"};
   const auto with = [](std::vector<std::string> base, std::vector<std::string> more) {
@@ -112,6 +155,17 @@ TEST(CliGen4, BadUsageNamesTheArgument) {
        "--nature"},
       {{"search4", "--game", "diamond", "--species", "1", "--encounter", "grass", "--ivs", "31/31/31/31/31/31"},
        "--species"},
+      {{"egg4-held", "0", "--game", "emerald"}, "--game"},
+      {{"egg4-held", "0", "--game", "diamond", "--species", "Nidoran"}, "--species"},
+      {{"egg4-held", "0", "--game", "diamond", "--sid", "5"}, "--tid"},
+      {{"egg4-pickup", "0", "--game", "diamond", "--parent-a", "31/31/31/31/31", "--parent-b", "0/0/0/0/0/0"},
+       "--parent-a"},
+      {{"egg4-pickup", "0", "--game", "diamond", "--parent-a", "31/31/31/31/31/31", "--parent-b", "0/0/0/0/0/32"},
+       "--parent-b"},
+      {{"egg4-shiny", "--tid", "1", "--sid", "2", "--date", "2010-04-01", "--time", "09:30"}, "--delays"},
+      {{"egg4-shiny", "--tid", "1", "--sid", "2", "--date", "2010-04-01", "--time", "09:30", "--delays", "9-1"},
+       "--delays"},
+      {{"egg4-shiny", "--tid", "1", "--date", "2010-04-01", "--time", "09:30", "--delays", "1-9"}, "--sid"},
   };
   for (const auto& [args, named] : cases) {
     const CliRun r = cli(args);

@@ -260,7 +260,8 @@ CliRun cliInto(std::size_t room, std::vector<std::string> args, std::size_t* off
 const std::vector<std::string> kSubcommands = {"seed-to-time", "calibrate",  "coin-flips", "current-seeds",
                                                "initial-seeds", "ids",        "find-ids",   "chatot",
                                                "iv-ranges",    "species",    "encounters", "locations",
-                                               "wild4",        "static4",    "search4"};
+                                               "wild4",        "static4",    "search4",
+                                               "egg4-held",    "egg4-pickup", "egg4-shiny"};
 
 TEST(CliHelp, ListsEverySubcommandAndEachHasItsOwn) {
   const CliRun help = cli({"--help"});

@@ -4,7 +4,6 @@
 
 #include "cli/option_readers.h"
 #include "data/pokedex.h"
-#include "dp/chatot.h"
 #include "gen4/area.h"
 #include "gen4/search.h"
 #include "text/strprintf.h"
@@ -31,16 +30,6 @@ Lead leadOf(const std::string& text, const std::string& name) {
   Lead lead{*kind, 0};
   if (colon != std::string::npos) lead.nature = readNature(text.substr(colon + 1), name);
   return lead;
-}
-
-data::Game gen4GameOf(const std::string& text, const std::string& name) {
-  if (const auto game = data::gameOfId(text); game && *game >= data::Game::Diamond) return *game;
-  throw UsageError(name + " must be diamond, pearl, platinum, heartgold or soulsilver: " + text);
-}
-
-int speciesNumberOf(const std::string& text, const std::string& name) {
-  if (const auto s = data::findSpecies(text)) return s->number;
-  throw UsageError(name + ": no species " + text + "; the nearest names are " + joined(data::closestSpeciesNames(text)));
 }
 
 // "DEX:LEVEL" or "DEX:MIN-MAX", comma-separated.
@@ -167,11 +156,6 @@ Encounter encounterOf(const EncounterOptions& o) {
   return gen4::stationaryEncounter(o.game, speciesNumberOf(o.species, "--species"));
 }
 
-std::string callText(Method method, u32 firstState) {
-  if (method == Method::K) return std::string(1, gen4::callLetter(firstState));
-  return chatotBandCode(chatotBand(chatotPitch(firstState)));
-}
-
 // The columns after `advance`: wild rows have the check, slot, species,
 // level and item; stationary rows only the creature.
 std::string rowColumns(const EncounterRow& r, const Encounter& e) {
@@ -183,7 +167,7 @@ std::string rowColumns(const EncounterRow& r, const Encounter& e) {
   out += ivColumns(r.ivs);
   out += strprintf(",%s,%d,", std::string(hp.typeName).c_str(), static_cast<int>(hp.power));
   if (e.wild) out += strprintf("%d,", r.item);
-  return out + callText(e.method, r.firstState);
+  return out + gen4::callCode(e.method, r.firstState);
 }
 
 constexpr const char* kWildHeader =
@@ -255,17 +239,6 @@ void addStatic4(Program& p) {
   addLeadAndTrainer(app, a->o);
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
   p.setRun("static4", [a, &io = p.io()] { return printRows(io, a->o, encounterOf(a->o), a->seed, a->advances); });
-}
-
-std::uint32_t naturesOf(const std::string& text, const std::string& name) {
-  std::uint32_t mask = 0;
-  std::size_t at = 0;
-  while (true) {
-    const std::size_t comma = text.find(',', at);
-    mask |= 1u << readNature(text.substr(at, comma == std::string::npos ? std::string::npos : comma - at), name);
-    if (comma == std::string::npos) return mask;
-    at = comma + 1;
-  }
 }
 
 void addSearch4(Program& p) {

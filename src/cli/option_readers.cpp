@@ -1,5 +1,6 @@
 #include "cli/option_readers.h"
 
+#include "data/pokedex.h"
 #include "text/strprintf.h"
 
 namespace velmora::cli {
@@ -21,6 +22,27 @@ data::EncounterKind kindOf(const std::string& text, const std::string& name) {
   if (const auto kind = data::kindOfId(text)) return *kind;
   throw UsageError(name + " must be grass, surf, old-rod, good-rod, super-rod, rock-smash, headbutt or "
                           "bug-contest: " + text);
+}
+
+data::Game gen4GameOf(const std::string& text, const std::string& name) {
+  if (const auto game = data::gameOfId(text); game && *game >= data::Game::Diamond) return *game;
+  throw UsageError(name + " must be diamond, pearl, platinum, heartgold or soulsilver: " + text);
+}
+
+int speciesNumberOf(const std::string& text, const std::string& name) {
+  if (const auto s = data::findSpecies(text)) return s->number;
+  throw UsageError(name + ": no species " + text + "; the nearest names are " + joined(data::closestSpeciesNames(text)));
+}
+
+std::uint32_t naturesOf(const std::string& text, const std::string& name) {
+  std::uint32_t mask = 0;
+  std::size_t at = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', at);
+    mask |= 1u << readNature(text.substr(at, comma == std::string::npos ? std::string::npos : comma - at), name);
+    if (comma == std::string::npos) return mask;
+    at = comma + 1;
+  }
 }
 
 CLI::Option* addPlaceOptions(CLI::App& app, PlaceOptions& o) {

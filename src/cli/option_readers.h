@@ -32,6 +32,12 @@ IvRanges ivsOf(const std::string& text, const std::string& name);
 std::optional<int> natureOf(const std::string& text, const std::string& name);
 Date dateOf(const std::string& text, const std::string& name);
 data::Game gameOf(const std::string& text, const std::string& name);
+// Diamond to SoulSilver only.
+data::Game gen4GameOf(const std::string& text, const std::string& name);
+// A species' number from its number or name, or a UsageError with the nearest names.
+int speciesNumberOf(const std::string& text, const std::string& name);
+// Natures by name or index, comma-separated, as a mask (bit n: nature n).
+std::uint32_t naturesOf(const std::string& text, const std::string& name);
 data::EncounterKind kindOf(const std::string& text, const std::string& name);
 
 // One of the named values, or a UsageError listing them.

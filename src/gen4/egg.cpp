@@ -133,6 +133,7 @@ std::vector<PickedUpEgg> pickedUpEggs(u32 seed, std::uint32_t minAdvance, std::u
 
 bool forEachShinyEgg(const ShinyEggSearch& s, const RowSink<ShinyEgg>& onEgg, const SearchControl& control) {
   constexpr std::int64_t kBlock = 1024;  // seeds made at once
+  if (s.minAdvance > s.maxAdvance) return true;
   const std::int64_t minDelay = std::max<std::int64_t>(s.minDelay, 0);
   const std::int64_t maxDelay = std::min<std::int64_t>(s.maxDelay, 0xFFFFFFFFLL);
   WorkMeter meter(control, 60.0 * static_cast<double>(std::max<std::int64_t>(maxDelay - minDelay + 1, 0)));
@@ -150,7 +151,7 @@ bool forEachShinyEgg(const ShinyEggSearch& s, const RowSink<ShinyEgg>& onEgg, co
       outputs.resize(seeds.size() * static_cast<std::size_t>(count));
       mtFirstOutputs(seeds.data(), seeds.size(), count, outputs.data());
       for (std::size_t k = 0; k < seeds.size(); ++k) {
-        for (int a = 0; a < count; ++a) {
+        for (int a = static_cast<int>(s.minAdvance); a < count; ++a) {
           HeldEgg egg = heldEggOfOutput(outputs[k * static_cast<std::size_t>(count) + static_cast<std::size_t>(a)], request);
           if (!egg.shiny || !(s.natures >> egg.nature & 1u) || (s.gender && *s.gender != egg.gender)) continue;
           egg.advance = static_cast<std::uint32_t>(a);

@@ -72,7 +72,7 @@ std::vector<PickedUpEgg> pickedUpEggs(u32 seed, std::uint32_t minAdvance, std::u
 struct ShinyEggSearch {
   ClockTime minute;  // every second 0-59 of it is tried
   std::int64_t minDelay = 0, maxDelay = 0;
-  std::uint32_t maxAdvance = 20;
+  std::uint32_t minAdvance = 0, maxAdvance = 20;
   bool masuda = false;
   Trainer trainer;
   std::uint32_t natures = (1u << 25) - 1u;  // bit n: nature n

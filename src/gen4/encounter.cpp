@@ -5,6 +5,7 @@
 #include <span>
 
 #include "data/pokedex.h"
+#include "dp/chatot.h"
 
 namespace velmora::gen4 {
 namespace {
@@ -49,6 +50,11 @@ constexpr u32 kMaxPidTries = 0xFFFFFFFFu;  // the loop ends long before: a pair 
 
 Method methodOf(data::Game game) {
   return game == data::Game::HeartGold || game == data::Game::SoulSilver ? Method::K : Method::J;
+}
+
+std::string callCode(Method method, u32 firstState) {
+  if (method == Method::K) return std::string(1, callLetter(firstState));
+  return chatotBandCode(chatotBand(chatotPitch(firstState)));
 }
 
 int slotCount(Method method, EncounterKind kind) {

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/encounters.h"
@@ -78,6 +79,10 @@ constexpr char genderLetter(int threshold, u32 pid) {
 
 // Elm's (or Irwin's) call of a state: 'E', 'K' or 'P'.
 constexpr char callLetter(u32 state) { return "EKP"[(state >> 16) % 3u]; }
+
+// What a row's first draw tells a player of the game: Elm's call letter
+// under K, Chatot's band code (L, ML, M, MH, H) under J.
+std::string callCode(Method method, u32 firstState);
 
 // Platinum's Suction Cups: the games' disassembly says Platinum doubles the
 // bite rate as HeartGold/SoulSilver do, but the public tools leave it, and no
