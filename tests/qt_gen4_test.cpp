@@ -2,7 +2,11 @@
 // against the core's for the chosen profile and encounter, bad input marked,
 // a search row back to its seed's times, and profiles and fields kept.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QRadioButton>
+#include <QTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -24,6 +28,10 @@
 #include "qt/search_runner.h"
 #include "qt/wild4/encounter_cells.h"
 #include "qt/wild4/wild4_window.h"
+#include "qt/egg4/egg4_window.h"
+#include "qt/species_picker.h"
+#include "dp/seed_times.h"
+#include "gen4/egg.h"
 #include "shell/clock.h"
 #include "shell/tform1.h"
 
@@ -116,6 +124,79 @@ class QtGen4Test : public QObject {
     DpWindow* dp = program.main.dpWindow();
     QVERIFY(dp && dp->isVisible());
     QCOMPARE(dp->seedTab()->findChild<QLineEdit*>("seed")->text(), QString("4B0C02A8"));
+    w->close();
+  }
+
+  void eggWindowListsHeldAndPickedUpEggsAndFindsShinyOnes() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"SS", data::Game::SoulSilver, 12345, 54321}});
+    Program program(clock_);
+    program.main.egg4Action()->trigger();
+    Egg4Window* w = program.main.egg4Window();
+    QVERIFY(w && w->isVisible());
+    w->findChild<QCheckBox*>("masuda")->setChecked(true);
+    w->findChild<SpeciesPicker*>("species")->setSpecies(29);
+
+    // 性格値 from a date, time and delay: the seed is the clock's.
+    w->findChild<QRadioButton*>("heldByTime")->setChecked(true);
+    w->findChild<QDateEdit*>("heldDate")->setDate(QDate(2010, 4, 1));
+    w->findChild<QTimeEdit*>("heldTime")->setTime(QTime(9, 30, 15));
+    w->findChild<QSpinBox*>("heldDelay")->setValue(700);
+    w->findChild<QSpinBox*>("heldMaxAdvance")->setValue(300);
+    runAndWait(w->heldRunner());
+    const u32 seed = clockSeed({2010, 4, 1, 9, 30, 15}, 700);
+    QCOMPARE(w->findChild<QLineEdit*>("heldSeed")->text(), seedHex(seed));
+    const auto eggs = gen4::heldEggs(seed, 0, 300, {true, {12345, 54321}, 29});
+    ResultModel& held = w->heldTable()->model();
+    QCOMPARE(held.rowCount(), 301);
+    for (int r = 0; r < 301; ++r) {
+      const gen4::HeldEgg& e = eggs[static_cast<std::size_t>(r)];
+      QCOMPARE(held.row(r).mid(0, 3), (QStringList{QString::number(r), seedHex(e.pid), QString::number(e.rerolls)}));
+      QCOMPARE(held.row(r)[6], e.species == 32 ? QString("ニドラン♂") : QString("ニドラン♀"));
+      QCOMPARE(held.row(r)[7], e.shiny ? QString("★") : QString());
+    }
+
+    // 個体値: the inherited IVs are marked with their parent.
+    w->tabs()->setCurrentIndex(1);
+    w->findChild<QLineEdit*>("pickupSeed")->setText("0");
+    w->findChild<QSpinBox*>("pickupMaxAdvance")->setValue(40);
+    for (int k = 0; k < 6; ++k) w->findChild<QSpinBox*>(QStringLiteral("parentB%1").arg(k))->setValue(0);
+    runAndWait(w->pickupRunner());
+    const auto picked = gen4::pickedUpEggs(0, 0, 40, gen4::Method::K, Ivs{31, 31, 31, 31, 31, 31}, Ivs{});
+    ResultModel& ivs = w->pickupTable()->model();
+    QCOMPARE(ivs.rowCount(), 41);
+    for (int r = 0; r < 41; ++r)
+      for (std::size_t k = 0; k < 6; ++k) {
+        const auto slot = static_cast<std::size_t>(kDisplayOrder[k]);
+        const gen4::PickedUpEgg& e = picked[static_cast<std::size_t>(r)];
+        const QString mark = e.from[slot] == gen4::Inherited::A   ? QString(" A")
+                             : e.from[slot] == gen4::Inherited::B ? QString(" B")
+                                                                  : QString();
+        QCOMPARE(ivs.row(r)[static_cast<int>(k) + 1], QString::number(e.ivs[slot]) + mark);
+      }
+    QCOMPARE(ivs.row(0).last(), QString(QChar::fromLatin1(gen4::callLetter(picked[0].firstState))));
+
+    // 色違い検索: the finder's rows, and one on to 補正.
+    w->tabs()->setCurrentIndex(2);
+    w->findChild<QDateEdit*>("shinyDate")->setDate(QDate(2010, 4, 1));
+    w->findChild<QTimeEdit*>("shinyMinute")->setTime(QTime(9, 30));
+    w->findChild<QSpinBox*>("shinyMinDelay")->setValue(600);
+    w->findChild<QSpinBox*>("shinyMaxDelay")->setValue(700);
+    runAndWait(w->shinyRunner());
+    gen4::ShinyEggSearch s;
+    s.minute = {2010, 4, 1, 9, 30, 0};
+    s.minDelay = 600;
+    s.maxDelay = 700;
+    s.masuda = true;
+    s.trainer = {12345, 54321};
+    int expected = 0;
+    gen4::forEachShinyEgg(s, [&](const gen4::ShinyEgg&) { ++expected; });
+    QVERIFY(expected > 0);
+    QCOMPARE(w->shinyTable()->model().rowCount(), expected);
+    w->shinyTable()->view()->selectRow(0);
+    for (QPushButton* b : w->shinyTable()->findChildren<QPushButton*>())
+      if (b->text() == "補正へ") QTest::mouseClick(b, Qt::LeftButton);
+    QVERIFY(program.main.dpWindow() && program.main.dpWindow()->isVisible());
+    QCOMPARE(program.main.dpWindow()->tabs()->currentWidget(), program.main.dpWindow()->calibrationTab());
     w->close();
   }
 

@@ -132,30 +132,48 @@ std::vector<PickedUpEgg> pickedUpEggs(u32 seed, std::uint32_t minAdvance, std::u
 }
 
 bool forEachShinyEgg(const ShinyEggSearch& s, const RowSink<ShinyEgg>& onEgg, const SearchControl& control) {
-  constexpr std::int64_t kBlock = 1024;  // seeds made at once
+  constexpr std::int64_t kBlock = 1024;     // seeds made at once
+  constexpr std::uint32_t kShortcut = 227;  // outputs the seeding alone gives
   if (s.minAdvance > s.maxAdvance) return true;
   const std::int64_t minDelay = std::max<std::int64_t>(s.minDelay, 0);
   const std::int64_t maxDelay = std::min<std::int64_t>(s.maxDelay, 0xFFFFFFFFLL);
-  WorkMeter meter(control, 60.0 * static_cast<double>(std::max<std::int64_t>(maxDelay - minDelay + 1, 0)));
+  const double perSeed = std::max(1.0, static_cast<double>(s.maxAdvance) / 64.0);
+  WorkMeter meter(control, 60.0 * static_cast<double>(std::max<std::int64_t>(maxDelay - minDelay + 1, 0)) * perSeed);
   const HeldEggRequest request{s.masuda, s.trainer, 0};
-  const int count = static_cast<int>(s.maxAdvance) + 1;
+  // A shiny egg of the filters at one advance.
+  const auto take = [&](const ClockTime& t, std::int64_t delay, u32 seed, std::uint32_t advance, u32 output) {
+    HeldEgg egg = heldEggOfOutput(output, request);
+    if (!egg.shiny || !(s.natures >> egg.nature & 1u) || (s.gender && *s.gender != egg.gender)) return true;
+    egg.advance = advance;
+    return onEgg({t, delay, seed, egg});
+  };
   std::vector<u32> seeds, outputs;
   for (int second = 0; second < 60; ++second) {
     ClockTime t = s.minute;
     t.second = second;
     for (std::int64_t first = minDelay; first <= maxDelay; first += kBlock) {
       const std::int64_t n = std::min(kBlock, maxDelay - first + 1);
-      if (!meter.add(static_cast<std::uint64_t>(n))) return false;
       seeds.resize(static_cast<std::size_t>(n));
       for (std::int64_t k = 0; k < n; ++k) seeds[static_cast<std::size_t>(k)] = clockSeed(t, first + k);
-      outputs.resize(seeds.size() * static_cast<std::size_t>(count));
-      mtFirstOutputs(seeds.data(), seeds.size(), count, outputs.data());
+      if (s.maxAdvance < kShortcut) {
+        if (!meter.add(static_cast<std::uint64_t>(static_cast<double>(n) * perSeed))) return false;
+        const int count = static_cast<int>(s.maxAdvance) + 1;
+        outputs.resize(seeds.size() * static_cast<std::size_t>(count));
+        mtFirstOutputs(seeds.data(), seeds.size(), count, outputs.data());
+        for (std::size_t k = 0; k < seeds.size(); ++k)
+          for (std::uint32_t a = s.minAdvance; a <= s.maxAdvance; ++a)
+            if (!take(t, first + static_cast<std::int64_t>(k), seeds[k], a, outputs[k * static_cast<std::size_t>(count) + a]))
+              return false;
+        continue;
+      }
+      // Past the shortcut, each seed's generator runs on by itself.
       for (std::size_t k = 0; k < seeds.size(); ++k) {
-        for (int a = static_cast<int>(s.minAdvance); a < count; ++a) {
-          HeldEgg egg = heldEggOfOutput(outputs[k * static_cast<std::size_t>(count) + static_cast<std::size_t>(a)], request);
-          if (!egg.shiny || !(s.natures >> egg.nature & 1u) || (s.gender && *s.gender != egg.gender)) continue;
-          egg.advance = static_cast<std::uint32_t>(a);
-          if (!onEgg({t, first + static_cast<std::int64_t>(k), seeds[k], egg})) return false;
+        Mt19937 mt(seeds[k]);
+        for (std::uint32_t a = 0;; ++a) {
+          const u32 output = mt.next();
+          if (a >= s.minAdvance && !take(t, first + static_cast<std::int64_t>(k), seeds[k], a, output)) return false;
+          if (a == s.maxAdvance) break;
+          if ((a & 63u) == 63u && !meter.add(1)) return false;
         }
       }
     }

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QSpinBox>
-#include <cstdio>
 #include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -17,13 +16,6 @@ namespace {
 QSettings fieldSettings() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "Velmora", "Velmora"); }
 
 }  // namespace
-
-ClockTime clockTimeOfRow(const QStringList& row) {
-  ClockTime t;
-  std::sscanf(row.value(0).toLatin1().constData(), "%d-%d-%d", &t.year, &t.month, &t.day);
-  std::sscanf(row.value(1).toLatin1().constData(), "%d:%d:%d", &t.hour, &t.minute, &t.second);
-  return t;
-}
 
 DpWindow::DpWindow(Form& mainForm, QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("DpWindow");

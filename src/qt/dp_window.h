@@ -219,7 +219,4 @@ class DpWindow : public QWidget {
   StatsTab* statsTab_;
 };
 
-// The date and time of a result row (its first two columns).
-ClockTime clockTimeOfRow(const QStringList& row);
-
 }  // namespace velmora

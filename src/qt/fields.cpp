@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <cstdio>
 
 #include "dp/calendar.h"
 #include "qt/place_picker.h"
@@ -43,6 +44,13 @@ QDateEdit* makeDateEdit(QWidget* parent, const char* name) {
   d->setDateRange(QDate(kFirstConsoleYear, 1, 1), QDate(kLastConsoleYear, 12, 31));
   d->setCalendarPopup(true);
   return d;
+}
+
+ClockTime clockTimeOfRow(const QStringList& row) {
+  ClockTime t;
+  std::sscanf(row.value(0).toLatin1().constData(), "%d-%d-%d", &t.year, &t.month, &t.day);
+  std::sscanf(row.value(1).toLatin1().constData(), "%d:%d:%d", &t.hour, &t.minute, &t.second);
+  return t;
 }
 
 void markField(QWidget* field, const QString& problem) {

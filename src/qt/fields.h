@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
+#include "dp/calendar.h"
 #include "rng/prng.h"
 
 class QDateEdit;
@@ -23,6 +25,8 @@ std::optional<u32> parseSeedText(QString text);
 QString seedHex(u32 seed);
 QSpinBox* makeSpin(QWidget* parent, const char* name, int min, int max, int value);
 QDateEdit* makeDateEdit(QWidget* parent, const char* name);
+// The date and time of a result row (its first two columns).
+ClockTime clockTimeOfRow(const QStringList& row);
 
 // Marks a field as holding bad input (red frame, the reason as its tooltip),
 // or clears the mark.

@@ -6,6 +6,7 @@
 
 #include "qt/dp_window.h"
 #include "qt/viewer_window.h"
+#include "qt/egg4/egg4_window.h"
 #include "qt/wild4/wild4_window.h"
 #include "qt/qt_form.h"
 #include "version.h"
@@ -19,6 +20,7 @@ MainWindow::MainWindow(QtForm* form) : form_(form) {
   QMenu* gen4 = tools->addMenu(QStringLiteral("第4世代"));
   dpWindowAction_ = gen4->addAction(QStringLiteral("日時とシード…"), this, [this] { openDpWindow(); });
   wild4Action_ = gen4->addAction(QStringLiteral("野生・固定シンボル…"), this, [this] { openWild4Window(); });
+  egg4Action_ = gen4->addAction(QStringLiteral("タマゴ…"), this, [this] { openEgg4Window(); });
   viewerAction_ = tools->addAction(QStringLiteral("結果ビューア…"), this, [this] { openViewer(); });
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
   aboutAction_ = help->addAction(QStringLiteral("Velmoraについて…"), this, [this] { showAbout(); });
@@ -36,15 +38,32 @@ void MainWindow::openDpWindow() {
 void MainWindow::openWild4Window() {
   if (!wild4Window_) {
     wild4Window_ = new Wild4Window(*form_, this);
-    connect(wild4Window_, &Wild4Window::seedToTimes, this, [this](const QString& hex) {
-      openDpWindow();
-      dpWindow_->seedTab()->setSeed(hex);
-      dpWindow_->tabs()->setCurrentWidget(dpWindow_->seedTab());
-    });
+    connect(wild4Window_, &Wild4Window::seedToTimes, this, &MainWindow::showSeedTimes);
   }
   wild4Window_->show();
   wild4Window_->raise();
   wild4Window_->activateWindow();
+}
+
+void MainWindow::showSeedTimes(const QString& hex) {
+  openDpWindow();
+  dpWindow_->seedTab()->setSeed(hex);
+  dpWindow_->tabs()->setCurrentWidget(dpWindow_->seedTab());
+}
+
+void MainWindow::openEgg4Window() {
+  if (!egg4Window_) {
+    egg4Window_ = new Egg4Window(this);
+    connect(egg4Window_, &Egg4Window::seedToTimes, this, &MainWindow::showSeedTimes);
+    connect(egg4Window_, &Egg4Window::calibrate, this, [this](const ClockTime& t, qint64 delay) {
+      openDpWindow();
+      dpWindow_->calibrationTab()->setTarget(t, delay);
+      dpWindow_->tabs()->setCurrentWidget(dpWindow_->calibrationTab());
+    });
+  }
+  egg4Window_->show();
+  egg4Window_->raise();
+  egg4Window_->activateWindow();
 }
 
 void MainWindow::openViewer() {

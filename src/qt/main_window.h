@@ -11,6 +11,7 @@ namespace velmora {
 class DpWindow;
 class ViewerWindow;
 class Wild4Window;
+class Egg4Window;
 class QtForm;
 
 class MainWindow : public QMainWindow {
@@ -22,6 +23,7 @@ class MainWindow : public QMainWindow {
   QtForm& form() const { return *form_; }
   QAction* dpWindowAction() const { return dpWindowAction_; }
   QAction* wild4Action() const { return wild4Action_; }
+  QAction* egg4Action() const { return egg4Action_; }
   QAction* aboutAction() const { return aboutAction_; }
   QAction* viewerAction() const { return viewerAction_; }
   // The results viewer, once the menu has opened it.
@@ -29,20 +31,26 @@ class MainWindow : public QMainWindow {
   // The DP timing window, once the menu has opened it.
   DpWindow* dpWindow() const { return dpWindow_; }
   Wild4Window* wild4Window() const { return wild4Window_; }
+  Egg4Window* egg4Window() const { return egg4Window_; }
 
  private:
   void openDpWindow();
   void openWild4Window();
+  void openEgg4Window();
+  // The timing window's シード→日時 tab on a seed.
+  void showSeedTimes(const QString& hex);
   void openViewer();
   void showAbout();
 
   QtForm* form_;
   QAction* dpWindowAction_;
   QAction* wild4Action_;
+  QAction* egg4Action_;
   QAction* aboutAction_;
   QAction* viewerAction_;
   DpWindow* dpWindow_ = nullptr;
   Wild4Window* wild4Window_ = nullptr;
+  Egg4Window* egg4Window_ = nullptr;
   ViewerWindow* viewer_ = nullptr;
 };
 

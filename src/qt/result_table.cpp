@@ -50,6 +50,18 @@ int ResultModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
+namespace {
+
+// The number a decimal cell starts with: a mark after it ("31 A", an
+// inherited IV) does not change its order.
+qlonglong leadingNumber(const QString& text) {
+  qsizetype end = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+  while (end < text.size() && text[end].isDigit()) ++end;
+  return text.left(end).toLongLong();
+}
+
+}  // namespace
+
 QVariant ResultModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const QString& text = rows_[static_cast<std::size_t>(index.row())].value(index.column());
@@ -63,7 +75,7 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
     case kSortRole:
       switch (columns_[static_cast<std::size_t>(index.column())].kind) {
         case ColumnKind::Decimal:
-          return text.toLongLong();
+          return leadingNumber(text);
         case ColumnKind::Hex:
           return text.toULongLong(nullptr, 16);
         case ColumnKind::Text:
