@@ -20,20 +20,6 @@ Ivs parentOf(const std::string& text, const std::string& name) {
   return ivs;
 }
 
-struct TrainerOptions {
-  std::optional<std::uint16_t> tid, sid;
-};
-
-void addTrainer(CLI::App& app, TrainerOptions& t) {
-  addOption<std::optional<std::uint16_t>>(app, "--tid", t.tid, numberAs<std::uint16_t>(0, 65535), "the trainer ID", "T");
-  addOption<std::optional<std::uint16_t>>(app, "--sid", t.sid, numberAs<std::uint16_t>(0, 65535), "the secret ID", "S");
-}
-
-gen4::Trainer trainerOf(const TrainerOptions& t) {
-  if (t.tid.has_value() != t.sid.has_value()) throw UsageError(t.tid ? "--sid: needed with --tid" : "--tid: needed with --sid");
-  return {t.tid.value_or(0), t.sid.value_or(0)};
-}
-
 void addHeld(Program& p) {
   struct Args {
     u32 seed = 0;
@@ -55,7 +41,7 @@ void addHeld(Program& p) {
   addOption<data::Game>(app, "--game", a->game, gen4GameOf, "the game", "GAME")->required();
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
   app.add_flag("--masuda", a->masuda, "parents of two languages");
-  addTrainer(app, a->trainer);
+  addTrainerOptions(app, a->trainer);
   addText(app, "--species", a->species, "the egg's species: a number 1-493, or a name", "N|NAME");
   p.setRun("egg4-held", [a, &io = p.io()] {
     const gen4::HeldEggRequest r{a->masuda, trainerOf(a->trainer),

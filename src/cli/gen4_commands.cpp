@@ -72,7 +72,7 @@ struct EncounterOptions {
   bool feebas = false;
   std::string species;
   Lead lead;
-  std::optional<std::uint16_t> tid, sid;
+  TrainerOptions trainer;
 };
 
 void addWildOptions(CLI::App& app, EncounterOptions& o) {
@@ -89,13 +89,7 @@ void addWildOptions(CLI::App& app, EncounterOptions& o) {
 
 void addLeadAndTrainer(CLI::App& app, EncounterOptions& o) {
   addOption<Lead>(app, "--lead", o.lead, leadOf, "the lead's ability", "LEAD");
-  addOption<std::optional<std::uint16_t>>(app, "--tid", o.tid, numberAs<std::uint16_t>(0, 65535), "the trainer ID", "T");
-  addOption<std::optional<std::uint16_t>>(app, "--sid", o.sid, numberAs<std::uint16_t>(0, 65535), "the secret ID", "S");
-}
-
-gen4::Trainer trainerOf(const EncounterOptions& o) {
-  if (o.tid.has_value() != o.sid.has_value()) throw UsageError(o.tid ? "--sid: needed with --tid" : "--tid: needed with --sid");
-  return {o.tid.value_or(0), o.sid.value_or(0)};
+  addTrainerOptions(app, o.trainer);
 }
 
 Encounter wildEncounterOf(const EncounterOptions& o) {
@@ -177,7 +171,7 @@ constexpr const char* kStationaryHeader = "pid,nature,ability,gender,shiny,hp,at
 using Span = std::pair<std::int64_t, std::int64_t>;
 
 int printRows(const Io& io, const EncounterOptions& o, const Encounter& e, u32 seed, const Span& advances) {
-  const gen4::EncounterRoller roller(e, o.lead, trainerOf(o));
+  const gen4::EncounterRoller roller(e, o.lead, trainerOf(o.trainer));
   io.out << "advance," << (e.wild ? kWildHeader : kStationaryHeader) << '\n';
   const ProgressLine progress(io, e.wild ? "wild4" : "static4");
   gen4::forEachEncounterRow(roller, seed, static_cast<std::uint32_t>(advances.first),
@@ -267,7 +261,7 @@ void addSearch4(Program& p) {
   addOption<Span>(app, "--delays", a->delays, spanIn(0, 0xFFFF), "the seed's low half (600-10000)", "MIN-MAX");
   p.setRun("search4", [a, &io = p.io()] {
     const Encounter e = encounterOf(a->o);
-    const gen4::EncounterRoller roller(e, a->o.lead, trainerOf(a->o));
+    const gen4::EncounterRoller roller(e, a->o.lead, trainerOf(a->o.trainer));
     InitialSeedRequest r;
     r.minAdvance = static_cast<std::uint32_t>(a->advances.first);
     r.maxAdvance = static_cast<std::uint32_t>(a->advances.second);

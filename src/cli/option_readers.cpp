@@ -45,6 +45,16 @@ std::uint32_t naturesOf(const std::string& text, const std::string& name) {
   }
 }
 
+void addTrainerOptions(CLI::App& app, TrainerOptions& t) {
+  addOption<std::optional<std::uint16_t>>(app, "--tid", t.tid, numberAs<std::uint16_t>(0, 65535), "the trainer ID", "T");
+  addOption<std::optional<std::uint16_t>>(app, "--sid", t.sid, numberAs<std::uint16_t>(0, 65535), "the secret ID", "S");
+}
+
+gen4::Trainer trainerOf(const TrainerOptions& t) {
+  if (t.tid.has_value() != t.sid.has_value()) throw UsageError(t.tid ? "--sid: needed with --tid" : "--tid: needed with --sid");
+  return {t.tid.value_or(0), t.sid.value_or(0)};
+}
+
 CLI::Option* addPlaceOptions(CLI::App& app, PlaceOptions& o) {
   CLI::Option* location =
       addText(app, "--location", o.location, "a place's name (English or Japanese) or number", "NAME|NUMBER");

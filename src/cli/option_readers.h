@@ -11,6 +11,7 @@
 #include "cli/arguments.h"
 #include "cli/command_line.h"
 #include "data/encounters.h"
+#include "gen4/encounter.h"
 #include "rng/traits.h"
 
 namespace velmora::cli {
@@ -51,6 +52,13 @@ T oneOf(const std::string& text, const std::string& name, std::initializer_list<
   }
   throw UsageError(name + " must be " + all + ": " + text);
 }
+
+// --tid and --sid, given together or not at all (then both 0).
+struct TrainerOptions {
+  std::optional<std::uint16_t> tid, sid;
+};
+void addTrainerOptions(CLI::App& app, TrainerOptions& options);
+gen4::Trainer trainerOf(const TrainerOptions& options);
 
 // --location and the settings that swap slots: --time, --swarm, --radar,
 // --radio, --dual-slot, --tree.
