@@ -34,28 +34,36 @@ SeedTimes seedToTimes(u32 seed, int year, std::optional<int> second) {
   return result;
 }
 
-bool forEachCalibrationRow(const CalibrationRequest& r, const RowSink<CalibrationRow>& onRow,
-                           const SearchControl& control) {
+bool forEachSeedAround(const ClockTime& target, std::int64_t delay, int secondRange, int delayRange,
+                       const SearchControl& control,
+                       const std::function<bool(const ClockTime&, std::int64_t, u32)>& onSeed) {
   // The delay is a 32-bit count: a range around a delay near either end
   // stops there rather than wrapping.
   constexpr std::int64_t kLastDelay = 0xFFFFFFFFLL;
-  const std::int64_t firstDelay = std::max<std::int64_t>(r.delay - r.delayRange, 0);
-  const std::int64_t lastDelay = std::min<std::int64_t>(r.delay + r.delayRange, kLastDelay);
-  const double seconds = 2.0 * r.secondRange + 1;
+  const std::int64_t firstDelay = std::max<std::int64_t>(delay - delayRange, 0);
+  const std::int64_t lastDelay = std::min<std::int64_t>(delay + delayRange, kLastDelay);
+  const double seconds = 2.0 * secondRange + 1;
   WorkMeter meter(control, seconds * static_cast<double>(std::max<std::int64_t>(lastDelay - firstDelay + 1, 0)) * 64);
-  for (int ds = -r.secondRange; ds <= r.secondRange; ++ds) {
-    const ClockTime t = addSeconds(r.target, ds);
+  for (int ds = -secondRange; ds <= secondRange; ++ds) {
+    const ClockTime t = addSeconds(target, ds);
     if (!isValidClockTime(t)) continue;
-    for (std::int64_t delay = firstDelay; delay <= lastDelay; ++delay) {
-      if (!meter.add(64)) return false;  // a row's flips cost some 64 generator steps
-      const u32 seed = clockSeed(t, delay);
-      std::string flips = coinFlips(seed, r.flipCount);
-      if (!flips.starts_with(r.flipPrefix)) continue;
-      if (!onRow({t, delay, seed, std::move(flips)})) return false;
+    for (std::int64_t d = firstDelay; d <= lastDelay; ++d) {
+      if (!meter.add(64)) return false;  // a row's flips or calls cost some 64 generator steps
+      if (!onSeed(t, d, clockSeed(t, d))) return false;
     }
   }
   meter.finish();
   return true;
+}
+
+bool forEachCalibrationRow(const CalibrationRequest& r, const RowSink<CalibrationRow>& onRow,
+                           const SearchControl& control) {
+  return forEachSeedAround(r.target, r.delay, r.secondRange, r.delayRange, control,
+                           [&](const ClockTime& t, std::int64_t delay, u32 seed) {
+                             std::string flips = coinFlips(seed, r.flipCount);
+                             if (!flips.starts_with(r.flipPrefix)) return true;
+                             return onRow({t, delay, seed, std::move(flips)});
+                           });
 }
 
 std::vector<CalibrationRow> calibrate(const CalibrationRequest& r) {

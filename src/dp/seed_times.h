@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,15 @@ struct CalibrationRequest {
   int flipCount = 20;
   std::string flipPrefix;  // "H"/"T" letters: only rows whose flips begin so
 };
+
+// Every seed around a target: the seconds from −secondRange to +secondRange
+// (outer) and the delays from −delayRange to +delayRange (inner), both
+// ascending; delays outside 0 to 2^32 − 1 and times outside the console's
+// years are skipped. onSeed returns false to stop; false when stopped or
+// cancelled.
+bool forEachSeedAround(const ClockTime& target, std::int64_t delay, int secondRange, int delayRange,
+                       const SearchControl& control,
+                       const std::function<bool(const ClockTime&, std::int64_t, u32)>& onSeed);
 
 struct CalibrationRow {
   ClockTime time;
