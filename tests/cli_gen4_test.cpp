@@ -121,6 +121,32 @@ TEST(CliGen4, EggsHeldPickedUpAndFoundShiny) {
   }
 }
 
+TEST(CliGen4, CallsRoamersAndTheirCalibration) {
+  EXPECT_EQ(cli({"calls", "0", "--count", "10"}).out, "skips,calls\n0,EPEEKKEKEK\n");
+  EXPECT_EQ(cli({"calls", "1234", "--raikou", "0", "--entei", "0", "--lati", "0"}).out,
+            "skips,calls\n3,KEKKPPEEKPPEPEPKEPPE\n");
+  EXPECT_EQ(cli({"roamers", "1234", "--raikou", "42", "--entei", "0", "--lati", "0"}).out,
+            "raikou,entei,lati,skips\n30,29,22,4\n");
+  EXPECT_EQ(cli({"roamers", "1234", "--entei", "0"}).out, "raikou,entei,lati,skips\n,42,,1\n");
+  const std::vector<std::string> target = {"calibrate", "--date", "2026-05-28", "--time", "00:57:59", "--delay", "4634"};
+  auto hg = target;
+  hg.insert(hg.end(), {"--game", "heartgold", "--raikou", "0", "--entei", "0", "--lati", "0", "--match", "KEKKP"});
+  const auto rows = lines(cli(hg).out);
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[0], "date,time,delay,seed,skips,calls,raikou,entei,lati");
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "2026-05-28,00:57:59,4634,00001234,3,KEKKPPEEKPPEPEPKEPPE,42,30,17"),
+            rows.end());
+  for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_NE(rows[i].find(",KEKKP"), std::string::npos) << rows[i];
+  // The labels are heard as the letters; Diamond, Pearl and Platinum keep their coin flips.
+  auto labels = hg;
+  labels.back() = "カントー進化カントーカントーポケルス";
+  EXPECT_EQ(cli(labels).out, cli(hg).out);
+  auto pt = target;
+  pt.insert(pt.end(), {"--game", "platinum"});
+  EXPECT_EQ(cli(pt).out, cli(target).out);
+  EXPECT_TRUE(cli(pt).out.starts_with("date,time,delay,seed,flips\n"));
+}
+
 TEST(CliGen4, BadUsageNamesTheArgument) {
   const std::vector<std::string> wild = {"wild4", "0", "--game", "platinum"};
   const auto with = [](std::vector<std::string> base, std::vector<std::string> more) {
@@ -166,6 +192,16 @@ TEST(CliGen4, BadUsageNamesTheArgument) {
       {{"egg4-shiny", "--tid", "1", "--sid", "2", "--date", "2010-04-01", "--time", "09:30", "--delays", "9-1"},
        "--delays"},
       {{"egg4-shiny", "--tid", "1", "--date", "2010-04-01", "--time", "09:30", "--delays", "1-9"}, "--sid"},
+      {{"calls", "0", "--raikou", "40"}, "--raikou"},
+      {{"roamers", "0", "--lati", "23"}, "--lati"},
+      {{"calls", "0", "--count", "-1"}, "--count"},
+      {{"calibrate", "--date", "2026-05-28", "--time", "00:57:59", "--delay", "4634", "--game", "soulsilver", "--flips",
+        "5"}, "--flips"},
+      {{"calibrate", "--date", "2026-05-28", "--time", "00:57:59", "--delay", "4634", "--game", "heartgold", "--match",
+        "EKX"}, "--match"},
+      {{"calibrate", "--date", "2026-05-28", "--time", "00:57:59", "--delay", "4634", "--game", "heartgold", "--calls",
+        "2", "--match", "EKP"}, "--match"},
+      {{"calibrate", "--date", "2026-05-28", "--time", "00:57:59", "--delay", "4634", "--entei", "0"}, "--entei"},
   };
   for (const auto& [args, named] : cases) {
     const CliRun r = cli(args);

@@ -261,7 +261,8 @@ const std::vector<std::string> kSubcommands = {"seed-to-time", "calibrate",  "co
                                                "initial-seeds", "ids",        "find-ids",   "chatot",
                                                "iv-ranges",    "species",    "encounters", "locations",
                                                "wild4",        "static4",    "search4",
-                                               "egg4-held",    "egg4-pickup", "egg4-shiny"};
+                                               "egg4-held",    "egg4-pickup", "egg4-shiny",
+                                               "calls",        "roamers"};
 
 TEST(CliHelp, ListsEverySubcommandAndEachHasItsOwn) {
   const CliRun help = cli({"--help"});

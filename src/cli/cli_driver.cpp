@@ -5,6 +5,7 @@
 #include "cli/arguments.h"
 #include "cli/data_commands.h"
 #include "cli/dp_commands.h"
+#include "cli/calls_commands.h"
 #include "cli/egg_commands.h"
 #include "cli/gen4_commands.h"
 #include "shell/clock.h"
@@ -170,6 +171,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   cli::addDataCommands(program);
   cli::addGen4Commands(program);
   cli::addEggCommands(program);
+  cli::addCallCommands(program);
   if (args.empty()) {
     err << kShortUsage;
     return 2;

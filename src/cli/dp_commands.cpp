@@ -11,6 +11,7 @@
 #include "dp/seed_times.h"
 #include "dp/stats_ivs.h"
 #include "dp/trainer_ids.h"
+#include "gen4/hgss_calls.h"
 #include "rng/traits.h"
 #include "text/strprintf.h"
 
@@ -49,21 +50,59 @@ void addSeedToTime(Program& p) {
   });
 }
 
+// HeartGold/SoulSilver's calibration: the roamers' routes and Elm's calls.
+int calibrateByCalls(const Io& io, data::Game game, const CalibrationRequest& around, const ClockTime& target,
+                     std::optional<int> callCount, std::optional<int> flips, const std::string& match,
+                     const gen4::RoamerSettings& roamers) {
+  if (flips) throw UsageError("--flips: " + std::string(data::gameId(game)) + " confirms by Elm's calls: use --calls");
+  gen4::CallCalibrationRequest r;
+  r.target = target;
+  r.delay = around.delay;
+  r.secondRange = around.secondRange;
+  r.delayRange = around.delayRange;
+  r.callCount = callCount.value_or(20);
+  r.roamers = roamers;
+  if (!match.empty()) {
+    r.callPrefix = callsOf(match, "--match");
+    if (r.callPrefix.size() > static_cast<std::size_t>(r.callCount))
+      throw UsageError(strprintf("--match has %d calls, more than --calls %d", static_cast<int>(r.callPrefix.size()),
+                                 r.callCount));
+  }
+  io.out << "date,time,delay,seed,skips,calls,raikou,entei,lati\n";
+  const ProgressLine progress(io, "calibrate");
+  gen4::forEachCallCalibrationRow(r, writeRows<gen4::CallCalibrationRow>(io, [&](const gen4::CallCalibrationRow& row) {
+    io.out << dateText(row.time) << ',' << timeText(row.time) << ',' << row.delay << ',' << hex8(row.seed) << ','
+           << row.roamers.skips << ',' << row.calls;
+    for (const auto& route : row.roamers.route) io.out << ',' << (route ? std::to_string(*route) : std::string());
+    io.out << '\n';
+  }), progress.control());
+  return 0;
+}
+
 void addCalibrate(Program& p) {
   struct Args {
     Date date{};
     TimeOfDay time{};
     CalibrationRequest request;
+    std::optional<int> flips, calls;
     std::string match;
+    std::optional<data::Game> game;
+    gen4::RoamerSettings roamers;
   };
   auto a = std::make_shared<Args>();
-  CLI::App& app = p.add("calibrate", "The seeds around a target with their coin flips",
+  CLI::App& app = p.add("calibrate", "The seeds around a target with their coin flips or Elm's calls",
                         "velmora-cli calibrate --date YYYY-MM-DD --time hh:mm:ss --delay D [--delay-range N]\n"
                         "                      [--second-range N] [--flips N] [--match HTHT...]\n"
+                        "velmora-cli calibrate ... --game heartgold|soulsilver [--raikou PREV] [--entei PREV]\n"
+                        "                      [--lati PREV] [--calls N] [--match EKP...]\n"
                         "  The seeds around a target, each with its first coin flips (defaults: 1 s, 10 delays, 20 "
                         "flips);\n"
                         "  --match keeps the rows whose flips begin with the sequence (H/T or 表/裏).\n"
-                        "  Prints date,time,delay,seed,flips, row by row as they are found.");
+                        "  Prints date,time,delay,seed,flips, row by row as they are found.\n"
+                        "  HeartGold/SoulSilver: the roamers that roam (each with its previous route, 0 for none)\n"
+                        "  take their draws, then Elm's calls (20 by default); --match keeps the rows whose calls\n"
+                        "  begin so (E/K/P or 進化/カントー/ポケルス).\n"
+                        "  Prints date,time,delay,seed,skips,calls,raikou,entei,lati.");
   addOption<Date>(app, "--date", a->date, dateOf, "the target's date", "YYYY-MM-DD")->required();
   addOption<TimeOfDay>(app, "--time", a->time, readTime, "the target's time", "hh:mm:ss")->required();
   addOption<std::int64_t>(app, "--delay", a->request.delay, numberIn(0, 0xFFFFFFFFLL), "the target's delay", "D")
@@ -72,10 +111,24 @@ void addCalibrate(Program& p) {
                  "N");
   addOption<int>(app, "--second-range", a->request.secondRange, numberAs<int>(0, 86400), "seconds on each side (1)",
                  "N");
-  addOption<int>(app, "--flips", a->request.flipCount, numberAs<int>(0, 1000), "flips per row (20)", "N");
-  addText(app, "--match", a->match, "the flips seen, H/T or 表/裏", "FLIPS");
+  addOption<std::optional<int>>(app, "--flips", a->flips, numberAs<int>(0, 1000), "flips per row (20)", "N");
+  addText(app, "--match", a->match, "the flips seen, H/T or 表/裏 (or the calls heard)", "FLIPS");
+  addOption<std::optional<data::Game>>(
+      app, "--game", a->game, [](const std::string& t, const std::string& n) { return gen4GameOf(t, n); },
+      "the game (diamond by default)", "GAME");
+  addRoamerOptions(app, a->roamers);
+  addOption<std::optional<int>>(app, "--calls", a->calls, numberAs<int>(0, 1000), "calls per row (20)", "N");
   p.setRun("calibrate", [a, &io = p.io()] {
+    const bool calls = a->game && gen4::methodOf(*a->game) == gen4::Method::K;
+    if (calls) return calibrateByCalls(io, *a->game, a->request, clockTime(a->date, a->time, "--date"), a->calls,
+                                       a->flips, a->match, a->roamers);
+    constexpr const char* kRoamerOptions[] = {"--raikou", "--entei", "--lati"};
+    for (int k = 0; k < gen4::kRoamerCount; ++k)
+      if (a->roamers[static_cast<std::size_t>(k)])
+        throw UsageError(std::string(kRoamerOptions[k]) + ": only with --game heartgold or soulsilver");
+    if (a->calls) throw UsageError("--calls: only with --game heartgold or soulsilver");
     CalibrationRequest r = a->request;
+    r.flipCount = a->flips.value_or(20);
     r.target = clockTime(a->date, a->time, "--date");
     if (!a->match.empty()) {
       const auto flips = parseFlips(a->match);

@@ -12,6 +12,7 @@
 #include "cli/command_line.h"
 #include "data/encounters.h"
 #include "gen4/encounter.h"
+#include "gen4/hgss_calls.h"
 #include "rng/traits.h"
 
 namespace velmora::cli {
@@ -59,6 +60,12 @@ struct TrainerOptions {
 };
 void addTrainerOptions(CLI::App& app, TrainerOptions& options);
 gen4::Trainer trainerOf(const TrainerOptions& options);
+
+// --raikou, --entei and --lati PREV: the roamers that roam, each with its
+// previous route (0 for none).
+void addRoamerOptions(CLI::App& app, gen4::RoamerSettings& roamers);
+// "E/K/P letters, or 進化/カントー/ポケルス".
+std::string callsOf(const std::string& text, const std::string& name);
 
 // --location and the settings that swap slots: --time, --swarm, --radar,
 // --radio, --dual-slot, --tree.
