@@ -6,6 +6,7 @@
 
 #include "gen4/area.h"
 #include "gen4/egg.h"
+#include "gen4/hgss_calls.h"
 #include "gen4/search.h"
 
 namespace {
@@ -76,5 +77,26 @@ void BM_ShinyEggFinder60SecondsBy10000Delays(benchmark::State& state) {
   state.SetLabel(std::to_string(found) + " eggs");
 }
 BENCHMARK(BM_ShinyEggFinder60SecondsBy10000Delays)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// HeartGold/SoulSilver's calibration table: ±60 s × ±100 delays with the
+// three roamers and 20 calls (target: under 20 ms).
+void BM_CallCalibration60SecondsBy100Delays(benchmark::State& state) {
+  gen4::CallCalibrationRequest r;
+  r.target = {2026, 5, 28, 0, 57, 59};
+  r.delay = 4634;
+  r.secondRange = 60;
+  r.delayRange = 100;
+  r.roamers = {0, 42, 0};
+  for (auto _ : state) {
+    std::size_t rows = 0;
+    gen4::forEachCallCalibrationRow(r, [&](const gen4::CallCalibrationRow&) { ++rows; });
+    benchmark::DoNotOptimize(rows);
+  }
+}
+BENCHMARK(BM_CallCalibration60SecondsBy100Delays)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -200,6 +200,64 @@ class QtGen4Test : public QObject {
     w->close();
   }
 
+  void heartGoldCalibratesByRoamersAndCalls() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"D", data::Game::Diamond},
+                                          data::TrainerProfile{"HG", data::Game::HeartGold}});
+    Program program(clock_);
+    program.main.dpWindowAction()->trigger();
+    DpWindow* dp = program.main.dpWindow();
+    QCOMPARE(dp->windowTitle(), QString("第4世代の日時とシード"));
+    const int roamersTab = dp->tabs()->indexOf(dp->roamersTab());
+    dp->profileBar()->choose(0);
+    QVERIFY(!dp->tabs()->isTabVisible(roamersTab));
+    dp->profileBar()->choose(1);
+    QVERIFY(dp->tabs()->isTabVisible(roamersTab));
+
+    CalibrationTab* cal = dp->calibrationTab();
+    cal->setTarget({2026, 5, 28, 0, 57, 59}, 4634);
+    for (const char* name : {"calibrationRaikou", "calibrationEntei", "calibrationLati"})
+      cal->findChild<QCheckBox*>(name)->setChecked(true);
+    auto* heard = cal->findChild<QLineEdit*>("flips");
+    heard->setText("カントー進化KKP");
+    QTest::mouseClick(cal->findChild<QPushButton*>("run"), Qt::LeftButton);
+    ResultModel& rows = cal->table()->model();
+    QCOMPARE(rows.columns().back().title, QString("徘徊"));
+    int at = -1;
+    for (int r = 0; r < rows.rowCount(); ++r) {
+      QVERIFY(rows.row(r)[4].contains(") KEKKP"));
+      if (rows.row(r)[3] == "00001234") at = r;
+    }
+    QVERIFY(at >= 0);
+    QCOMPARE(rows.row(at)[4], QString("(KKP) KEKKPPEEKPPEPEPKEPPE"));
+    QCOMPARE(rows.row(at)[5], QString("ライコウ 42　エンテイ 30　ラティアス 17"));
+    // A previous route the roamer cannot have is marked, and a call that is no call.
+    cal->findChild<QSpinBox*>("calibrationRaikouPrevious")->setValue(40);
+    QTest::mouseClick(cal->findChild<QPushButton*>("run"), Qt::LeftButton);
+    QVERIFY(!cal->findChild<QSpinBox*>("calibrationRaikouPrevious")->toolTip().isEmpty());
+    cal->findChild<QSpinBox*>("calibrationRaikouPrevious")->setValue(0);
+    heard->setText("表");
+    QTest::mouseClick(cal->findChild<QPushButton*>("run"), Qt::LeftButton);
+    QVERIFY(!heard->toolTip().isEmpty());
+
+    // ペラップ carries each advance's call; 徘徊 shows one seed.
+    ChatotTab* chatot = dp->chatotTab();
+    chatot->findChild<QLineEdit*>("seed")->setText("0");
+    chatot->findChild<QLineEdit*>("heard")->clear();
+    QTest::mouseClick(chatot->findChild<QPushButton*>("run"), Qt::LeftButton);
+    QCOMPARE(chatot->table()->model().row(0).last(), QString("E"));
+    QCOMPARE(chatot->table()->model().row(1).last(), QString("P"));
+    RoamersTab* roam = dp->roamersTab();
+    roam->setSeed("1234");
+    roam->findChild<QCheckBox*>("roamersEntei")->setChecked(true);
+    QTest::mouseClick(roam->findChild<QPushButton*>("run"), Qt::LeftButton);
+    QCOMPARE(roam->table()->model().row(0).mid(0, 5), (QStringList{"00001234", "-", "42", "-", "1"}));
+
+    // Back to Diamond: coin flips again.
+    dp->profileBar()->choose(0);
+    QCOMPARE(cal->table()->model().columns().back().title, QString("コイン"));
+    dp->close();
+  }
+
   void keepsProfilesAndFields() {
     ProfileStore::instance().setProfiles({data::TrainerProfile{"Pt", data::Game::Platinum, 1, 2}});
     {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "dp/chatot.h"
+#include "gen4/encounter.h"
 #include "qt/dp_window.h"
 #include "qt/result_table.h"
 #include "shell/control_names.h"
@@ -64,10 +65,19 @@ void ChatotTab::run() {
   if (!seed || !bands) return;
   const auto last = static_cast<std::uint32_t>(advances_->value());
   const auto pitches = chatotPitches(*seed, last);
+  // HeartGold/SoulSilver players also hear Elm's call of the same draw.
+  const bool calls = gen4::methodOf(game_) == gen4::Method::K;
+  std::vector<Column> columns = {{QStringLiteral("消費数"), ColumnKind::Decimal},
+                                 {QStringLiteral("乱数"), ColumnKind::Hex},
+                                 {QStringLiteral("音程"), ColumnKind::Decimal},
+                                 {QStringLiteral("音域")}};
+  if (calls) columns.push_back({QStringLiteral("電話")});
+  table_->model().setColumns(columns);
   std::vector<QStringList> rows;
   const auto add = [&](const ChatotPitch& p) {
     rows.push_back({QString::number(p.advance), seedHex(p.state),
                     QString::number(p.pitch), QString::fromUtf8(chatotBandName(p.band))});
+    if (calls) rows.back() << QString(QChar::fromLatin1(gen4::callLetter(p.state)));
   };
   if (bands->empty()) {
     for (const ChatotPitch& p : pitches) add(p);

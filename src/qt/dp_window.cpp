@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "gen4/encounter.h"
 #include "qt/profiles.h"
 #include "qt/result_table.h"
 
@@ -19,7 +20,7 @@ QSettings fieldSettings() { return QSettings(QSettings::IniFormat, QSettings::Us
 
 DpWindow::DpWindow(Form& mainForm, QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("DpWindow");
-  setWindowTitle(QStringLiteral("DPの日時とシード"));
+  setWindowTitle(QStringLiteral("第4世代の日時とシード"));
   tabs_ = new QTabWidget(this);
   seedTab_ = new SeedTimesTab(mainForm);
   calibrationTab_ = new CalibrationTab(mainForm);
@@ -27,12 +28,14 @@ DpWindow::DpWindow(Form& mainForm, QWidget* parent) : QWidget(parent, Qt::Window
   trainerIdTab_ = new TrainerIdTab(mainForm);
   chatotTab_ = new ChatotTab(mainForm);
   statsTab_ = new StatsTab;
+  roamersTab_ = new RoamersTab;
   tabs_->addTab(seedTab_, QStringLiteral("シード→日時"));
   tabs_->addTab(calibrationTab_, QStringLiteral("補正"));
   tabs_->addTab(ivTab_, QStringLiteral("個体値→シード"));
   tabs_->addTab(trainerIdTab_, QStringLiteral("トレーナーID"));
   tabs_->addTab(chatotTab_, QStringLiteral("ペラップ"));
   tabs_->addTab(statsTab_, QStringLiteral("ステータス→個体値"));
+  tabs_->addTab(roamersTab_, QStringLiteral("徘徊"));
   profile_ = new ProfileBar(QStringLiteral("dp/profileName"), this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(profile_);
@@ -67,6 +70,18 @@ DpWindow::DpWindow(Form& mainForm, QWidget* parent) : QWidget(parent, Qt::Window
   });
   connect(ivTab_, &IvSeedsTab::seedChosen, this, toSeedTab);
 
+  // The profile's game decides how a seed is confirmed: coin flips, or the
+  // roamers and Elm's calls.
+  const auto showGame = [this] {
+    const data::Game game = profile_->profile().game;
+    calibrationTab_->setGame(game);
+    chatotTab_->setGame(game);
+    roamersTab_->setGame(game);
+    tabs_->setTabVisible(tabs_->indexOf(roamersTab_), gen4::methodOf(game) == gen4::Method::K);
+  };
+  connect(profile_, &ProfileBar::profileChanged, this, showGame);
+  showGame();
+
   QSettings settings = fieldSettings();
   seedTab_->restore(settings);
   calibrationTab_->restore(settings);
@@ -74,6 +89,7 @@ DpWindow::DpWindow(Form& mainForm, QWidget* parent) : QWidget(parent, Qt::Window
   trainerIdTab_->restore(settings);
   chatotTab_->restore(settings);
   statsTab_->restore(settings);
+  roamersTab_->restore(settings);
   tabs_->setCurrentIndex(settings.value("dp/tab", 0).toInt());
   resize(760, 560);
 }
@@ -88,6 +104,7 @@ void DpWindow::saveFields() const {
   trainerIdTab_->save(settings);
   chatotTab_->save(settings);
   statsTab_->save(settings);
+  roamersTab_->save(settings);
   settings.setValue("dp/tab", tabs_->currentIndex());
 }
 

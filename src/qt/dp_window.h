@@ -13,6 +13,7 @@
 #include <thread>
 #include <utility>
 
+#include "data/encounters.h"
 #include "dp/calendar.h"
 #include "qt/fields.h"
 #include "qt/search_runner.h"
@@ -63,6 +64,9 @@ class CalibrationTab : public QWidget {
  public:
   explicit CalibrationTab(Form& mainForm, QWidget* parent = nullptr);
   void setTarget(const ClockTime& time, qint64 delay);
+  // Diamond, Pearl, Platinum confirm by coin flips; HeartGold, SoulSilver by
+  // the roamers and Elm's calls.
+  void setGame(data::Game game);
   void run();
   void save(QSettings& s) const;
   void restore(QSettings& s);
@@ -72,14 +76,23 @@ class CalibrationTab : public QWidget {
   void seedChosen(const QString& hex);
 
  private:
+  bool byCalls() const;
+  void runByCalls(const ClockTime& target);
+
   Form& mainForm_;
+  data::Game game_ = data::Game::Diamond;
   QDateEdit* date_;
   QTimeEdit* time_;
   QSpinBox* delay_;
   QSpinBox* secondRange_;
   QSpinBox* delayRange_;
+  QLabel* countLabel_;
   QSpinBox* flipCount_;
+  QLabel* heardLabel_;
   QLineEdit* flips_;
+  QLabel* roamerLabel_;
+  class RoamerBox* roamers_;
+  QLabel* legend_;
   ResultTable* table_;
 };
 
@@ -149,6 +162,8 @@ class ChatotTab : public QWidget {
   Q_OBJECT
  public:
   explicit ChatotTab(Form& mainForm, QWidget* parent = nullptr);
+  // HeartGold/SoulSilver: each advance also shows Elm's call.
+  void setGame(data::Game game) { game_ = game; }
   void run();
   void save(QSettings& s) const;
   void restore(QSettings& s);
@@ -156,9 +171,29 @@ class ChatotTab : public QWidget {
 
  private:
   Form& mainForm_;
+  data::Game game_ = data::Game::Diamond;
   QLineEdit* seed_;
   QSpinBox* advances_;
   QLineEdit* heard_;
+  ResultTable* table_;
+};
+
+// 徘徊: where HeartGold/SoulSilver's roamers go from a seed, and the calls after them.
+class RoamersTab : public QWidget {
+  Q_OBJECT
+ public:
+  explicit RoamersTab(QWidget* parent = nullptr);
+  void setGame(data::Game game);
+  void setSeed(const QString& hex);
+  void run();
+  void save(QSettings& s) const;
+  void restore(QSettings& s);
+  ResultTable* table() const { return table_; }
+
+ private:
+  data::Game game_ = data::Game::HeartGold;
+  QLineEdit* seed_;
+  class RoamerBox* roamers_;
   ResultTable* table_;
 };
 
@@ -201,6 +236,7 @@ class DpWindow : public QWidget {
   IvSeedsTab* ivTab() const { return ivTab_; }
   TrainerIdTab* trainerIdTab() const { return trainerIdTab_; }
   ChatotTab* chatotTab() const { return chatotTab_; }
+  RoamersTab* roamersTab() const { return roamersTab_; }
   StatsTab* statsTab() const { return statsTab_; }
 
  protected:
@@ -216,6 +252,7 @@ class DpWindow : public QWidget {
   IvSeedsTab* ivTab_;
   TrainerIdTab* trainerIdTab_;
   ChatotTab* chatotTab_;
+  RoamersTab* roamersTab_;
   StatsTab* statsTab_;
 };
 
