@@ -33,6 +33,23 @@ constexpr u32 jumpAhead(u32 s, u32 steps) {
   return s;
 }
 
+// How many draws lead from a to b, in 32 steps: the map of 2^i draws never
+// changes bits 0..i-1 of a state and always flips bit i, so bit by bit the
+// draws that make a agree with b are found (mod 2^32: a state before a
+// comes out as 2^32 − k).
+constexpr u32 frameDistance(u32 a, u32 b) {
+  u32 mul = kMultiplier, add = kIncrement, n = 0;
+  for (u32 bit = 1; bit != 0; bit <<= 1) {
+    if ((a ^ b) & bit) {
+      a = a * mul + add;
+      n |= bit;
+    }
+    add = add * (mul + 1u);
+    mul = mul * mul;
+  }
+  return n;
+}
+
 // Low half of the PID from the high half of a, high half from the high half of b.
 constexpr u32 pidFromPair(u32 a, u32 b) { return (b & 0xFFFF0000u) | (a >> 16); }
 

@@ -1,0 +1,118 @@
+// The Game Boy Advance side against the research's published rows: frame
+// distances, 16-bit origins, Ruby/Sapphire's clock seeds and times, and wild
+// rows of Methods H-1, H-2, H-4 with and without leads.
+#include <gtest/gtest.h>
+
+#include "gba/initial_seeds.h"
+#include "gba/wild3.h"
+
+namespace velmora::gba {
+namespace {
+
+using data::EncounterKind;
+using data::Game;
+
+TEST(Gba, FrameDistanceIsTheDrawsBetweenTwoStates) {
+  struct Case {
+    u32 from, to, frames;
+  };
+  const Case cases[] = {{0, 0xEA55834D, 475},          {0, 0x7700E49D, 1259},
+                        {0xEA55834D, 0x7700E49D, 784}, {0x7700E49D, 0xEA55834D, 0u - 784u},
+                        {0x12345678, 0x0B71C18B, 1},   {0x12345678, 0x5C704960, 1000},
+                        {0, 0x172EBB67, 101},          {0, 0x31B0DDE4, 4}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(frameDistance(c.from, c.to), c.frames) << std::hex << c.to;
+    EXPECT_EQ(jumpAhead(c.from, c.frames), c.to);
+  }
+}
+
+TEST(Gba, OriginsAreTheNearest16BitSeeds) {
+  struct Case {
+    u32 state, seed, frame;
+  };
+  for (const Case& c : {Case{0, 0, 0}, Case{0x40000000, 6821, 66861}, Case{0x80000000, 6603, 10055},
+                        Case{0xC0000000, 26412, 44340}}) {
+    const auto found = originSeeds(c.state, 0xFFFFFFFFu, 3);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found[0].seed, c.seed);
+    EXPECT_EQ(found[0].frame, c.frame);
+    EXPECT_LT(found[0].frame, found[1].frame);
+  }
+  EXPECT_TRUE(originSeeds(0x40000000, 66860).empty() || originSeeds(0x40000000, 66860)[0].frame <= 66860);
+}
+
+TEST(Gba, RubySapphireClockSeedsAndTimes) {
+  EXPECT_EQ(rsClockSeed(1, 0, 0), kRubySapphireDryBattery);
+  EXPECT_EQ(rsDayCount(2000, 1, 1), 1);
+  EXPECT_EQ(rsDayCount(2001, 1, 1), 1);
+  struct Case {
+    u32 seed;
+    int year;
+    std::size_t count;
+    ClockTime first, last;
+  };
+  const Case cases[] = {{0, 2000, 7, {2000, 3, 30, 18, 22, 0}, {2000, 12, 29, 2, 10, 0}},
+                        {16384, 2009, 7, {2009, 1, 2, 2, 48, 0}, {2009, 11, 16, 10, 47, 0}}};
+  for (const Case& c : cases) {
+    const auto times = rsSeedToTimes(c.seed, c.year);
+    ASSERT_EQ(times.size(), c.count);
+    EXPECT_EQ(times.front(), c.first);
+    EXPECT_EQ(times.back(), c.last);
+    for (const ClockTime& t : times) EXPECT_EQ(rsClockSeedAt(t), c.seed);
+  }
+  EXPECT_EQ(rsSeedToTimes(32768, 2018).size(), 11u);
+  EXPECT_EQ(rsSeedToTimes(49152, 2027).size(), 6u);
+}
+
+Encounter shuckles(EncounterKind kind = EncounterKind::Grass) {
+  Encounter e;
+  e.game = Game::Emerald;
+  e.kind = kind;
+  e.slotTable.assign(static_cast<std::size_t>(slotCount(kind)), gen4::Slot{213, 0, 0});
+  return e;
+}
+
+TEST(Gba, WildRowsOfThePublishedSources) {
+  // rng_tools: Shuckle everywhere, seed 0, advance 2, the three methods.
+  struct MethodCase {
+    Method method;
+    std::array<u32, 6> ivs;  // HP, Atk, Def, SpA, SpD, Spe
+  };
+  for (const MethodCase& c : {MethodCase{Method::One, {9, 9, 7, 20, 26, 13}}, MethodCase{Method::Two, {13, 20, 26, 20, 24, 22}},
+                              MethodCase{Method::Four, {9, 9, 7, 20, 24, 22}}}) {
+    const auto r = rows(Roller(shuckles(), c.method, {}, {}), 0, 2, 2)[0];
+    EXPECT_EQ(r.pid, 1671314793u);
+    std::array<u32, 6> shown{};
+    for (std::size_t k = 0; k < 6; ++k) shown[k] = r.ivs[static_cast<std::size_t>(kDisplayOrder[k])];
+    EXPECT_EQ(shown, c.ivs) << static_cast<int>(c.method);
+  }
+  const auto nine = rows(Roller(shuckles(), Method::One, {}, {}), 0, 9, 9)[0];
+  EXPECT_EQ(nine.slot, 1);
+  EXPECT_EQ(nine.pid, 0x6E031C49u);
+
+  // PokeFinder: Emerald Route 111 grass from 0x1C71C71C, advance 0.
+  const int route111 = data::findPlace(Game::Emerald, "Route 111")->number;
+  const auto first = rows(Roller(*wildEncounter(Game::Emerald, route111, EncounterKind::Grass), Method::One, {}, {12345, 54321}),
+                          0x1C71C71C, 0, 0)[0];
+  EXPECT_EQ(first.slot, 3);
+  EXPECT_EQ(first.species, 328);
+  EXPECT_EQ(first.level, 21);
+  EXPECT_EQ(first.pid, 0x3C5ACFFAu);
+  EXPECT_EQ(first.nature, 17);
+  EXPECT_EQ(first.ivs[kHp], 12u);
+  EXPECT_EQ(first.ivs[kAttack], 31u);
+  EXPECT_EQ(first.ivs[kDefense], 4u);
+  EXPECT_EQ(first.ivs[kSpAttack], 27u);
+  EXPECT_EQ(first.ivs[kSpDefense], 8u);
+  EXPECT_EQ(first.ivs[kSpeed], 20u);
+
+  // yatsuna827: Route 110 grass from the state 0xBEEFBEEF (the state before the slot draw).
+  const int route110 = data::findPlace(Game::Emerald, "Route 110")->number;
+  const auto poochyena = Roller(*wildEncounter(Game::Emerald, route110, EncounterKind::Grass), Method::One, {}, {}).roll(0xBEEFBEEF);
+  EXPECT_EQ(poochyena.species, 261);
+  EXPECT_EQ(poochyena.level, 12);
+  EXPECT_EQ(poochyena.pid, 0xB7313AC7u);
+}
+
+}  // namespace
+}  // namespace velmora::gba
