@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "gba/initial_seeds.h"
+#include "gba/search3.h"
+#include "gba/trainer_ids3.h"
 #include "gba/wild3.h"
 
 namespace velmora::gba {
@@ -112,6 +114,75 @@ TEST(Gba, WildRowsOfThePublishedSources) {
   EXPECT_EQ(poochyena.species, 261);
   EXPECT_EQ(poochyena.level, 12);
   EXPECT_EQ(poochyena.pid, 0xB7313AC7u);
+}
+
+TEST(Gba, TrainerIds) {
+  const auto rs = rubySapphireIds(0, 0, 0);
+  EXPECT_EQ(rs[0].tid, 59774);
+  EXPECT_EQ(rs[0].sid, 0);
+  const auto dry = rubySapphireIds(kRubySapphireDryBattery, 0, 9);
+  EXPECT_EQ(std::tuple(dry[0].tid, dry[0].sid), std::tuple(48163, 64377));
+  EXPECT_EQ(std::tuple(dry[9].tid, dry[9].sid, dry[9].advance), std::tuple(64341, 61120, 9u));
+  EXPECT_EQ(fireRedEmeraldIds(16384, 0, 0)[0].sid, 37787);
+  EXPECT_EQ(fireRedEmeraldIds(16384, 0, 0)[0].tsv, (16384 ^ 37787) >> 3);
+}
+
+struct SearchCase {
+  const char* name;
+  Encounter encounter;
+  Method method;
+  Lead lead;
+};
+
+TEST(Gba, SearchFindsEveryGeneratedRowFromItsIvs) {
+  const auto place = [](Game g, const char* name) { return data::findPlace(g, name)->number; };
+  Encounter stationary;
+  stationary.game = Game::Emerald;
+  stationary.wild = false;
+  stationary.slotTable = {{380, 50, 50}};
+  Encounter route119 = *wildEncounter(Game::Emerald, place(Game::Emerald, "Route 119 (Road 119)"), EncounterKind::SuperRod);
+  route119.route119 = Encounter::Route119::OnFeebasTile;
+  Encounter rock = *wildEncounter(Game::Emerald, place(Game::Emerald, "Route 111"), EncounterKind::RockSmash);
+  const std::vector<SearchCase> cases = {
+      {"stationary 1", stationary, Method::One, {}},
+      {"stationary 4", stationary, Method::Four, {}},
+      {"land H-1", *wildEncounter(Game::Emerald, place(Game::Emerald, "Route 111"), EncounterKind::Grass), Method::One, {}},
+      {"land H-2 sync", *wildEncounter(Game::Emerald, place(Game::Emerald, "Route 111"), EncounterKind::Grass), Method::Two,
+       {LeadKind::Synchronize, 5}},
+      {"land H-4 charm", *wildEncounter(Game::Emerald, place(Game::Emerald, "Route 111"), EncounterKind::Grass), Method::Four,
+       {LeadKind::CuteCharmFemale}},
+      {"land pressure", *wildEncounter(Game::Emerald, place(Game::Emerald, "Route 110"), EncounterKind::Grass), Method::One,
+       {LeadKind::Pressure}},
+      {"land keen eye", *wildEncounter(Game::Emerald, place(Game::Emerald, "Route 110"), EncounterKind::Grass), Method::One,
+       {LeadKind::KeenEye, 0, 30}},
+      {"surf static", *wildEncounter(Game::Emerald, place(Game::Emerald, "Route 110"), EncounterKind::Surf), Method::One,
+       {LeadKind::Static}},
+      {"Feebas tile", route119, Method::One, {}},
+      {"rock smash", rock, Method::Two, {}},
+      {"FireRed land", *wildEncounter(Game::FireRed, place(Game::FireRed, "Route 1"), EncounterKind::Grass), Method::Four, {}},
+  };
+  for (const SearchCase& c : cases) {
+    const Roller roller(c.encounter, c.method, c.lead, {});
+    const auto generated = rows(roller, 0, 0, 3000);
+    for (const auto& r : generated) {
+      const auto starts = rowStartsOf(roller, r.ivState);
+      ASSERT_NE(std::find(starts.begin(), starts.end(), jumpAhead(0, r.advance)), starts.end()) << c.name << " " << r.advance;
+    }
+    // The search with one row's exact IVs finds that row's frame and nothing the generator does not give.
+    const gen4::EncounterRow& target = generated[2000];
+    if (!target.valid) continue;
+    gen4::EncounterFilter filter;
+    for (std::size_t k = 0; k < 6; ++k) {
+      const int iv = static_cast<int>(target.ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
+      filter.ivs[k] = {iv, iv};
+    }
+    SearchRequest request;
+    request.maxFrame = 3000;
+    const auto found = findSorted(roller, filter, request);
+    EXPECT_NE(std::find_if(found.begin(), found.end(), [](const Found& f) { return f.row.advance == 2000; }), found.end())
+        << c.name;
+    for (const Found& f : found) EXPECT_EQ(f.row.pid, generated[f.row.advance].pid) << c.name;
+  }
 }
 
 }  // namespace

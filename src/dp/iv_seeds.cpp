@@ -43,11 +43,12 @@ std::uint64_t ivCombinations(const IvRanges& ranges) {
   return n;
 }
 
-bool forEachIvDrawPair(const IvRanges& ranges, WorkMeter& meter, const std::function<bool(u32, u32)>& onPair) {
+bool forEachIvDrawPair(const IvRanges& ranges, WorkMeter& meter, const std::function<bool(u32, u32)>& onPair,
+                       bool twoApart) {
   if (!validIvRanges(ranges)) return true;
   const std::vector<u32> firstHalves = halvesInRanges(ranges, kHp, kAttack, kDefense);
   const std::vector<u32> secondHalves = halvesInRanges(ranges, kSpeed, kSpAttack, kSpDefense);
-  const ChainLookup& lookup = ChainLookup::instance();
+  const ChainLookup& lookup = twoApart ? ChainLookup::twoDraws() : ChainLookup::instance();
   for (const u32 h3 : firstHalves) {
     for (const u32 h4 : secondHalves) {
       if (!meter.add(kIvPairUnits)) return false;
@@ -65,8 +66,10 @@ bool forEachIvDrawPair(const IvRanges& ranges, WorkMeter& meter, const std::func
       std::sort(s4s.begin(), s4s.begin() + static_cast<std::ptrdiff_t>(n), [](u32 a, u32 b) {
         return (a & 0xFFFFu) != (b & 0xFFFFu) ? (a & 0xFFFFu) < (b & 0xFFFFu) : a < b;
       });
-      for (std::size_t i = 0; i < n; ++i)
-        if (!onPair(prngPrev(s4s[i]), s4s[i])) return false;
+      for (std::size_t i = 0; i < n; ++i) {
+        const u32 s3 = twoApart ? prngPrev(prngPrev(s4s[i])) : prngPrev(s4s[i]);
+        if (!onPair(s3, s4s[i])) return false;
+      }
     }
   }
   meter.finish();

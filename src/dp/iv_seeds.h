@@ -33,11 +33,12 @@ std::uint64_t ivCombinations(const IvRanges& ranges);
 // What one combination of IV halves costs on a WorkMeter.
 inline constexpr std::uint64_t kIvPairUnits = 8;
 
-// Every pair of consecutive states (s3, s4) whose IV halves hold IVs in the
-// ranges: combinations in ascending order of their first and then their
-// second half, and within one by the low half of s4. onPair(s3, s4) returns
-// false to stop. False when stopped or cancelled.
-bool forEachIvDrawPair(const IvRanges& ranges, WorkMeter& meter, const std::function<bool(u32, u32)>& onPair);
+// Every pair of consecutive states (s3, s4), or of states two draws apart,
+// whose IV halves hold IVs in the ranges: combinations in ascending order of
+// their first and then their second half, and within one by the low half of
+// s4. onPair(s3, s4) returns false to stop. False when stopped or cancelled.
+bool forEachIvDrawPair(const IvRanges& ranges, WorkMeter& meter, const std::function<bool(u32, u32)>& onPair,
+                       bool twoApart = false);
 
 struct IvChain {
   u32 s1;           // the first draw; the seed s0 is the state before it

@@ -22,6 +22,8 @@ class ChainLookup {
   using Results = std::array<u32, kMaxResults>;
 
   static const ChainLookup& instance();
+  // The same for draws two steps apart (a VBlank between them).
+  static const ChainLookup& twoDraws();
 
   // Every s2 with high half `second` whose predecessor s1 has high half
   // `first`, in ascending order of the low half of s2 (the order in which a
@@ -29,7 +31,8 @@ class ChainLookup {
   int secondDraws(u32 first, u32 second, Results& out) const;
 
  private:
-  ChainLookup();
+  ChainLookup(u32 multiplier, u32 increment);
+  u32 multiplier_, increment_;
   std::vector<std::uint16_t> xs_;      // every x, grouped by bucket (a·x) >> 16, ascending within one
   std::vector<std::uint32_t> starts_;  // bucket b holds xs_[starts_[b]] to xs_[starts_[b + 1] - 1]
 };

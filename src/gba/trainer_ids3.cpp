@@ -1,0 +1,30 @@
+#include "gba/trainer_ids3.h"
+
+namespace velmora::gba {
+namespace {
+
+Ids idsOf(std::uint32_t advance, u32 tid, u32 sid) {
+  return {advance, static_cast<std::uint16_t>(tid), static_cast<std::uint16_t>(sid),
+          static_cast<std::uint16_t>((tid ^ sid) >> 3)};
+}
+
+}  // namespace
+
+std::vector<Ids> rubySapphireIds(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance) {
+  std::vector<Ids> out;
+  u32 s = jumpAhead(seed, minAdvance);
+  for (std::uint64_t n = minAdvance; n <= maxAdvance; ++n, s = prngNext(s)) {
+    const u32 first = prngNext(s), second = prngNext(first);
+    out.push_back(idsOf(static_cast<std::uint32_t>(n), second >> 16, first >> 16));
+  }
+  return out;
+}
+
+std::vector<Ids> fireRedEmeraldIds(std::uint16_t tid, std::uint32_t minAdvance, std::uint32_t maxAdvance) {
+  std::vector<Ids> out;
+  u32 s = jumpAhead(tid, minAdvance);
+  for (std::uint64_t n = minAdvance; n <= maxAdvance; ++n, s = prngNext(s)) out.push_back(idsOf(static_cast<std::uint32_t>(n), tid, prngNext(s) >> 16));
+  return out;
+}
+
+}  // namespace velmora::gba
