@@ -262,7 +262,8 @@ const std::vector<std::string> kSubcommands = {"seed-to-time", "calibrate",  "co
                                                "iv-ranges",    "species",    "encounters", "locations",
                                                "wild4",        "static4",    "search4",
                                                "egg4-held",    "egg4-pickup", "egg4-shiny",
-                                               "calls",        "roamers"};
+                                               "calls",        "roamers",    "frame",      "rs-seed",
+                                               "rs-times",     "wild3",      "ids3",       "search3"};
 
 TEST(CliHelp, ListsEverySubcommandAndEachHasItsOwn) {
   const CliRun help = cli({"--help"});

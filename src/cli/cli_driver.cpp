@@ -7,6 +7,7 @@
 #include "cli/dp_commands.h"
 #include "cli/calls_commands.h"
 #include "cli/egg_commands.h"
+#include "cli/gba_commands.h"
 #include "cli/gen4_commands.h"
 #include "shell/clock.h"
 #include "shell/controls.h"
@@ -172,6 +173,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   cli::addGen4Commands(program);
   cli::addEggCommands(program);
   cli::addCallCommands(program);
+  cli::addGbaCommands(program);
   if (args.empty()) {
     err << kShortUsage;
     return 2;

@@ -41,14 +41,39 @@ std::vector<ClockTime> rsSeedToTimes(u32 seed, int year) {
 }
 
 std::vector<Origin> originSeeds(u32 state, u32 maxFrame, std::size_t limit) {
-  std::vector<Origin> found;
+  // distance(seed, state) = distance(0, state) − distance(0, seed): the
+  // distances of the 65,536 seeds from 0 are worked out once.
+  static const std::vector<u32> fromZero = [] {
+    std::vector<u32> d(0x10000);
+    for (u32 seed = 0; seed <= 0xFFFFu; ++seed) d[seed] = frameDistance(0, seed);
+    return d;
+  }();
+  const u32 toState = frameDistance(0, state);
+  // Frame and seed in one key: sorted, fewest frames first, then by seed.
+  std::vector<std::uint64_t> keys;
+  keys.reserve(0x10000);
   for (u32 seed = 0; seed <= 0xFFFFu; ++seed) {
-    const u32 frame = frameDistance(seed, state);
-    if (frame <= maxFrame) found.push_back({seed, frame});
+    const u32 frame = toState - fromZero[seed];
+    if (frame <= maxFrame) keys.push_back(static_cast<std::uint64_t>(frame) << 16 | seed);
   }
-  std::sort(found.begin(), found.end(),
-            [](const Origin& a, const Origin& b) { return a.frame != b.frame ? a.frame < b.frame : a.seed < b.seed; });
-  if (found.size() > limit) found.resize(limit);
+  const std::size_t n = std::min(limit, keys.size());
+  if (n < keys.size() / 8) {
+    std::partial_sort(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(n), keys.end());
+  } else {
+    // By frame, 16 bits a pass, stable: the seeds, put in ascending, stay so among equal frames.
+    std::vector<std::uint64_t> other(keys.size());
+    std::vector<std::uint32_t> count(0x10001);
+    for (const int shift : {16, 32}) {
+      std::fill(count.begin(), count.end(), 0);
+      for (const std::uint64_t k : keys) ++count[((k >> shift) & 0xFFFFu) + 1];
+      for (std::size_t b = 1; b < count.size(); ++b) count[b] += count[b - 1];
+      for (const std::uint64_t k : keys) other[count[(k >> shift) & 0xFFFFu]++] = k;
+      keys.swap(other);
+    }
+  }
+  std::vector<Origin> found;
+  found.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) found.push_back({static_cast<u32>(keys[i] & 0xFFFFu), static_cast<u32>(keys[i] >> 16)});
   return found;
 }
 

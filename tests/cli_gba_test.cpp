@@ -1,0 +1,116 @@
+// velmora-cli's GBA subcommands: the research's frames, origins, clock seeds,
+// IDs and wild rows through the command line, the search against wild3,
+// bad usage.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "cli_run.h"
+
+namespace velmora {
+namespace {
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+TEST(CliGba, FramesSeedsIdsAndRows) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"frame", "EA55834D"}, "initial,frame\n00000000,475\n"},
+      {{"frame", "40000000", "--origins", "--limit", "1"}, "initial,frame\n00001AA5,66861\n"},
+      {{"rs-seed", "--date", "2000-01-01", "--time", "00:00"}, "seed\n05A0\n"},
+      {{"ids3", "--game", "ruby", "--seed", "0", "--advances", "0-0"}, "advance,tid,sid,tsv\n0,59774,0,7471\n"},
+      {{"ids3", "--game", "firered", "--tid", "16384", "--advances", "0-0"}, "advance,tid,sid,tsv\n0,16384,37787,6771\n"},
+      {{"wild3", "1C71C71C", "--game", "emerald", "--method", "1", "--encounter", "land", "--location", "Route 111",
+        "--advances", "0-0", "--tid", "12345", "--sid", "54321"},
+       "frame,slot,level,species,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe\n"
+       "0,3,21,328,3C5ACFFA,れいせい,0,M,0,12,31,4,27,8,20\n"},
+  };
+  for (const auto& [args, expected] : cases) {
+    const CliRun r = cli(args);
+    EXPECT_EQ(r.status, 0) << args[0] << ": " << r.err;
+    EXPECT_EQ(r.out, expected) << args[0];
+  }
+  EXPECT_EQ(lines(cli({"frame", "7700E49D", "--from", "EA55834D"}).out)[1], "EA55834D,784");
+  const auto times = lines(cli({"rs-times", "4000", "--year", "2009"}).out);
+  ASSERT_EQ(times.size(), 8u);
+  EXPECT_EQ(times[1], "2009-01-02,02:48");
+  EXPECT_EQ(times[7], "2009-11-16,10:47");
+}
+
+TEST(CliGba, SearchRowsAreTheGeneratorsRowsAtTheirFrames) {
+  const std::vector<std::string> what = {"--game", "emerald", "--method", "2", "--encounter", "land",
+                                         "--location", "Route 111", "--lead", "synchronize:ひかえめ"};
+  auto search = what;
+  search.insert(search.begin(), "search3");
+  search.insert(search.end(), {"--ivs", "31/31/31/0-31/0-31/0-31", "--max-frame", "200000"});
+  const CliRun found = cli(search);
+  ASSERT_EQ(found.status, 0) << found.err;
+  const auto rows = lines(found.out);
+  ASSERT_GT(rows.size(), 2u);
+  EXPECT_EQ(rows[0], "initial,frame,slot,level,species,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe");
+  long previous = -1;
+  for (std::size_t i = 1; i < rows.size() && i < 8; ++i) {
+    const std::string rest = rows[i].substr(9);
+    const std::string frame = rest.substr(0, rest.find(','));
+    EXPECT_GT(std::stol(frame), previous);  // sorted by frame
+    previous = std::stol(frame);
+    auto generate = what;
+    generate.insert(generate.begin(), {"wild3", rows[i].substr(0, 8)});
+    generate.insert(generate.end(), {"--advances", frame + "-" + frame});
+    const auto generated = lines(cli(generate).out);
+    ASSERT_EQ(generated.size(), 2u);
+    EXPECT_EQ(generated[1], rest);
+  }
+}
+
+TEST(CliGba, BadUsageNamesTheArgument) {
+  const std::vector<std::string> wild = {"wild3", "0", "--game", "emerald", "--method", "1"};
+  const auto with = [](std::vector<std::string> base, std::vector<std::string> more) {
+    base.insert(base.end(), more.begin(), more.end());
+    return base;
+  };
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"frame", "xyz"}, "TARGET"},
+      {{"frame", "0", "--from", "1", "--origins"}, "--from"},
+      {{"rs-seed", "--date", "2000-02-30", "--time", "00:00"}, "--date"},
+      {{"rs-times", "10000", "--year", "2000"}, "SEED"},
+      {{"wild3", "0", "--game", "diamond", "--method", "1", "--encounter", "land", "--location", "Route 101"}, "--game"},
+      {with(wild, {"--encounter", "grass", "--location", "Route 101"}), "--encounter"},
+      {{"wild3", "0", "--game", "emerald", "--method", "3", "--encounter", "land", "--location", "Route 101"}, "--method"},
+      {with(wild, {"--encounter", "land"}), "--location"},
+      {with(wild, {"--encounter", "rock-smash", "--slots", "74:10,74:10,74:10,74:10,74:10"}), "--rock-rate"},
+      {{"wild3", "0", "--game", "firered", "--method", "1", "--encounter", "rock-smash", "--slots",
+        "74:10,74:10,74:10,74:10,74:10", "--rock-rate", "20"}, "--rock-rate"},
+      {with(wild, {"--encounter", "land", "--location", "Route 101", "--route119", "on"}), "--route119"},
+      {with(wild, {"--encounter", "super-rod", "--location", "Route 110", "--route119", "on"}), "--route119"},
+      {with(wild, {"--encounter", "land", "--location", "Route 101", "--safari"}), "--safari"},
+      {with(wild, {"--encounter", "land", "--location", "Route 101", "--lead", "keen-eye"}), "--lead"},
+      {with(wild, {"--encounter", "land", "--slots", "261:12"}), "--slots"},
+      {{"ids3", "--game", "ruby", "--tid", "5"}, "--seed"},
+      {{"ids3", "--game", "emerald", "--seed", "5"}, "--tid"},
+      {{"ids3", "--game", "ruby", "--seed", "10000"}, "--seed"},
+      {{"search3", "--game", "firered", "--method", "1", "--species", "1", "--ivs", "31/31/31/31/31/31"}, "--initial"},
+      {{"search3", "--game", "emerald", "--method", "1", "--species", "1", "--ivs", "31/31/31/31/31/31", "--shiny"},
+       "--tid"},
+  };
+  for (const auto& [args, named] : cases) {
+    const CliRun r = cli(args);
+    EXPECT_EQ(r.status, 2) << named;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find(named), std::string::npos) << r.err;
+  }
+  // A lead outside Emerald is a note, not an error.
+  const CliRun note = cli({"wild3", "0", "--game", "ruby", "--method", "1", "--encounter", "land", "--location",
+                           "Route 101", "--lead", "pressure", "--advances", "0-0"});
+  EXPECT_EQ(note.status, 0);
+  EXPECT_NE(note.err.find("note"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velmora
