@@ -29,6 +29,7 @@
 #include "qt/wild4/encounter_cells.h"
 #include "qt/wild4/wild4_window.h"
 #include "qt/egg4/egg4_window.h"
+#include "qt/gba/gba_window.h"
 #include "qt/species_picker.h"
 #include "dp/seed_times.h"
 #include "gen4/egg.h"
@@ -256,6 +257,52 @@ class QtGen4Test : public QObject {
     dp->profileBar()->choose(0);
     QCOMPARE(cal->table()->model().columns().back().title, QString("コイン"));
     dp->close();
+  }
+
+  void gbaWindowGivesFramesRowsIdsAndSearches() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"E", data::Game::Emerald, 12345, 54321}});
+    Program program(clock_);
+    program.main.gbaAction()->trigger();
+    GbaWindow* w = program.main.gbaWindow();
+    QVERIFY(w && w->isVisible());
+
+    // フレーム: from Emerald's seed 0.
+    w->findChild<QLineEdit*>("target")->setText("EA55834D");
+    w->showFrames();
+    QCOMPARE(w->frameTable()->model().row(0), (QStringList{"00000000", "475"}));
+
+    // 野生 from a typed seed: the published row of Route 111.
+    w->findChild<QComboBox*>("initialMode")->setCurrentIndex(2);
+    w->findChild<QLineEdit*>("typedSeeds")->setText("1C71C71C");
+    w->findChild<PlacePicker*>("place")->setPlace(data::findPlace(data::Game::Emerald, "Route 111")->number);
+    w->findChild<QSpinBox*>("wildMaxFrame")->setValue(10);
+    runAndWait(w->wildRunner());
+    const QStringList first = w->wildTable()->model().row(0);
+    QCOMPARE(first.mid(0, 6), (QStringList{"1C71C71C", "0", "3", "21", "ナックラー", "3C5ACFFA"}));
+
+    // ID: Emerald's secret IDs after the trainer ID.
+    w->findChild<QSpinBox*>("idTid")->setValue(16384);
+    w->findChild<QSpinBox*>("idMaxAdvance")->setValue(5);
+    w->listIds();
+    QCOMPARE(w->idTable()->model().row(0), (QStringList{"0", "16384", "37787", "6771"}));
+
+    // 検索: a stationary Latias over the whole cycle from seed 0.
+    w->findChild<QComboBox*>("initialMode")->setCurrentIndex(0);
+    w->findChild<SpeciesPicker*>("species")->setSpecies(380);
+    for (int k = 0; k < 6; ++k) w->findChild<QSpinBox*>(QStringLiteral("min%1").arg(k))->setValue(30);
+    w->findChild<QCheckBox*>("wholeCycle")->setChecked(true);
+    runAndWait(w->searchRunner());
+    ResultModel& found = w->searchTable()->model();
+    QVERIFY(found.rowCount() > 100);
+    for (int r = 0; r < found.rowCount(); ++r) {
+      QCOMPARE(found.row(r)[0], QString("00000000"));
+      for (int k = 0; k < 6; ++k) QVERIFY(found.row(r)[7 + k].toInt() >= 30);
+    }
+    // A profile of Generation 4 is marked, not searched.
+    ProfileStore::instance().setProfiles({data::TrainerProfile{}});
+    w->listIds();
+    QVERIFY(!w->profileBar()->combo()->toolTip().isEmpty());
+    w->close();
   }
 
   void keepsProfilesAndFields() {

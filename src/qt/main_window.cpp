@@ -7,6 +7,7 @@
 #include "qt/dp_window.h"
 #include "qt/viewer_window.h"
 #include "qt/egg4/egg4_window.h"
+#include "qt/gba/gba_window.h"
 #include "qt/wild4/wild4_window.h"
 #include "qt/qt_form.h"
 #include "version.h"
@@ -21,6 +22,7 @@ MainWindow::MainWindow(QtForm* form) : form_(form) {
   dpWindowAction_ = gen4->addAction(QStringLiteral("日時とシード…"), this, [this] { openDpWindow(); });
   wild4Action_ = gen4->addAction(QStringLiteral("野生・固定シンボル…"), this, [this] { openWild4Window(); });
   egg4Action_ = gen4->addAction(QStringLiteral("タマゴ…"), this, [this] { openEgg4Window(); });
+  gbaAction_ = tools->addAction(QStringLiteral("第3世代 (GBA)…"), this, [this] { openGbaWindow(); });
   viewerAction_ = tools->addAction(QStringLiteral("結果ビューア…"), this, [this] { openViewer(); });
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
   aboutAction_ = help->addAction(QStringLiteral("Velmoraについて…"), this, [this] { showAbout(); });
@@ -64,6 +66,13 @@ void MainWindow::openEgg4Window() {
   egg4Window_->show();
   egg4Window_->raise();
   egg4Window_->activateWindow();
+}
+
+void MainWindow::openGbaWindow() {
+  if (!gbaWindow_) gbaWindow_ = new GbaWindow(this);
+  gbaWindow_->show();
+  gbaWindow_->raise();
+  gbaWindow_->activateWindow();
 }
 
 void MainWindow::openViewer() {

@@ -12,6 +12,7 @@ class DpWindow;
 class ViewerWindow;
 class Wild4Window;
 class Egg4Window;
+class GbaWindow;
 class QtForm;
 
 class MainWindow : public QMainWindow {
@@ -24,6 +25,7 @@ class MainWindow : public QMainWindow {
   QAction* dpWindowAction() const { return dpWindowAction_; }
   QAction* wild4Action() const { return wild4Action_; }
   QAction* egg4Action() const { return egg4Action_; }
+  QAction* gbaAction() const { return gbaAction_; }
   QAction* aboutAction() const { return aboutAction_; }
   QAction* viewerAction() const { return viewerAction_; }
   // The results viewer, once the menu has opened it.
@@ -32,11 +34,13 @@ class MainWindow : public QMainWindow {
   DpWindow* dpWindow() const { return dpWindow_; }
   Wild4Window* wild4Window() const { return wild4Window_; }
   Egg4Window* egg4Window() const { return egg4Window_; }
+  GbaWindow* gbaWindow() const { return gbaWindow_; }
 
  private:
   void openDpWindow();
   void openWild4Window();
   void openEgg4Window();
+  void openGbaWindow();
   // The timing window's シード→日時 tab on a seed.
   void showSeedTimes(const QString& hex);
   void openViewer();
@@ -46,11 +50,13 @@ class MainWindow : public QMainWindow {
   QAction* dpWindowAction_;
   QAction* wild4Action_;
   QAction* egg4Action_;
+  QAction* gbaAction_;
   QAction* aboutAction_;
   QAction* viewerAction_;
   DpWindow* dpWindow_ = nullptr;
   Wild4Window* wild4Window_ = nullptr;
   Egg4Window* egg4Window_ = nullptr;
+  GbaWindow* gbaWindow_ = nullptr;
   ViewerWindow* viewer_ = nullptr;
 };
 

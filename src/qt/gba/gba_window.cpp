@@ -1,0 +1,414 @@
+#include "qt/gba/gba_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include "data/pokedex.h"
+#include "gba/initial_seeds.h"
+#include "gba/search3.h"
+#include "gba/trainer_ids3.h"
+#include "qt/fields.h"
+#include "qt/place_picker.h"
+#include "qt/profiles.h"
+#include "qt/result_table.h"
+#include "qt/search_runner.h"
+#include "qt/species_picker.h"
+#include "qt/wild4/filter_panel.h"
+
+namespace velmora {
+namespace {
+
+using data::EncounterKind;
+using data::Game;
+
+QSettings fieldSettings() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "Velmora", "Velmora"); }
+const QString kGroup = QStringLiteral("gba");
+
+QString utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QComboBox* choices(QWidget* parent, const char* name, const QStringList& items) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  c->addItems(items);
+  return c;
+}
+
+QHBoxLayout* row(QWidget* parent, std::initializer_list<std::pair<QString, QWidget*>> fields) {
+  auto* r = new QHBoxLayout;
+  for (const auto& [label, field] : fields) {
+    if (!label.isEmpty()) r->addWidget(new QLabel(label, parent));
+    r->addWidget(field);
+  }
+  r->addStretch(1);
+  return r;
+}
+
+constexpr gba::Method kMethods[] = {gba::Method::One, gba::Method::Two, gba::Method::Four};
+constexpr EncounterKind kKinds[] = {EncounterKind::Grass,   EncounterKind::Surf,    EncounterKind::RockSmash,
+                                    EncounterKind::OldRod,  EncounterKind::GoodRod, EncounterKind::SuperRod};
+
+std::vector<Column> rowColumns(bool wild) {
+  std::vector<Column> c = {{QObject::tr("初期シード"), ColumnKind::Hex}, {QObject::tr("フレーム"), ColumnKind::Decimal}};
+  if (wild) {
+    c.push_back({QObject::tr("スロット"), ColumnKind::Decimal});
+    c.push_back({QObject::tr("Lv"), ColumnKind::Decimal});
+    c.push_back({QObject::tr("ポケモン")});
+  }
+  for (const QString& t : {QObject::tr("性格値"), QObject::tr("性格"), QObject::tr("特性"), QObject::tr("性別"), QObject::tr("色違い")})
+    c.push_back({t, t == QObject::tr("性格値") ? ColumnKind::Hex : ColumnKind::Text});
+  for (const char* stat : kDisplayLabels) c.push_back({QString::fromUtf8(stat), ColumnKind::Decimal});
+  c.push_back({QObject::tr("めざパ")});
+  c.push_back({QObject::tr("威力"), ColumnKind::Decimal});
+  return c;
+}
+
+QStringList rowCells(u32 initial, const gen4::EncounterRow& r, bool wild) {
+  QStringList cells{seedHex(initial), QString::number(r.advance)};
+  if (wild) {
+    const auto sp = data::species(r.species);
+    cells << QString::number(r.slot) << QString::number(r.level) << (sp ? utf8(sp->nameJa) : QString());
+  }
+  cells << seedHex(r.pid) << QString::fromUtf8(natureNames[static_cast<std::size_t>(r.nature)])
+        << QString::fromUtf8(abilityText(r.pid))
+        << (r.gender == 'M' ? QStringLiteral("♂") : r.gender == 'F' ? QStringLiteral("♀") : QStringLiteral("-"))
+        << (r.shiny ? QStringLiteral("★") : QString());
+  for (const int slot : kDisplayOrder) cells << QString::number(r.ivs[static_cast<std::size_t>(slot)]);
+  const strMezapa hp = hiddenPowerOfIvs(r.ivs);
+  return cells << utf8(hp.typeName) << QString::number(hp.power);
+}
+
+}  // namespace
+
+GbaWindow::GbaWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName("GbaWindow");
+  setWindowTitle(tr("第3世代 (GBA)"));
+  profile_ = new ProfileBar(kGroup + "/profileName", this);
+  tabs_ = new QTabWidget(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(profile_);
+  layout->addWidget(makeInitialRow());
+  tabs_->addTab(makeFrameTab(), tr("フレーム"));
+  tabs_->addTab(makeStationaryTab(), tr("固定シンボル"));
+  tabs_->addTab(makeWildTab(), tr("野生"));
+  tabs_->addTab(makeIdTab(), tr("ID"));
+  tabs_->addTab(makeSearchTab(), tr("検索"));
+  layout->addWidget(tabs_, 1);
+  connect(profile_, &ProfileBar::profileChanged, this, [this] { refreshGame(); });
+  refreshGame();
+  QSettings s = fieldSettings();
+  restoreFields(s, kGroup, this);
+  filter_->restore(s, kGroup + "/natureMask");
+  refreshGame();
+  resize(960, 700);
+}
+
+GbaWindow::~GbaWindow() { keepFields(); }
+
+void GbaWindow::keepFields() const {
+  QSettings s = fieldSettings();
+  saveFields(s, kGroup, this);
+  filter_->save(s, kGroup + "/natureMask");
+}
+
+void GbaWindow::closeEvent(QCloseEvent* event) {
+  for (SearchRunner* r : {stationaryRunner_, wildRunner_, searchRunner_}) r->cancel();
+  keepFields();
+  event->accept();
+}
+
+std::optional<Game> GbaWindow::game() {
+  const Game g = profile_->profile().game;
+  const bool gba = g < Game::Diamond;
+  markField(profile_->combo(), gba ? QString() : tr("GBAのソフトのプロファイルを選んでください"));
+  if (!gba) return std::nullopt;
+  return g;
+}
+
+QWidget* GbaWindow::makeInitialRow() {
+  auto* box = new QWidget(this);
+  initialMode_ = choices(box, "initialMode", {tr("ソフトの既定（エメラルド 0・電池切れ 05A0）"), tr("時計（ルビー・サファイア）"), tr("入力")});
+  clockDate_ = makeDateEdit(box, "clockDate");
+  clockTime_ = new QTimeEdit(box);
+  clockTime_->setObjectName("clockTime");
+  clockTime_->setDisplayFormat("HH:mm");
+  typedSeeds_ = new QLineEdit(box);
+  typedSeeds_->setObjectName("typedSeeds");
+  typedSeeds_->setPlaceholderText(tr("例: 1AA5, 0x5A0"));
+  initialShown_ = new QLabel(box);
+  auto* r = row(box, {{tr("初期シード"), initialMode_}, {QString(), clockDate_}, {QString(), clockTime_},
+                      {QString(), typedSeeds_}, {QString(), initialShown_}});
+  r->setContentsMargins(0, 0, 0, 0);
+  box->setLayout(r);
+  const auto show = [this] {
+    const int mode = initialMode_->currentIndex();
+    clockDate_->setEnabled(mode == 1);
+    clockTime_->setEnabled(mode == 1);
+    typedSeeds_->setEnabled(mode == 2);
+    QStringList shown;
+    if (const auto seeds = initialSeeds())
+      for (const u32 s : *seeds) shown << QStringLiteral("%1").arg(s, 4, 16, QLatin1Char('0')).toUpper();
+    initialShown_->setText(shown.isEmpty() ? QString() : QStringLiteral("→ ") + shown.join(QStringLiteral(", ")));
+  };
+  connect(initialMode_, &QComboBox::currentIndexChanged, this, show);
+  connect(clockDate_, &QDateEdit::dateChanged, this, show);
+  connect(clockTime_, &QTimeEdit::timeChanged, this, show);
+  connect(typedSeeds_, &QLineEdit::textChanged, this, show);
+  return box;
+}
+
+std::optional<std::vector<u32>> GbaWindow::initialSeeds() {
+  const Game g = profile_->profile().game;
+  switch (initialMode_->currentIndex()) {
+    case 1: {
+      const QDate d = clockDate_->date();
+      const QTime t = clockTime_->time();
+      return std::vector<u32>{gba::rsClockSeedAt({d.year(), d.month(), d.day(), t.hour(), t.minute(), 0})};
+    }
+    case 2: {
+      std::vector<u32> seeds;
+      for (const QString& part : typedSeeds_->text().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const auto seed = parseSeedText(part);
+        if (!seed) {
+          markField(typedSeeds_, tr("16進数のシードをカンマで区切ってください"));
+          return std::nullopt;
+        }
+        seeds.push_back(*seed);
+      }
+      markField(typedSeeds_, seeds.empty() ? tr("シードを入力してください") : QString());
+      if (seeds.empty()) return std::nullopt;
+      return seeds;
+    }
+    default:
+      if (g == Game::FireRed || g == Game::LeafGreen) {
+        markField(initialMode_, tr("ファイアレッド・リーフグリーンは初期シードを入力してください"));
+        return std::nullopt;
+      }
+      markField(initialMode_, {});
+      return std::vector<u32>{g == Game::Emerald ? gba::kEmeraldSeed : gba::kRubySapphireDryBattery};
+  }
+}
+
+QWidget* GbaWindow::makeFrameTab() {
+  auto* tab = new QWidget;
+  target_ = new QLineEdit(tab);
+  target_->setObjectName("target");
+  target_->setPlaceholderText(tr("現在のシード（STEP-1・一覧・検索の結果）"));
+  target_->setMinimumWidth(240);
+  origins_ = new QCheckBox(tr("届く16ビットの初期シード"), tab);
+  origins_->setObjectName("origins");
+  originLimit_ = makeSpin(tab, "originLimit", 1, 65536, 100);
+  auto* run = new QPushButton(tr("計算"), tab);
+  frameTable_ = new ResultTable(tab);
+  frameTable_->model().setColumns({{tr("初期シード"), ColumnKind::Hex}, {tr("フレーム"), ColumnKind::Decimal}});
+  auto* layout = new QVBoxLayout(tab);
+  layout->addLayout(row(tab, {{tr("シード"), target_}, {QString(), origins_}, {tr("件数"), originLimit_}, {QString(), run}}));
+  layout->addWidget(frameTable_, 1);
+  connect(run, &QPushButton::clicked, this, [this] { showFrames(); });
+  connect(target_, &QLineEdit::returnPressed, this, [this] { showFrames(); });
+  return tab;
+}
+
+void GbaWindow::showFrames() {
+  const auto target = readSeedField(target_);
+  if (!target) return;
+  std::vector<QStringList> rows;
+  if (origins_->isChecked()) {
+    for (const gba::Origin& o : gba::originSeeds(*target, 0xFFFFFFFFu, static_cast<std::size_t>(originLimit_->value())))
+      rows.push_back({seedHex(o.seed), QString::number(o.frame)});
+  } else {
+    const auto seeds = initialSeeds();
+    if (!seeds) return;
+    for (const u32 s : *seeds) rows.push_back({seedHex(s), QString::number(frameDistance(s, *target))});
+  }
+  frameTable_->showRows(std::move(rows));
+}
+
+QWidget* GbaWindow::makeStationaryTab() {
+  auto* tab = new QWidget;
+  species_ = new SpeciesPicker(tab);
+  species_->setObjectName("species");
+  species_->setMinimumContentsLength(20);
+  stationaryMethod_ = choices(tab, "stationaryMethod", {tr("Method 1"), tr("Method 2"), tr("Method 4")});
+  stationaryMin_ = makeSpin(tab, "stationaryMinFrame", 0, 2000000000, 0);
+  stationaryMax_ = makeSpin(tab, "stationaryMaxFrame", 0, 2000000000, 1000);
+  stationaryTable_ = new ResultTable(tab);
+  stationaryRunner_ = new SearchRunner(stationaryTable_, tab, tr("生成"));
+  auto* layout = new QVBoxLayout(tab);
+  layout->addLayout(row(tab, {{tr("ポケモン"), species_}, {tr("方式"), stationaryMethod_}, {tr("フレーム"), stationaryMin_},
+                              {tr("～"), stationaryMax_}}));
+  layout->addLayout(stationaryRunner_->controls());
+  layout->addWidget(stationaryTable_, 1);
+  connect(stationaryRunner_->startButton(), &QPushButton::clicked, this, [this] { generate(false); });
+  return tab;
+}
+
+QWidget* GbaWindow::makeWildTab() {
+  auto* tab = new QWidget;
+  kind_ = choices(tab, "kind", {tr("くさむら・どうくつ"), tr("なみのり"), tr("いわくだき"), tr("ボロいつりざお"), tr("いいつりざお"), tr("すごいつりざお")});
+  place_ = new PlacePicker(tab);
+  place_->setObjectName("place");
+  place_->setMinimumContentsLength(24);
+  wildMethod_ = choices(tab, "wildMethod", {tr("H-1"), tr("H-2"), tr("H-4")});
+  lead_ = choices(tab, "lead", {tr("なし"), tr("シンクロ"), tr("メロメロボディ（♀）"), tr("メロメロボディ（♂）"),
+                                tr("プレッシャー・はりきり・やるき"), tr("じりょく"), tr("せいでんき"), tr("いかく・するどいめ")});
+  lead_->setToolTip(tr("先頭の特性が働くのはエメラルドだけです"));
+  syncNature_ = choices(tab, "syncNature", {});
+  for (const char* n : natureNames) syncNature_->addItem(QString::fromUtf8(n));
+  leadLevel_ = makeSpin(tab, "leadLevel", 1, 100, 50);
+  leadLevel_->setToolTip(tr("いかく・するどいめの先頭のレベル"));
+  feebasTile_ = new QCheckBox(tr("ヒンバスのマス（119番道路）"), tab);
+  feebasTile_->setObjectName("feebasTile");
+  wildMin_ = makeSpin(tab, "wildMinFrame", 0, 2000000000, 0);
+  wildMax_ = makeSpin(tab, "wildMaxFrame", 0, 2000000000, 1000);
+  wildTable_ = new ResultTable(tab);
+  wildRunner_ = new SearchRunner(wildTable_, tab, tr("生成"));
+  auto* layout = new QVBoxLayout(tab);
+  layout->addLayout(row(tab, {{QString(), kind_}, {tr("場所"), place_}, {tr("方式"), wildMethod_}}));
+  layout->addLayout(row(tab, {{tr("先頭"), lead_}, {tr("シンクロの性格"), syncNature_}, {tr("先頭のLv"), leadLevel_},
+                              {QString(), feebasTile_}}));
+  layout->addLayout(row(tab, {{tr("フレーム"), wildMin_}, {tr("～"), wildMax_}}));
+  layout->addLayout(wildRunner_->controls());
+  layout->addWidget(wildTable_, 1);
+  connect(wildRunner_->startButton(), &QPushButton::clicked, this, [this] { generate(true); });
+  return tab;
+}
+
+QWidget* GbaWindow::makeIdTab() {
+  auto* tab = new QWidget;
+  idTid_ = makeSpin(tab, "idTid", 0, 65535, 0);
+  idTid_->setToolTip(tr("ファイアレッド・リーフグリーン・エメラルド：表ID（ルビー・サファイアは初期シードから）"));
+  idMin_ = makeSpin(tab, "idMinAdvance", 0, 10000000, 0);
+  idMax_ = makeSpin(tab, "idMaxAdvance", 0, 10000000, 1000);
+  auto* run = new QPushButton(tr("計算"), tab);
+  idTable_ = new ResultTable(tab);
+  idTable_->model().setColumns({{tr("消費数"), ColumnKind::Decimal}, {tr("表ID"), ColumnKind::Decimal},
+                                {tr("裏ID"), ColumnKind::Decimal}, {tr("TSV"), ColumnKind::Decimal}});
+  auto* layout = new QVBoxLayout(tab);
+  layout->addLayout(row(tab, {{tr("表ID"), idTid_}, {tr("消費数"), idMin_}, {tr("～"), idMax_}, {QString(), run}}));
+  layout->addWidget(idTable_, 1);
+  connect(run, &QPushButton::clicked, this, [this] { listIds(); });
+  return tab;
+}
+
+void GbaWindow::listIds() {
+  const auto g = game();
+  if (!g || !readRange(idMin_, idMax_)) return;
+  const auto first = static_cast<std::uint32_t>(idMin_->value()), last = static_cast<std::uint32_t>(idMax_->value());
+  std::vector<gba::Ids> ids;
+  if (*g == Game::Ruby || *g == Game::Sapphire) {
+    const auto seeds = initialSeeds();
+    if (!seeds) return;
+    ids = gba::rubySapphireIds(seeds->front(), first, last);
+  } else {
+    ids = gba::fireRedEmeraldIds(static_cast<std::uint16_t>(idTid_->value()), first, last);
+  }
+  std::vector<QStringList> rows;
+  for (const gba::Ids& i : ids)
+    rows.push_back({QString::number(i.advance), QString::number(i.tid), QString::number(i.sid), QString::number(i.tsv)});
+  idTable_->showRows(std::move(rows));
+}
+
+QWidget* GbaWindow::makeSearchTab() {
+  auto* tab = new QWidget;
+  searchTarget_ = choices(tab, "searchTarget", {tr("固定シンボル（固定シンボルのタブの設定）"), tr("野生（野生のタブの設定）")});
+  filter_ = new FilterPanel(tab);
+  maxFrame_ = makeSpin(tab, "maxFrame", 0, 2000000000, 1000000);
+  wholeCycle_ = new QCheckBox(tr("全周期（2^32）"), tab);
+  wholeCycle_->setObjectName("wholeCycle");
+  searchTable_ = new ResultTable(tab);
+  searchRunner_ = new SearchRunner(searchTable_, tab);
+  auto* layout = new QVBoxLayout(tab);
+  layout->addLayout(row(tab, {{tr("対象"), searchTarget_}, {tr("最大フレーム"), maxFrame_}, {QString(), wholeCycle_}}));
+  layout->addWidget(filter_);
+  layout->addLayout(searchRunner_->controls());
+  layout->addWidget(searchTable_, 1);
+  connect(searchRunner_->startButton(), &QPushButton::clicked, this, [this] { search(); });
+  return tab;
+}
+
+void GbaWindow::refreshGame() {
+  const Game g = profile_->profile().game;
+  if (g < Game::Diamond) place_->setGame(g);
+}
+
+gba::Lead GbaWindow::lead() const {
+  return {static_cast<gba::LeadKind>(lead_->currentIndex()), syncNature_->currentIndex(), leadLevel_->value()};
+}
+
+std::optional<gba::Encounter> GbaWindow::stationaryEncounter() {
+  const auto g = game();
+  markField(species_, species_->species() == 0 ? tr("ポケモンを選んでください") : QString());
+  if (!g || species_->species() == 0) return std::nullopt;
+  gba::Encounter e;
+  e.game = *g;
+  e.wild = false;
+  e.slotTable = {{species_->species(), 0, 0}};
+  return e;
+}
+
+std::optional<gba::Encounter> GbaWindow::wildEncounter() {
+  const auto g = game();
+  if (!g) return std::nullopt;
+  const EncounterKind kind = kKinds[kind_->currentIndex()];
+  auto e = place_->place() != 0 ? gba::wildEncounter(*g, place_->place(), kind) : std::nullopt;
+  markField(place_, e ? QString() : tr("この場所にこの出会い方はありません"));
+  if (!e) return std::nullopt;
+  if (feebasTile_->isChecked() && e->route119 != gba::Encounter::Route119::No)
+    e->route119 = gba::Encounter::Route119::OnFeebasTile;
+  return e;
+}
+
+void GbaWindow::generate(bool wild) {
+  SearchRunner* runner = wild ? wildRunner_ : stationaryRunner_;
+  if (runner->running()) return;
+  QSpinBox* min = wild ? wildMin_ : stationaryMin_;
+  QSpinBox* max = wild ? wildMax_ : stationaryMax_;
+  const auto encounter = wild ? wildEncounter() : stationaryEncounter();
+  const auto seeds = initialSeeds();
+  if (!readRange(min, max) || !encounter || !seeds) return;
+  const gba::Method method = kMethods[(wild ? wildMethod_ : stationaryMethod_)->currentIndex()];
+  const data::TrainerProfile& p = profile_->profile();
+  const gba::Roller roller(*encounter, method, wild ? lead() : gba::Lead{}, {p.tid, p.sid});
+  (wild ? wildTable_ : stationaryTable_)->model().setColumns(rowColumns(wild));
+  const u32 seed = seeds->front();
+  const auto first = static_cast<std::uint32_t>(min->value()), last = static_cast<std::uint32_t>(max->value());
+  runner->start([roller, seed, first, last, wild](const SearchRunner::AddRow& add, const SearchControl& control) {
+    return gba::forEachRow(roller, seed, first, last, [&](const gen4::EncounterRow& r) {
+      return !r.valid || add(rowCells(seed, r, wild));
+    }, control);
+  });
+}
+
+void GbaWindow::search() {
+  if (searchRunner_->running()) return;
+  const bool wild = searchTarget_->currentIndex() == 1;
+  const auto encounter = wild ? wildEncounter() : stationaryEncounter();
+  const auto seeds = initialSeeds();
+  const auto filter = filter_->filter();
+  if (!encounter || !seeds || !filter) return;
+  const gba::Method method = kMethods[(wild ? wildMethod_ : stationaryMethod_)->currentIndex()];
+  const data::TrainerProfile& p = profile_->profile();
+  const gba::Roller roller(*encounter, method, wild ? lead() : gba::Lead{}, {p.tid, p.sid});
+  gba::SearchRequest request;
+  request.initials = *seeds;
+  request.maxFrame = wholeCycle_->isChecked() ? 0xFFFFFFFFu : static_cast<std::uint32_t>(maxFrame_->value());
+  searchTable_->model().setColumns(rowColumns(wild));
+  searchRunner_->start([roller, filter = *filter, request, wild](const SearchRunner::AddRow& add, const SearchControl& control) {
+    return gba::forEachFound(roller, filter, request, [&](const gba::Found& f) {
+      return add(rowCells(f.initial, f.row, wild));
+    }, control);
+  });
+}
+
+}  // namespace velmora
