@@ -150,21 +150,23 @@ QWidget* GbaWindow::makeInitialRow() {
                       {QString(), typedSeeds_}, {QString(), initialShown_}});
   r->setContentsMargins(0, 0, 0, 0);
   box->setLayout(r);
-  const auto show = [this] {
-    const int mode = initialMode_->currentIndex();
-    clockDate_->setEnabled(mode == 1);
-    clockTime_->setEnabled(mode == 1);
-    typedSeeds_->setEnabled(mode == 2);
-    QStringList shown;
-    if (const auto seeds = initialSeeds())
-      for (const u32 s : *seeds) shown << QStringLiteral("%1").arg(s, 4, 16, QLatin1Char('0')).toUpper();
-    initialShown_->setText(shown.isEmpty() ? QString() : QStringLiteral("→ ") + shown.join(QStringLiteral(", ")));
-  };
+  const auto show = [this] { showInitialSeeds(); };
   connect(initialMode_, &QComboBox::currentIndexChanged, this, show);
   connect(clockDate_, &QDateEdit::dateChanged, this, show);
   connect(clockTime_, &QTimeEdit::timeChanged, this, show);
   connect(typedSeeds_, &QLineEdit::textChanged, this, show);
   return box;
+}
+
+void GbaWindow::showInitialSeeds() {
+  const int mode = initialMode_->currentIndex();
+  clockDate_->setEnabled(mode == 1);
+  clockTime_->setEnabled(mode == 1);
+  typedSeeds_->setEnabled(mode == 2);
+  QStringList shown;
+  if (const auto seeds = initialSeeds())
+    for (const u32 s : *seeds) shown << QStringLiteral("%1").arg(s, 4, 16, QLatin1Char('0')).toUpper();
+  initialShown_->setText(shown.isEmpty() ? QString() : QStringLiteral("→ ") + shown.join(QStringLiteral(", ")));
 }
 
 std::optional<std::vector<u32>> GbaWindow::initialSeeds() {
@@ -340,6 +342,7 @@ QWidget* GbaWindow::makeSearchTab() {
 void GbaWindow::refreshGame() {
   const Game g = profile_->profile().game;
   if (g < Game::Diamond) place_->setGame(g);
+  showInitialSeeds();
 }
 
 gba::Lead GbaWindow::lead() const {

@@ -66,6 +66,7 @@ class GbaWindow : public QWidget {
   std::optional<gba::Encounter> wildEncounter();
   gba::Lead lead() const;
   void refreshGame();
+  void showInitialSeeds();
   void generate(bool wild);
   void search();
   void keepFields() const;
