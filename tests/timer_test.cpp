@@ -1,0 +1,105 @@
+// The timer's arithmetic against the research's vectors: the Generation 4
+// phases and calibration updates, the Generation 3 phases and updates, the
+// rounding, the minimum length, minutes before, and the cue times.
+#include <gtest/gtest.h>
+
+#include "timer/timer_phases.h"
+
+namespace velmora::timer {
+namespace {
+
+TEST(Timer, Gen4PhasesAndMinutesBefore) {
+  struct Case {
+    const char* id;
+    Gen4Timer t;
+    std::int64_t p1, p2, minutes;
+  };
+  const double nds = framesPerSecond(Console::Nds);
+  const Case cases[] = {
+      {"G4-1", {600, 50, 500, 14, nds}, 34521, 15679, 0},
+      {"G4-2", {600, 50, 399, 14, nds}, 32833, 17367, 0},
+      {"G4-3", {600, 50, 300, 14, nds}, 31178, 19022, 0},
+      {"G4-4", {802, 58, 598, 14, nds}, 40782, 17418, 0},
+      {"G4-5", {2514, 59, 500, 14, nds}, 71528, 47672, 1},
+      {"G4-6", {600, 50, 600, 14, framesPerSecond(Console::ThreeDs), 55000}, 96193, 14007, 1},
+      {"G4-7", {5000, 10, 500, 14, nds}, 40974, 89226, 2},
+      {"G4-8", {600, 50, 575, 14, nds}, 35775, 14425, 0},
+      {"G4-9", {600, 50, 500, 14, framesPerSecond(Console::Dsi)}, 34521, 15679, 0},
+      {"G4-10", {600, 50, 0, 0, 1000.0}, 49600, 600, 0},
+  };
+  for (const Case& c : cases) {
+    const auto phases = gen4Phases(c.t);
+    ASSERT_EQ(phases.size(), 2u);
+    EXPECT_EQ(*phases[0], c.p1) << c.id;
+    EXPECT_EQ(*phases[1], c.p2) << c.id;
+    EXPECT_EQ(minutesBefore(phases), c.minutes) << c.id;
+  }
+}
+
+TEST(Timer, Gen4CalibrationIsDampedNearTheTarget) {
+  const double nds = framesPerSecond(Console::Nds);
+  struct Case {
+    const char* id;
+    std::int64_t delay, hit, before, after;
+  };
+  const Case cases[] = {{"U-1", 600, 400, 500, 300}, {"U-2", 802, 800, 600, 598}, {"U-4", 600, 610, 500, 507},
+                        {"U-5", 600, 611, 500, 511}, {"U-6", 600, 600, 500, 500}, {"U-7", 600, 0, 500, 500}};
+  for (const Case& c : cases) EXPECT_EQ(gen4Calibrated({c.delay, 50, c.before, 14, nds}, c.hit), c.after) << c.id;
+}
+
+TEST(Timer, Gen3PhasesAndUpdates) {
+  const double ndsSlot1 = framesPerSecond(Console::Nds), gba = framesPerSecond(Console::Gba);
+  struct Case {
+    const char* id;
+    Gen3Timer t;
+    std::int64_t p2;
+  };
+  const Case cases[] = {{"G3-1", {5000, 1000, 0, ndsSlot1}, 16715},   {"G3-2", {5000, 1000, 1672, ndsSlot1}, 18387},
+                        {"G3-3", {5000, 1000, 8358, ndsSlot1}, 25073}, {"G3-4", {5000, 6457, 0, 119.445}, 54058},
+                        {"G3-5", {5000, 6457, 3751, 119.445}, 57809},  {"G3-6", {5000, 1000, 0, gba}, 16743},
+                        {"G3-7", {5000, 1000, 0, framesPerSecond(Console::NdsSlot2)}, 16763},
+                        {"G3-8", {5000, 2000, -35, gba}, 33450},      {"G3-9", {5000, 1000, 0, 1000.0}, 1000},
+                        {"G3-10", {5000, 1000, 50, 1000.0}, 1050}};
+  for (const Case& c : cases) {
+    const auto phases = gen3Phases(c.t);
+    EXPECT_EQ(*phases[0], 5000) << c.id;
+    EXPECT_EQ(*phases[1], c.p2) << c.id;
+  }
+  EXPECT_FALSE(gen3Phases({}, true)[1].has_value());  // G3-11: the open phase
+  EXPECT_EQ(gen3Calibrated({5000, 1000, 0, ndsSlot1}, 900), 1672);
+  EXPECT_EQ(gen3Calibrated({5000, 1000, 1672, ndsSlot1}, 600), 8358);
+  EXPECT_EQ(gen3Calibrated({5000, 6457, 0, 119.445}, 6009), 3751);
+  EXPECT_EQ(gen3Calibrated({5000, 1000, 0, 1000.0}, 950), 50);
+  EXPECT_EQ(gen3Calibrated({5000, 1000, 0, 1000.0}, 1050), -50);
+  EXPECT_EQ(gen3Calibrated({5000, 1000, 0, gba}, 1010), -167);
+}
+
+TEST(Timer, HelpersRoundHalvesToEvenAndAddWholeMinutes) {
+  const std::pair<double, std::int64_t> frames[] = {{1.25, 1}, {1.5, 2}, {1.75, 2}, {2.5, 2}, {3.5, 4}};
+  for (const auto& [ms, expected] : frames) EXPECT_EQ(toFrames(ms, 1.0), expected) << ms;
+  EXPECT_EQ(toMs(1, 1.5), 2);
+  EXPECT_EQ(toMs(2, 1.5), 3);
+  EXPECT_EQ(toMs(3, 1.5), 4);
+  EXPECT_EQ(toMs(3, 2.0), 6);
+  EXPECT_EQ(atLeast(1000, 10000), 61000);
+  EXPECT_EQ(atLeast(1000, 14000), 61000);
+  EXPECT_EQ(atLeast(50000, 14000), 50000);
+  EXPECT_EQ(atLeast(14000, 14000), 14000);
+  EXPECT_EQ(atLeast(1000, -14000), 1000);
+  EXPECT_EQ(minutesBefore({31283, 18910, 119453}), 2);
+  EXPECT_EQ(minutesBefore({29573, 89626}), 1);
+  EXPECT_EQ(minutesBefore({5000, std::nullopt}), 0);
+  EXPECT_EQ(cueTimes(15679), (std::vector<std::int64_t>{13179, 13679, 14179, 14679, 15179, 15679}));
+  EXPECT_EQ(cueTimes(1200), (std::vector<std::int64_t>{200, 700, 1200}));
+}
+
+TEST(Timer, CustomPhasesTakeMillisecondsOrFrames) {
+  const double gba = framesPerSecond(Console::Gba);
+  const std::vector<CustomPhase> phases = {{CustomPhase::Unit::Ms, 5000, 0}, {CustomPhase::Unit::Frames, 1000, -35}};
+  EXPECT_EQ(customPhases(phases, gba), (std::vector<Phase>{5000, 16708}));
+  EXPECT_EQ(customCalibrated(phases[0], 4900, gba), 100);
+  EXPECT_EQ(customCalibrated({CustomPhase::Unit::Frames, 1000, 0}, 1010, gba), -167);
+}
+
+}  // namespace
+}  // namespace velmora::timer
