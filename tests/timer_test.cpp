@@ -3,6 +3,7 @@
 // rounding, the minimum length, minutes before, and the cue times.
 #include <gtest/gtest.h>
 
+#include "timer/phase_runner.h"
 #include "timer/timer_phases.h"
 
 namespace velmora::timer {
@@ -99,6 +100,34 @@ TEST(Timer, CustomPhasesTakeMillisecondsOrFrames) {
   EXPECT_EQ(customPhases(phases, gba), (std::vector<Phase>{5000, 16708}));
   EXPECT_EQ(customCalibrated(phases[0], 4900, gba), 100);
   EXPECT_EQ(customCalibrated({CustomPhase::Unit::Frames, 1000, 0}, 1010, gba), -167);
+}
+
+TEST(Timer, TheRunnerKeepsAbsoluteDeadlines) {
+  const std::vector<Phase> phases = {1200, 700, std::nullopt};
+  const auto cues = schedule(phases);
+  // 200, 700, 1200 in the first phase; the second's cues from 1200 + 200.
+  ASSERT_EQ(cues.size(), 5u);
+  EXPECT_EQ(cues[0].atMs, 200);
+  EXPECT_TRUE(cues[2].phaseEnd);
+  EXPECT_EQ(cues[3].atMs, 1400);
+  EXPECT_EQ(cues[4].atMs, 1900);
+  EXPECT_EQ(cues[4].phase, 1);
+  const RunStatus mid = statusAt(phases, 1500);
+  EXPECT_EQ(mid.phase, 1);
+  EXPECT_EQ(*mid.remainingMs, 400);
+  const RunStatus open = statusAt(phases, 5000);
+  EXPECT_EQ(open.phase, 2);
+  EXPECT_FALSE(open.remainingMs);
+  EXPECT_EQ(open.elapsedInPhaseMs, 3100);
+  EXPECT_TRUE(statusAt({1000}, 1000).finished);
+
+  // Stop ends a run before its next cue; the cues come in order.
+  std::atomic<bool> stop = false;
+  std::vector<int> seen;
+  EXPECT_TRUE(runCues(schedule({30, 20}, 2, 10), Clock::now(), [&](const Cue& c, Clock::duration) { seen.push_back(c.phase); }, stop));
+  EXPECT_EQ(seen, (std::vector<int>{0, 0, 1, 1}));
+  stop = true;
+  EXPECT_FALSE(runCues(schedule({100000}), Clock::now(), [](const Cue&, Clock::duration) {}, stop));
 }
 
 }  // namespace
