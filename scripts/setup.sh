@@ -3,7 +3,7 @@
 set -euo pipefail
 
 VELMORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-VELMORA_PACKAGES=(cmake g++ ninja-build pkg-config libgtest-dev libbenchmark-dev libcli11-dev qt6-base-dev qt6-translations-l10n
+VELMORA_PACKAGES=(cmake g++ ninja-build pkg-config libgtest-dev libbenchmark-dev libcli11-dev qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
   fonts-ipaexfont-gothic fonts-ipafont-gothic)
 
 velmora_install() {

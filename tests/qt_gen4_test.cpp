@@ -30,6 +30,8 @@
 #include "qt/wild4/wild4_window.h"
 #include "qt/egg4/egg4_window.h"
 #include "qt/gba/gba_window.h"
+#include "qt/timer/timer_window.h"
+#include <QLabel>
 #include "qt/species_picker.h"
 #include "dp/seed_times.h"
 #include "gen4/egg.h"
@@ -303,6 +305,59 @@ class QtGen4Test : public QObject {
     w->listIds();
     QVERIFY(!w->profileBar()->combo()->toolTip().isEmpty());
     w->close();
+  }
+
+  void timerPlansRunsAndLearnsFromAHit() {
+    Program program(clock_);
+    program.main.timerAction()->trigger();
+    TimerWindow* timer = program.main.timerWindow();
+    QVERIFY(timer && timer->isVisible());
+    timer->reset();
+    QCOMPARE(timer->status()->text(), QString("フェーズ: 34.521 / 15.679 秒　分前: 0"));
+
+    // A delay hit updates the calibration and the phases at once; a wrong
+    // second is explained, not calibrated.
+    timer->findChild<QSpinBox*>("delayHit")->setValue(400);
+    timer->findChild<QSpinBox*>("secondHit")->setValue(49);
+    timer->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(timer));
+    QTest::keyClick(timer, Qt::Key_F6);
+    QCOMPARE(timer->findChild<QSpinBox*>("calibratedDelay")->value(), 300);
+    QCOMPARE(timer->status()->text(), QString("フェーズ: 31.178 / 19.022 秒　分前: 0"));
+    QVERIFY(timer->note()->text().contains("補正では直りません"));
+    QCOMPARE(timer->findChild<QSpinBox*>("delayHit")->value(), 0);
+
+    // From a result row: the DP window's seed tab gives the delay and the second.
+    program.main.dpWindowAction()->trigger();
+    SeedTimesTab* seeds = program.main.dpWindow()->seedTab();
+    seeds->setSeed("0C1B0258");
+    seeds->findChild<QSpinBox*>("year")->setValue(2010);
+    QTest::mouseClick(seeds->findChild<QPushButton*>("search"), Qt::LeftButton);
+    QVERIFY(seeds->table()->model().rowCount() > 0);
+    const QStringList row = seeds->table()->model().row(0);
+    seeds->table()->view()->selectRow(0);
+    for (QPushButton* b : seeds->table()->findChildren<QPushButton*>())
+      if (b->text() == "タイマーへ") QTest::mouseClick(b, Qt::LeftButton);
+    QCOMPARE(timer->findChild<QSpinBox*>("targetDelay")->value(), row[2].toInt());
+    QCOMPARE(timer->findChild<QSpinBox*>("targetSecond")->value(), row[1].right(2).toInt());
+
+    // A custom run of two short phases runs to its end on Space.
+    timer->findChild<QComboBox*>("mode")->setCurrentIndex(2);
+    timer->findChild<QLineEdit*>("customPhases")->setText("300, 200");
+    QSignalSpy done(timer, &TimerWindow::finished);
+    timer->activateWindow();
+    timer->startOrStop();
+    QVERIFY(timer->running());
+    QVERIFY(done.wait(3000));
+    QVERIFY(!timer->running());
+    timer->findChild<QSpinBox*>("delayHit")->setValue(5);
+    timer->close();
+
+    // Kept: settings and calibrations; not kept: what was hit.
+    TimerWindow again;
+    QCOMPARE(again.findChild<QSpinBox*>("calibratedDelay")->value(), 300);
+    QCOMPARE(again.findChild<QComboBox*>("mode")->currentIndex(), 2);
+    QCOMPARE(again.findChild<QSpinBox*>("delayHit")->value(), 0);
   }
 
   void keepsProfilesAndFields() {

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QSlider>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,11 +92,13 @@ QGridLayout* statFieldGrid(QWidget* parent, const StatRowSpec& first, QSpinBox* 
 void saveFields(QSettings& s, const QString& group, const QWidget* root) {
   for (const QWidget* w : root->findChildren<QWidget*>()) {
     const QString key = group + '/' + w->objectName();
-    if (w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
+    if (w->objectName().isEmpty() || w->objectName().startsWith("qt_") || w->property(kNotKept).toBool()) continue;
     if (const auto* p = qobject_cast<const SpeciesPicker*>(w)) s.setValue(key, p->species());
     else if (const auto* pl = qobject_cast<const PlacePicker*>(w)) s.setValue(key, pl->place());
     else if (const auto* c = qobject_cast<const QComboBox*>(w)) s.setValue(key, c->currentIndex());
     else if (const auto* sp = qobject_cast<const QSpinBox*>(w)) s.setValue(key, sp->value());
+    else if (const auto* d = qobject_cast<const QDoubleSpinBox*>(w)) s.setValue(key, d->value());
+    else if (const auto* sl = qobject_cast<const QSlider*>(w)) s.setValue(key, sl->value());
     else if (const auto* e = qobject_cast<const QLineEdit*>(w)) s.setValue(key, e->text());
     else if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && b->isCheckable()) s.setValue(key, b->isChecked());
   }
@@ -103,12 +107,14 @@ void saveFields(QSettings& s, const QString& group, const QWidget* root) {
 void restoreFields(QSettings& s, const QString& group, QWidget* root) {
   for (QWidget* w : root->findChildren<QWidget*>()) {
     const QString key = group + '/' + w->objectName();
-    if (w->objectName().isEmpty() || !s.contains(key)) continue;
+    if (w->objectName().isEmpty() || w->property(kNotKept).toBool() || !s.contains(key)) continue;
     const QVariant v = s.value(key);
     if (auto* p = qobject_cast<SpeciesPicker*>(w)) p->setSpecies(v.toInt());
     else if (auto* pl = qobject_cast<PlacePicker*>(w)) pl->setPlace(v.toInt());
     else if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentIndex(std::min(v.toInt(), c->count() - 1));
     else if (auto* sp = qobject_cast<QSpinBox*>(w)) sp->setValue(v.toInt());
+    else if (auto* d = qobject_cast<QDoubleSpinBox*>(w)) d->setValue(v.toDouble());
+    else if (auto* sl = qobject_cast<QSlider*>(w)) sl->setValue(v.toInt());
     else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(v.toString());
     else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) b->setChecked(v.toBool());
   }

@@ -46,6 +46,9 @@ struct StatRowSpec {
 QGridLayout* statFieldGrid(QWidget* parent, const StatRowSpec& first, QSpinBox* (&firstFields)[6],
                                  const StatRowSpec& second, QSpinBox* (&secondFields)[6]);
 
+// A field with this property set to true is never kept (a value hit, typed after a try).
+inline constexpr const char* kNotKept = "velmoraNotKept";
+
 // The fields under root that have an object name (spin boxes, combo boxes,
 // line edits, check boxes, radio buttons, and the species and place pickers
 // by their number), kept under group/name.

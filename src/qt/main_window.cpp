@@ -8,6 +8,8 @@
 #include "qt/viewer_window.h"
 #include "qt/egg4/egg4_window.h"
 #include "qt/gba/gba_window.h"
+#include "qt/result_table.h"
+#include "qt/timer/timer_window.h"
 #include "qt/wild4/wild4_window.h"
 #include "qt/qt_form.h"
 #include "version.h"
@@ -23,6 +25,7 @@ MainWindow::MainWindow(QtForm* form) : form_(form) {
   wild4Action_ = gen4->addAction(QStringLiteral("野生・固定シンボル…"), this, [this] { openWild4Window(); });
   egg4Action_ = gen4->addAction(QStringLiteral("タマゴ…"), this, [this] { openEgg4Window(); });
   gbaAction_ = tools->addAction(QStringLiteral("第3世代 (GBA)…"), this, [this] { openGbaWindow(); });
+  timerAction_ = tools->addAction(QStringLiteral("タイマー…"), this, [this] { openTimer(); });
   viewerAction_ = tools->addAction(QStringLiteral("結果ビューア…"), this, [this] { openViewer(); });
   QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
   aboutAction_ = help->addAction(QStringLiteral("Velmoraについて…"), this, [this] { showAbout(); });
@@ -30,8 +33,24 @@ MainWindow::MainWindow(QtForm* form) : form_(form) {
   resize(form->width(), form->height() + menuBar()->sizeHint().height());
 }
 
+void MainWindow::openTimer() {
+  if (!timerWindow_) timerWindow_ = new TimerWindow(this);
+  timerWindow_->show();
+  timerWindow_->raise();
+  timerWindow_->activateWindow();
+}
+
 void MainWindow::openDpWindow() {
-  if (!dpWindow_) dpWindow_ = new DpWindow(*form_, this);
+  if (!dpWindow_) {
+    dpWindow_ = new DpWindow(*form_, this);
+    // Rows with a date, a time and a delay go to the timer: the delay and the second.
+    for (ResultTable* table : {dpWindow_->seedTab()->table(), dpWindow_->calibrationTab()->table(),
+                               dpWindow_->trainerIdTab()->table()})
+      table->addRowAction(QStringLiteral("タイマーへ"), [this](const QStringList& row) {
+        openTimer();
+        timerWindow_->setGen4Target(row.value(2).toLongLong(), clockTimeOfRow(row).second);
+      });
+  }
   dpWindow_->show();
   dpWindow_->raise();
   dpWindow_->activateWindow();
@@ -69,7 +88,15 @@ void MainWindow::openEgg4Window() {
 }
 
 void MainWindow::openGbaWindow() {
-  if (!gbaWindow_) gbaWindow_ = new GbaWindow(this);
+  if (!gbaWindow_) {
+    gbaWindow_ = new GbaWindow(this);
+    // Rows with a frame (their second column) go to the timer's target frame.
+    for (ResultTable* table : {gbaWindow_->stationaryTable(), gbaWindow_->wildTable(), gbaWindow_->searchTable()})
+      table->addRowAction(QStringLiteral("タイマーへ"), [this](const QStringList& row) {
+        openTimer();
+        timerWindow_->setGen3Target(row.value(1).toLongLong());
+      });
+  }
   gbaWindow_->show();
   gbaWindow_->raise();
   gbaWindow_->activateWindow();

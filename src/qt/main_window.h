@@ -13,6 +13,7 @@ class ViewerWindow;
 class Wild4Window;
 class Egg4Window;
 class GbaWindow;
+class TimerWindow;
 class QtForm;
 
 class MainWindow : public QMainWindow {
@@ -26,6 +27,7 @@ class MainWindow : public QMainWindow {
   QAction* wild4Action() const { return wild4Action_; }
   QAction* egg4Action() const { return egg4Action_; }
   QAction* gbaAction() const { return gbaAction_; }
+  QAction* timerAction() const { return timerAction_; }
   QAction* aboutAction() const { return aboutAction_; }
   QAction* viewerAction() const { return viewerAction_; }
   // The results viewer, once the menu has opened it.
@@ -35,12 +37,14 @@ class MainWindow : public QMainWindow {
   Wild4Window* wild4Window() const { return wild4Window_; }
   Egg4Window* egg4Window() const { return egg4Window_; }
   GbaWindow* gbaWindow() const { return gbaWindow_; }
+  TimerWindow* timerWindow() const { return timerWindow_; }
 
  private:
   void openDpWindow();
   void openWild4Window();
   void openEgg4Window();
   void openGbaWindow();
+  void openTimer();
   // The timing window's シード→日時 tab on a seed.
   void showSeedTimes(const QString& hex);
   void openViewer();
@@ -51,12 +55,14 @@ class MainWindow : public QMainWindow {
   QAction* wild4Action_;
   QAction* egg4Action_;
   QAction* gbaAction_;
+  QAction* timerAction_;
   QAction* aboutAction_;
   QAction* viewerAction_;
   DpWindow* dpWindow_ = nullptr;
   Wild4Window* wild4Window_ = nullptr;
   Egg4Window* egg4Window_ = nullptr;
   GbaWindow* gbaWindow_ = nullptr;
+  TimerWindow* timerWindow_ = nullptr;
   ViewerWindow* viewer_ = nullptr;
 };
 

@@ -1,0 +1,374 @@
+#include "qt/timer/timer_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "qt/fields.h"
+#include "qt/timer/cue_player.h"
+
+namespace velmora {
+namespace {
+
+using timer::Console;
+using timer::Phase;
+
+QSettings fieldSettings() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "Velmora", "Velmora"); }
+const QString kGroup = QStringLiteral("timer");
+constexpr Console kConsoles[] = {Console::Gba, Console::NdsSlot2, Console::Nds, Console::Dsi, Console::ThreeDs,
+                                 Console::Custom};
+
+// A hit field is blank at 0 and never kept.
+QSpinBox* hitField(QWidget* parent, const char* name, int max) {
+  QSpinBox* s = makeSpin(parent, name, 0, max, 0);
+  s->setSpecialValueText(QObject::tr("（なし）"));
+  s->setProperty(kNotKept, true);
+  return s;
+}
+
+QString secondsText(std::int64_t ms) { return QString::number(static_cast<double>(ms) / 1000.0, 'f', 3); }
+
+}  // namespace
+
+TimerWindow::TimerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName("TimerWindow");
+  setWindowTitle(tr("タイマー"));
+  mode_ = new QComboBox(this);
+  mode_->setObjectName("mode");
+  mode_->addItems({tr("第4世代（遅延）"), tr("第3世代（フレーム）"), tr("カスタム")});
+  console_ = new QComboBox(this);
+  console_->setObjectName("console");
+  console_->addItems({tr("GBA"), tr("DS（GBAスロット）"), tr("DS"), tr("DSi"), tr("3DS"), tr("カスタム")});
+  console_->setCurrentIndex(2);
+  customFps_ = new QDoubleSpinBox(this);
+  customFps_->setObjectName("customFps");
+  customFps_->setRange(1, 1000);
+  customFps_->setDecimals(4);
+  customFps_->setValue(60);
+
+  pages_ = new QStackedWidget(this);
+  auto* gen4 = new QWidget;
+  delay_ = makeSpin(gen4, "targetDelay", 0, 10000000, 600);
+  second_ = makeSpin(gen4, "targetSecond", 0, 59, 50);
+  calibratedDelay_ = makeSpin(gen4, "calibratedDelay", -1000000, 1000000, 500);
+  calibratedSecond_ = makeSpin(gen4, "calibratedSecond", 0, 59, 14);
+  minimum_ = makeSpin(gen4, "minimumSeconds", 0, 120, 14);
+  delayHit_ = hitField(gen4, "delayHit", 10000000);
+  secondHit_ = makeSpin(gen4, "secondHit", -1, 59, -1);
+  secondHit_->setSpecialValueText(tr("（なし）"));
+  secondHit_->setProperty(kNotKept, true);
+  auto* g4 = new QFormLayout(gen4);
+  g4->addRow(tr("目標の遅延"), delay_);
+  g4->addRow(tr("目標の秒"), second_);
+  g4->addRow(tr("補正した遅延"), calibratedDelay_);
+  g4->addRow(tr("補正した秒"), calibratedSecond_);
+  g4->addRow(tr("最短の長さ（秒）"), minimum_);
+  g4->addRow(tr("当たった遅延"), delayHit_);
+  g4->addRow(tr("当たった秒"), secondHit_);
+  auto* gen3 = new QWidget;
+  preTimer_ = makeSpin(gen3, "preTimer", 0, 600000, 5000);
+  frame_ = makeSpin(gen3, "targetFrame", 0, 2000000000, 1000);
+  calibration_ = new QDoubleSpinBox(gen3);
+  calibration_->setObjectName("calibrationMs");
+  calibration_->setRange(-1e9, 1e9);
+  calibration_->setDecimals(0);
+  variable_ = new QCheckBox(tr("目標フレームを走らせながら決める"), gen3);
+  variable_->setObjectName("variableTarget");
+  frameHit_ = hitField(gen3, "frameHit", 2000000000);
+  auto* g3 = new QFormLayout(gen3);
+  g3->addRow(tr("プレタイマー（ms）"), preTimer_);
+  g3->addRow(tr("目標フレーム"), frame_);
+  g3->addRow(tr("補正（ms）"), calibration_);
+  g3->addRow(QString(), variable_);
+  g3->addRow(tr("当たったフレーム"), frameHit_);
+  auto* custom = new QWidget;
+  customPhases_ = new QLineEdit(custom);
+  customPhases_->setObjectName("customPhases");
+  customPhases_->setPlaceholderText(tr("例: 5000, 1000f（ms、fを付けるとフレーム）"));
+  auto* c3 = new QFormLayout(custom);
+  c3->addRow(tr("フェーズ"), customPhases_);
+  pages_->addWidget(gen4);
+  pages_->addWidget(gen3);
+  pages_->addWidget(custom);
+
+  countdown_ = new QLabel(QStringLiteral("0.000"), this);
+  countdown_->setObjectName("countdown");
+  QFont big = countdown_->font();
+  big.setPointSize(36);
+  countdown_->setFont(big);
+  countdown_->setAlignment(Qt::AlignCenter);
+  countdown_->setAutoFillBackground(true);
+  status_ = new QLabel(this);
+  status_->setObjectName("status");
+  note_ = new QLabel(this);
+  note_->setWordWrap(true);
+  progress_ = new QProgressBar(this);
+  progress_->setRange(0, 1000);
+  progress_->setTextVisible(false);
+  start_ = new QPushButton(tr("開始 (Space)"), this);
+  start_->setObjectName("start");
+  auto* updateButton = new QPushButton(tr("更新 (F6)"), this);
+  auto* resetButton = new QPushButton(tr("リセット (F5)"), this);
+  for (QPushButton* b : {start_, updateButton, resetButton}) b->setFocusPolicy(Qt::NoFocus);
+  cueKind_ = new QComboBox(this);
+  cueKind_->setObjectName("cueKind");
+  cueKind_->addItems({tr("音"), tr("点滅"), tr("音と点滅")});
+  cueKind_->setCurrentIndex(2);
+  volume_ = new QSlider(Qt::Horizontal, this);
+  volume_->setObjectName("volume");
+  volume_->setRange(0, 100);
+  volume_->setValue(80);
+  player_ = new CuePlayer(countdown_, this);
+  auto* help = new QLabel(tr("「分前」は実際に走らせるフェーズから計算します。第4世代で秒がずれたときは補正では直りません："
+                             "時計を決定する瞬間と開始を同時に押せていないか、時計の分がずれています。遅延だけを入れて更新してください。"),
+                          this);
+  help->setWordWrap(true);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(mode_);
+  top->addWidget(new QLabel(tr("本体"), this));
+  top->addWidget(console_);
+  top->addWidget(customFps_);
+  top->addStretch(1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(start_);
+  buttons->addWidget(updateButton);
+  buttons->addWidget(resetButton);
+  buttons->addStretch(1);
+  buttons->addWidget(new QLabel(tr("知らせ方"), this));
+  buttons->addWidget(cueKind_);
+  buttons->addWidget(new QLabel(tr("音量"), this));
+  buttons->addWidget(volume_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(pages_);
+  layout->addWidget(countdown_);
+  layout->addWidget(progress_);
+  layout->addWidget(status_);
+  layout->addLayout(buttons);
+  layout->addWidget(note_);
+  layout->addWidget(help);
+
+  display_ = new QTimer(this);
+  display_->setInterval(33);
+  connect(display_, &QTimer::timeout, this, [this] { tick(); });
+  connect(start_, &QPushButton::clicked, this, [this] { startOrStop(); });
+  connect(updateButton, &QPushButton::clicked, this, [this] { update(); });
+  connect(resetButton, &QPushButton::clicked, this, [this] { reset(); });
+  // Shortcuts act on the key's press.
+  new QShortcut(QKeySequence(Qt::Key_Space), this, [this] { startOrStop(); });
+  new QShortcut(QKeySequence(Qt::Key_F6), this, [this] { update(); });
+  new QShortcut(QKeySequence(Qt::Key_F5), this, [this] { reset(); });
+  connect(mode_, &QComboBox::currentIndexChanged, pages_, &QStackedWidget::setCurrentIndex);
+  connect(cueKind_, &QComboBox::currentIndexChanged, this,
+          [this](int k) { player_->setKind(static_cast<CuePlayer::Kind>(k)); });
+  connect(volume_, &QSlider::valueChanged, this, [this](int v) { player_->setVolume(v / 100.0); });
+  for (QSpinBox* s : {delay_, second_, calibratedDelay_, calibratedSecond_, minimum_, preTimer_, frame_})
+    connect(s, &QSpinBox::valueChanged, this, [this] { showPlan(); });
+  for (QComboBox* c : {mode_, console_}) connect(c, &QComboBox::currentIndexChanged, this, [this] { showPlan(); });
+  connect(customPhases_, &QLineEdit::textChanged, this, [this] { showPlan(); });
+  connect(calibration_, &QDoubleSpinBox::valueChanged, this, [this] { showPlan(); });
+
+  QSettings s = fieldSettings();
+  restoreFields(s, kGroup, this);
+  pages_->setCurrentIndex(mode_->currentIndex());
+  player_->setKind(static_cast<CuePlayer::Kind>(cueKind_->currentIndex()));
+  player_->setVolume(volume_->value() / 100.0);
+  if (!player_->hasSound()) note_->setText(player_->noSoundReason());
+  showPlan();
+  resize(560, 560);
+}
+
+TimerWindow::~TimerWindow() {
+  stop();
+  keepFields();
+}
+
+void TimerWindow::keepFields() const {
+  QSettings s = fieldSettings();
+  saveFields(s, kGroup, this);
+}
+
+void TimerWindow::closeEvent(QCloseEvent* event) {
+  stop();
+  keepFields();
+  event->accept();
+}
+
+double TimerWindow::fps() const {
+  return timer::framesPerSecond(kConsoles[console_->currentIndex()], customFps_->value());
+}
+
+std::optional<std::vector<Phase>> TimerWindow::phases() {
+  switch (mode_->currentIndex()) {
+    case 0: {
+      timer::Gen4Timer t;
+      t.targetDelay = delay_->value();
+      t.targetSecond = second_->value();
+      t.calibratedDelay = calibratedDelay_->value();
+      t.calibratedSecond = calibratedSecond_->value();
+      t.fps = fps();
+      t.minimumMs = minimum_->value() * 1000;
+      return timer::gen4Phases(t);
+    }
+    case 1: {
+      const timer::Gen3Timer t{preTimer_->value(), frame_->value(), calibration_->value(), fps()};
+      return timer::gen3Phases(t);
+    }
+    default: {
+      std::vector<timer::CustomPhase> list;
+      for (QString part : customPhases_->text().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        part = part.trimmed();
+        timer::CustomPhase p;
+        if (part.endsWith(QLatin1Char('f'))) {
+          p.unit = timer::CustomPhase::Unit::Frames;
+          part.chop(1);
+        }
+        bool ok = false;
+        p.target = part.toLongLong(&ok);
+        if (!ok || p.target < 0) {
+          markField(customPhases_, tr("ミリ秒の数（フレームなら末尾に f）をカンマで区切ってください"));
+          return std::nullopt;
+        }
+        list.push_back(p);
+      }
+      markField(customPhases_, list.empty() ? tr("フェーズを入力してください") : QString());
+      if (list.empty()) return std::nullopt;
+      return timer::customPhases(list, fps());
+    }
+  }
+}
+
+// The plan before a run: the phases and the minutes before, from the phases that will run.
+void TimerWindow::showPlan() {
+  if (running()) return;
+  customFps_->setVisible(console_->currentIndex() == 5);
+  const auto p = phases();
+  if (!p) return;
+  QStringList lengths;
+  for (const Phase& phase : *p) lengths << (phase ? secondsText(*phase) : QStringLiteral("∞"));
+  QString text = tr("フェーズ: %1 秒").arg(lengths.join(QStringLiteral(" / ")));
+  if (mode_->currentIndex() == 0) text += tr("　分前: %1").arg(timer::minutesBefore(*p));
+  status_->setText(text);
+  countdown_->setText(p->front() ? secondsText(*p->front()) : QStringLiteral("∞"));
+}
+
+void TimerWindow::startOrStop() {
+  if (running()) {
+    stop();
+    showPlan();
+    return;
+  }
+  auto p = phases();
+  if (!p) return;
+  if (mode_->currentIndex() == 1 && variable_->isChecked()) p = timer::gen3Phases({preTimer_->value(), 0, 0, fps()}, true);
+  running_ = *p;
+  stop_ = false;
+  startedAt_ = timer::Clock::now();
+  const std::vector<timer::Cue> cues = timer::schedule(running_);
+  worker_ = std::thread([this, cues] {
+    timer::runCues(cues, startedAt_, [this](const timer::Cue&, timer::Clock::duration) {
+      QMetaObject::invokeMethod(player_, [this] { player_->cue(); }, Qt::QueuedConnection);
+    }, stop_);
+  });
+  start_->setText(tr("停止 (Space)"));
+  display_->start();
+}
+
+void TimerWindow::stop() {
+  stop_ = true;
+  if (worker_.joinable()) worker_.join();
+  display_->stop();
+  start_->setText(tr("開始 (Space)"));
+}
+
+void TimerWindow::tick() {
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(timer::Clock::now() - startedAt_).count();
+  const timer::RunStatus s = timer::statusAt(running_, elapsed);
+  if (s.finished) {
+    stop();
+    countdown_->setText(QStringLiteral("0.000"));
+    progress_->setValue(1000);
+    emit finished();
+    return;
+  }
+  const Phase& phase = running_[static_cast<std::size_t>(s.phase)];
+  countdown_->setText(s.remainingMs ? secondsText(*s.remainingMs) : secondsText(s.elapsedInPhaseMs));
+  progress_->setValue(phase && *phase > 0 ? static_cast<int>(1000 * s.elapsedInPhaseMs / *phase) : 0);
+  const std::size_t next = static_cast<std::size_t>(s.phase) + 1;
+  QString text = tr("フェーズ %1 / %2").arg(s.phase + 1).arg(running_.size());
+  if (next < running_.size()) text += tr("　次: %1 秒").arg(running_[next] ? secondsText(*running_[next]) : QStringLiteral("∞"));
+  if (mode_->currentIndex() == 0) text += tr("　分前: %1").arg(timer::minutesBefore(running_));
+  status_->setText(text);
+}
+
+void TimerWindow::update() {
+  if (mode_->currentIndex() == 0) {
+    note_->clear();
+    if (secondHit_->value() >= 0 && secondHit_->value() != second_->value())
+      note_->setText(tr("秒がずれたのは補正では直りません。時計を決定する瞬間と開始を同時に押し、"
+                        "「分前」の分に時計を合わせてください。補正は遅延だけで更新します。"));
+    if (delayHit_->value() > 0) {
+      timer::Gen4Timer t;
+      t.targetDelay = delay_->value();
+      t.calibratedDelay = calibratedDelay_->value();
+      t.fps = fps();
+      calibratedDelay_->setValue(static_cast<int>(timer::gen4Calibrated(t, delayHit_->value())));
+    }
+    delayHit_->setValue(0);
+    secondHit_->setValue(-1);
+  } else if (mode_->currentIndex() == 1 && frameHit_->value() > 0) {
+    const timer::Gen3Timer t{preTimer_->value(), frame_->value(), calibration_->value(), fps()};
+    calibration_->setValue(timer::gen3Calibrated(t, frameHit_->value()));
+    frameHit_->setValue(0);
+  }
+  showPlan();  // the phases and the minutes before at once
+}
+
+void TimerWindow::reset() {
+  if (running()) stop();
+  if (mode_->currentIndex() == 0) {
+    delay_->setValue(600);
+    second_->setValue(50);
+    calibratedDelay_->setValue(500);
+    calibratedSecond_->setValue(14);
+    minimum_->setValue(14);
+  } else if (mode_->currentIndex() == 1) {
+    preTimer_->setValue(5000);
+    frame_->setValue(1000);
+    calibration_->setValue(0);
+    variable_->setChecked(false);
+  } else {
+    customPhases_->clear();
+  }
+  showPlan();
+}
+
+void TimerWindow::setGen4Target(qint64 delay, int second) {
+  mode_->setCurrentIndex(0);
+  delay_->setValue(static_cast<int>(std::min<qint64>(delay, delay_->maximum())));
+  second_->setValue(second);
+  showPlan();
+}
+
+void TimerWindow::setGen3Target(qint64 frame) {
+  mode_->setCurrentIndex(1);
+  frame_->setValue(static_cast<int>(std::min<qint64>(frame, frame_->maximum())));
+  showPlan();
+}
+
+}  // namespace velmora
