@@ -72,6 +72,7 @@ TimerWindow::TimerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   secondHit_->setSpecialValueText(tr("（なし）"));
   secondHit_->setProperty(kNotKept, true);
   auto* g4 = new QFormLayout(gen4);
+  g4->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   g4->addRow(tr("目標の遅延"), delay_);
   g4->addRow(tr("目標の秒"), second_);
   g4->addRow(tr("補正した遅延"), calibratedDelay_);
@@ -90,6 +91,7 @@ TimerWindow::TimerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   variable_->setObjectName("variableTarget");
   frameHit_ = hitField(gen3, "frameHit", 2000000000);
   auto* g3 = new QFormLayout(gen3);
+  g3->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   g3->addRow(tr("プレタイマー（ms）"), preTimer_);
   g3->addRow(tr("目標フレーム"), frame_);
   g3->addRow(tr("補正（ms）"), calibration_);
@@ -100,6 +102,7 @@ TimerWindow::TimerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   customPhases_->setObjectName("customPhases");
   customPhases_->setPlaceholderText(tr("例: 5000, 1000f（ms、fを付けるとフレーム）"));
   auto* c3 = new QFormLayout(custom);
+  customPhases_->setMinimumWidth(320);
   c3->addRow(tr("フェーズ"), customPhases_);
   pages_->addWidget(gen4);
   pages_->addWidget(gen3);
