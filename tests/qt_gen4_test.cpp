@@ -350,6 +350,19 @@ class QtGen4Test : public QObject {
     QVERIFY(timer->running());
     QVERIFY(done.wait(3000));
     QVERIFY(!timer->running());
+    // Generation 3's variable target: once set, the open phase ends the
+    // target frame's length after its own start.
+    timer->findChild<QComboBox*>("mode")->setCurrentIndex(1);
+    timer->findChild<QSpinBox*>("preTimer")->setValue(100);
+    timer->findChild<QSpinBox*>("targetFrame")->setValue(50);
+    timer->findChild<QCheckBox*>("variableTarget")->setChecked(true);
+    timer->startOrStop();
+    QTest::qWait(300);
+    QVERIFY(timer->running());
+    timer->setTargetWhileRunning();
+    QVERIFY(done.wait(3000));
+    timer->findChild<QCheckBox*>("variableTarget")->setChecked(false);
+    timer->findChild<QComboBox*>("mode")->setCurrentIndex(2);
     timer->findChild<QSpinBox*>("delayHit")->setValue(5);
     timer->close();
 

@@ -76,6 +76,10 @@ void MainWindow::openEgg4Window() {
   if (!egg4Window_) {
     egg4Window_ = new Egg4Window(this);
     connect(egg4Window_, &Egg4Window::seedToTimes, this, &MainWindow::showSeedTimes);
+    egg4Window_->shinyTable()->addRowAction(QStringLiteral("タイマーへ"), [this](const QStringList& row) {
+      openTimer();
+      timerWindow_->setGen4Target(row.value(2).toLongLong(), clockTimeOfRow(row).second);
+    });
     connect(egg4Window_, &Egg4Window::calibrate, this, [this](const ClockTime& t, qint64 delay) {
       openDpWindow();
       dpWindow_->calibrationTab()->setTarget(t, delay);

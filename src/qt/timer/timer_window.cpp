@@ -90,12 +90,16 @@ TimerWindow::TimerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   variable_ = new QCheckBox(tr("目標フレームを走らせながら決める"), gen3);
   variable_->setObjectName("variableTarget");
   frameHit_ = hitField(gen3, "frameHit", 2000000000);
+  setTarget_ = new QPushButton(tr("目標フレームを決める"), gen3);
+  setTarget_->setObjectName("setTargetFrame");
+  setTarget_->setEnabled(false);
   auto* g3 = new QFormLayout(gen3);
   g3->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   g3->addRow(tr("プレタイマー（ms）"), preTimer_);
   g3->addRow(tr("目標フレーム"), frame_);
   g3->addRow(tr("補正（ms）"), calibration_);
   g3->addRow(QString(), variable_);
+  g3->addRow(QString(), setTarget_);
   g3->addRow(tr("当たったフレーム"), frameHit_);
   auto* custom = new QWidget;
   customPhases_ = new QLineEdit(custom);
@@ -171,6 +175,7 @@ TimerWindow::TimerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(display_, &QTimer::timeout, this, [this] { tick(); });
   connect(start_, &QPushButton::clicked, this, [this] { startOrStop(); });
   connect(updateButton, &QPushButton::clicked, this, [this] { update(); });
+  connect(setTarget_, &QPushButton::clicked, this, [this] { setTargetWhileRunning(); });
   connect(resetButton, &QPushButton::clicked, this, [this] { reset(); });
   // Shortcuts act on the key's press.
   new QShortcut(QKeySequence(Qt::Key_Space), this, [this] { startOrStop(); });
@@ -280,22 +285,44 @@ void TimerWindow::startOrStop() {
   if (!p) return;
   if (mode_->currentIndex() == 1 && variable_->isChecked()) p = timer::gen3Phases({preTimer_->value(), 0, 0, fps()}, true);
   running_ = *p;
-  stop_ = false;
   startedAt_ = timer::Clock::now();
-  const std::vector<timer::Cue> cues = timer::schedule(running_);
-  worker_ = std::thread([this, cues] {
+  runCues(timer::schedule(running_));
+  start_->setText(tr("停止 (Space)"));
+  setTarget_->setEnabled(!running_.back().has_value());
+  display_->start();
+}
+
+// The cues on a worker, against the run's Start instant.
+void TimerWindow::runCues(std::vector<timer::Cue> cues) {
+  stop_ = false;
+  worker_ = std::thread([this, cues = std::move(cues)] {
     timer::runCues(cues, startedAt_, [this](const timer::Cue&, timer::Clock::duration) {
       QMetaObject::invokeMethod(player_, [this] { player_->cue(); }, Qt::QueuedConnection);
     }, stop_);
   });
-  start_->setText(tr("停止 (Space)"));
-  display_->start();
+}
+
+// The variable target: the open phase becomes the target frame's length from
+// its own start (already past: it ends now), and its cues are rebuilt.
+void TimerWindow::setTargetWhileRunning() {
+  if (!running() || running_.empty() || running_.back().has_value()) return;
+  const timer::Gen3Timer t{preTimer_->value(), frame_->value(), calibration_->value(), fps()};
+  running_.back() = timer::gen3Phases(t).back();
+  stop_ = true;
+  worker_.join();
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(timer::Clock::now() - startedAt_).count();
+  std::vector<timer::Cue> left;
+  for (const timer::Cue& c : timer::schedule(running_))
+    if (c.atMs >= elapsed) left.push_back(c);
+  runCues(std::move(left));
+  setTarget_->setEnabled(false);
 }
 
 void TimerWindow::stop() {
   stop_ = true;
   if (worker_.joinable()) worker_.join();
   display_->stop();
+  setTarget_->setEnabled(false);
   start_->setText(tr("開始 (Space)"));
 }
 

@@ -61,6 +61,12 @@ class TimerWindow : public QWidget {
   void showPlan();
   void tick();
   void stop();
+  void runCues(std::vector<timer::Cue> cues);
+ public:
+  // Generation 3's variable target: set while the open phase runs.
+  void setTargetWhileRunning();
+
+ private:
   void keepFields() const;
 
   QComboBox* mode_;
@@ -81,6 +87,7 @@ class TimerWindow : public QWidget {
   QDoubleSpinBox* calibration_;
   QCheckBox* variable_;
   QSpinBox* frameHit_;
+  QPushButton* setTarget_;
   // カスタム
   QLineEdit* customPhases_;
   // 表示
