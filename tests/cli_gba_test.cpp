@@ -11,13 +11,6 @@
 namespace velmora {
 namespace {
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
-
 TEST(CliGba, FramesSeedsIdsAndRows) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"frame", "EA55834D"}, "initial,frame\n00000000,475\n"},

@@ -11,13 +11,6 @@
 namespace velmora {
 namespace {
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
-}
-
 // Platinum's Route 222 by day, typed out.
 const std::string kRoute222Grass = "125:39,419:40,125:41,441:38,278:38,81:39,404:38,404:40,279:40,82:41,279:40,82:41";
 

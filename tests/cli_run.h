@@ -20,4 +20,12 @@ inline CliRun cli(std::vector<std::string> args) {
   return {status, out.str(), err.str()};
 }
 
+// The lines of a printed text.
+inline std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
 }  // namespace velmora

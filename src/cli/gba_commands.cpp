@@ -49,31 +49,6 @@ bool isRod(EncounterKind k) {
   return k == EncounterKind::OldRod || k == EncounterKind::GoodRod || k == EncounterKind::SuperRod;
 }
 
-// DEX:L or DEX:MIN-MAX, comma-separated.
-std::vector<gen4::Slot> slots3Of(const std::string& text) {
-  std::vector<gen4::Slot> slots;
-  std::size_t at = 0;
-  while (true) {
-    const std::size_t comma = text.find(',', at);
-    const std::string one = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
-    const std::size_t colon = one.find(':');
-    if (colon == std::string::npos) throw UsageError("--slots must be DEX:MIN-MAX,... : " + one);
-    gen4::Slot s;
-    s.species = static_cast<int>(readNumber(one.substr(0, colon), 1, 386, "--slots"));
-    const std::string levels = one.substr(colon + 1);
-    if (levels.find('-') != std::string::npos) {
-      const auto [lo, hi] = readSpan(levels, 1, 100, "--slots");
-      s.minLevel = static_cast<int>(lo);
-      s.maxLevel = static_cast<int>(hi);
-    } else {
-      s.minLevel = s.maxLevel = static_cast<int>(readNumber(levels, 1, 100, "--slots"));
-    }
-    slots.push_back(s);
-    if (comma == std::string::npos) return slots;
-    at = comma + 1;
-  }
-}
-
 // What wild3 and search3 share: the game, the method, the encounter and the lead.
 struct Options3 {
   Game game = Game::Emerald;
@@ -140,7 +115,7 @@ gba::Encounter encounterOf3(const Options3& o, const Io& io) {
     if (o.safari && !e.safari) throw UsageError("--safari: " + std::string(place.nameEn) + " is not in the Safari Zone");
   } else {
     e.kind = kind;
-    e.slotTable = slots3Of(o.slots);
+    e.slotTable = readSlots(o.slots, "--slots", 386);
     const std::size_t wanted = static_cast<std::size_t>(gba::slotCount(kind));
     if (e.slotTable.size() != wanted)
       throw UsageError(strprintf("--slots: this kind takes %d slots, not %d", static_cast<int>(wanted),

@@ -32,31 +32,6 @@ Lead leadOf(const std::string& text, const std::string& name) {
   return lead;
 }
 
-// "DEX:LEVEL" or "DEX:MIN-MAX", comma-separated.
-std::vector<gen4::Slot> slotsOf(const std::string& text, const std::string& name) {
-  std::vector<gen4::Slot> slots;
-  std::size_t at = 0;
-  while (true) {
-    const std::size_t comma = text.find(',', at);
-    const std::string one = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
-    const std::size_t colon = one.find(':');
-    if (colon == std::string::npos) throw UsageError(name + " must be DEX:MIN-MAX,... : " + one);
-    gen4::Slot s;
-    s.species = static_cast<int>(readNumber(one.substr(0, colon), data::kFirstSpecies, data::kLastSpecies, name));
-    const std::string levels = one.substr(colon + 1);
-    if (levels.find('-') != std::string::npos) {
-      const auto [lo, hi] = readSpan(levels, 1, 100, name);
-      s.minLevel = static_cast<int>(lo);
-      s.maxLevel = static_cast<int>(hi);
-    } else {
-      s.minLevel = s.maxLevel = static_cast<int>(readNumber(levels, 1, 100, name));
-    }
-    slots.push_back(s);
-    if (comma == std::string::npos) return slots;
-    at = comma + 1;
-  }
-}
-
 bool isRod(EncounterKind k) {
   return k == EncounterKind::OldRod || k == EncounterKind::GoodRod || k == EncounterKind::SuperRod;
 }
@@ -122,7 +97,7 @@ Encounter wildEncounterOf(const EncounterOptions& o) {
   } else {
     e.method = method;
     e.kind = kind;
-    e.slotTable = slotsOf(o.slots, "--slots");
+    e.slotTable = readSlots(o.slots, "--slots", data::kLastSpecies);
     const std::size_t wanted = static_cast<std::size_t>(gen4::slotCount(method, kind)) + (o.feebas ? 1 : 0);
     if (e.slotTable.size() != wanted)
       throw UsageError(strprintf("--slots: %s takes %d slots%s, not %d", std::string(data::kindId(kind)).c_str(),

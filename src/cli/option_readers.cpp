@@ -45,6 +45,30 @@ std::uint32_t naturesOf(const std::string& text, const std::string& name) {
   }
 }
 
+std::vector<gen4::Slot> readSlots(const std::string& text, const std::string& name, int lastSpecies) {
+  std::vector<gen4::Slot> slots;
+  std::size_t at = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', at);
+    const std::string one = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+    const std::size_t colon = one.find(':');
+    if (colon == std::string::npos) throw UsageError(name + " must be DEX:MIN-MAX,... : " + one);
+    gen4::Slot s;
+    s.species = static_cast<int>(readNumber(one.substr(0, colon), 1, lastSpecies, name));
+    const std::string levels = one.substr(colon + 1);
+    if (levels.find('-') != std::string::npos) {
+      const auto [lo, hi] = readSpan(levels, 1, 100, name);
+      s.minLevel = static_cast<int>(lo);
+      s.maxLevel = static_cast<int>(hi);
+    } else {
+      s.minLevel = s.maxLevel = static_cast<int>(readNumber(levels, 1, 100, name));
+    }
+    slots.push_back(s);
+    if (comma == std::string::npos) return slots;
+    at = comma + 1;
+  }
+}
+
 void addTrainerOptions(CLI::App& app, TrainerOptions& t) {
   addOption<std::optional<std::uint16_t>>(app, "--tid", t.tid, numberAs<std::uint16_t>(0, 65535), "the trainer ID", "T");
   addOption<std::optional<std::uint16_t>>(app, "--sid", t.sid, numberAs<std::uint16_t>(0, 65535), "the secret ID", "S");

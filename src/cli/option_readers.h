@@ -38,6 +38,9 @@ data::Game gameOf(const std::string& text, const std::string& name);
 data::Game gen4GameOf(const std::string& text, const std::string& name);
 // A species' number from its number or name, or a UsageError with the nearest names.
 int speciesNumberOf(const std::string& text, const std::string& name);
+// A table typed in slot order: DEX:LEVEL or DEX:MIN-MAX, comma-separated,
+// species 1 to lastSpecies, levels 1 to 100.
+std::vector<gen4::Slot> readSlots(const std::string& text, const std::string& name, int lastSpecies);
 // Natures by name or index, comma-separated, as a mask (bit n: nature n).
 std::uint32_t naturesOf(const std::string& text, const std::string& name);
 data::EncounterKind kindOf(const std::string& text, const std::string& name);

@@ -1,3 +1,4 @@
+#include "qt/fields.h"
 #include "qt/dp_window.h"
 
 #include <QCloseEvent>
@@ -12,12 +13,6 @@
 #include "qt/result_table.h"
 
 namespace velmora {
-namespace {
-
-QSettings fieldSettings() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "Velmora", "Velmora"); }
-
-}  // namespace
-
 DpWindow::DpWindow(Form& mainForm, QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("DpWindow");
   setWindowTitle(QStringLiteral("第4世代の日時とシード"));
@@ -82,7 +77,7 @@ DpWindow::DpWindow(Form& mainForm, QWidget* parent) : QWidget(parent, Qt::Window
   connect(profile_, &ProfileBar::profileChanged, this, showGame);
   showGame();
 
-  QSettings settings = fieldSettings();
+  QSettings settings = settingsFile();
   seedTab_->restore(settings);
   calibrationTab_->restore(settings);
   ivTab_->restore(settings);
@@ -97,7 +92,7 @@ DpWindow::DpWindow(Form& mainForm, QWidget* parent) : QWidget(parent, Qt::Window
 DpWindow::~DpWindow() { saveFields(); }
 
 void DpWindow::saveFields() const {
-  QSettings settings = fieldSettings();
+  QSettings settings = settingsFile();
   seedTab_->save(settings);
   calibrationTab_->save(settings);
   ivTab_->save(settings);

@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 #include <QSlider>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -19,6 +20,27 @@
 #include "rng/traits.h"
 
 namespace velmora {
+
+QSettings settingsFile() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "Velmora", "Velmora"); }
+
+QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  c->addItems(items);
+  return c;
+}
+
+QHBoxLayout* fieldRow(QWidget* parent, std::initializer_list<std::pair<QString, QWidget*>> fields) {
+  auto* r = new QHBoxLayout;
+  for (const auto& [label, field] : fields) {
+    if (!label.isEmpty()) r->addWidget(new QLabel(label, parent));
+    r->addWidget(field);
+  }
+  r->addStretch(1);
+  return r;
+}
 
 std::optional<u32> parseSeedText(QString text) {
   text = text.trimmed();

@@ -5,12 +5,17 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "dp/calendar.h"
 #include "rng/prng.h"
 
+class QComboBox;
 class QDateEdit;
+class QHBoxLayout;
 class QGridLayout;
 class QLineEdit;
 class QSettings;
@@ -18,6 +23,15 @@ class QSpinBox;
 class QWidget;
 
 namespace velmora {
+
+// The settings file every window keeps its fields in.
+QSettings settingsFile();
+// UTF-8 text of the core (names of the data layer) as a QString.
+QString fromUtf8(std::string_view text);
+// A combo box of the items, named for the settings.
+QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items);
+// A row of fields, each after its label (none when empty), then stretch.
+QHBoxLayout* fieldRow(QWidget* parent, std::initializer_list<std::pair<QString, QWidget*>> fields);
 
 // Hexadecimal, 1 to 8 digits, with or without 0x; blanks around are ignored.
 std::optional<u32> parseSeedText(QString text);

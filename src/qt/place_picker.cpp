@@ -1,15 +1,10 @@
+#include "qt/fields.h"
 #include "qt/place_picker.h"
 
 #include <QCompleter>
 #include <QLineEdit>
 
 namespace velmora {
-namespace {
-
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-}  // namespace
-
 PlacePicker::PlacePicker(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
@@ -27,7 +22,7 @@ void PlacePicker::setGame(data::Game game) {
   game_ = game;
   clear();
   for (const data::Place& p : data::places(game)) {
-    const QString ja = text(p.nameJa), en = text(p.nameEn);
+    const QString ja = fromUtf8(p.nameJa), en = fromUtf8(p.nameEn);
     addItem(ja == en ? ja : QStringLiteral("%1　%2").arg(ja, en), p.number);
   }
   setCurrentIndex(-1);

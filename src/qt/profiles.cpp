@@ -1,3 +1,4 @@
+#include "qt/fields.h"
 #include "qt/profiles.h"
 
 #include <QComboBox>
@@ -18,8 +19,6 @@ namespace {
 using data::EncounterSettings;
 using data::Game;
 using data::TrainerProfile;
-
-QSettings profileSettings() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "Velmora", "Velmora"); }
 
 constexpr const char* kGameNames[data::kGameCount] = {"ルビー",     "サファイア",   "エメラルド", "ファイアレッド",
                                                       "リーフグリーン", "ダイヤモンド", "パール",     "プラチナ",
@@ -47,7 +46,7 @@ ProfileStore::ProfileStore() { reload(); }
 
 void ProfileStore::reload() {
   profiles_.clear();
-  QSettings s = profileSettings();
+  QSettings s = settingsFile();
   const int n = s.beginReadArray("profiles");
   for (int i = 0; i < n; ++i) {
     s.setArrayIndex(i);
@@ -68,7 +67,7 @@ void ProfileStore::reload() {
 void ProfileStore::setProfiles(std::vector<TrainerProfile> profiles) {
   if (profiles.empty()) profiles.push_back(defaultProfile());
   profiles_ = std::move(profiles);
-  QSettings s = profileSettings();
+  QSettings s = settingsFile();
   s.remove("profiles");
   s.beginWriteArray("profiles", static_cast<int>(profiles_.size()));
   for (int i = 0; i < static_cast<int>(profiles_.size()); ++i) {
@@ -215,11 +214,11 @@ ProfileBar::ProfileBar(const QString& key, QWidget* parent) : QWidget(parent), k
   layout->addWidget(edit);
   layout->addStretch(1);
   fill();
-  const QString chosen = profileSettings().value(key_).toString();
+  const QString chosen = settingsFile().value(key_).toString();
   const int index = combo_->findData(chosen);
   combo_->setCurrentIndex(index >= 0 ? index : 0);
   connect(combo_, &QComboBox::currentIndexChanged, this, [this] {
-    profileSettings().setValue(key_, combo_->currentData());
+    settingsFile().setValue(key_, combo_->currentData());
     emit profileChanged();
   });
   connect(edit, &QPushButton::clicked, this, [this] { this->edit(); });

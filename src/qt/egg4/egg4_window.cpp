@@ -32,20 +32,10 @@
 namespace velmora {
 namespace {
 
-QSettings fieldSettings() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "Velmora", "Velmora"); }
 const QString kGroup = QStringLiteral("egg4");
 
-QString utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-QComboBox* choices(QWidget* parent, const char* name, const QStringList& items) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(name);
-  c->addItems(items);
-  return c;
-}
-
 QComboBox* natureChoice(QWidget* parent, const char* name) {
-  QComboBox* c = choices(parent, name, {QObject::tr("指定なし")});
+  QComboBox* c = makeCombo(parent, name, {QObject::tr("指定なし")});
   for (const char* n : natureNames) c->addItem(QString::fromUtf8(n));
   return c;
 }
@@ -55,16 +45,6 @@ QStringList genderItems() { return {QObject::tr("指定なし"), QObject::tr("�
 QString genderText(char g) { return g == 'M' ? QStringLiteral("♂") : g == 'F' ? QStringLiteral("♀") : QStringLiteral("-"); }
 
 ClockTime clockOf(const QDate& d, const QTime& t) { return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()}; }
-
-QHBoxLayout* row(QWidget* parent, std::initializer_list<std::pair<QString, QWidget*>> fields) {
-  auto* r = new QHBoxLayout;
-  for (const auto& [label, field] : fields) {
-    if (!label.isEmpty()) r->addWidget(new QLabel(label, parent));
-    r->addWidget(field);
-  }
-  r->addStretch(1);
-  return r;
-}
 
 Ivs ivsOf(QSpinBox* const (&fields)[6]) {
   Ivs ivs{};
@@ -90,9 +70,9 @@ Egg4Window::Egg4Window(QWidget* parent) : QWidget(parent, Qt::Window) {
   tabs_->addTab(makeShinyTab(), tr("色違い検索"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(profile_);
-  layout->addLayout(row(this, {{QString(), masuda_}, {tr("ポケモン"), species_}}));
+  layout->addLayout(fieldRow(this, {{QString(), masuda_}, {tr("ポケモン"), species_}}));
   layout->addWidget(tabs_, 1);
-  QSettings s = fieldSettings();
+  QSettings s = settingsFile();
   restoreFields(s, kGroup, this);
   resize(900, 640);
 }
@@ -100,7 +80,7 @@ Egg4Window::Egg4Window(QWidget* parent) : QWidget(parent, Qt::Window) {
 Egg4Window::~Egg4Window() { keepFields(); }
 
 void Egg4Window::keepFields() const {
-  QSettings s = fieldSettings();
+  QSettings s = settingsFile();
   saveFields(s, kGroup, this);
 }
 
@@ -133,8 +113,8 @@ QWidget* Egg4Window::makeHeldTab() {
   heldShiny_ = new QCheckBox(tr("色違いのみ"), tab);
   heldShiny_->setObjectName("heldShinyOnly");
   heldNature_ = natureChoice(tab, "heldNature");
-  heldGender_ = choices(tab, "heldGender", genderItems());
-  heldAbility_ = choices(tab, "heldAbility", {tr("指定なし"), QString::fromUtf8(abilityNames[0]), QString::fromUtf8(abilityNames[1])});
+  heldGender_ = makeCombo(tab, "heldGender", genderItems());
+  heldAbility_ = makeCombo(tab, "heldAbility", {tr("指定なし"), QString::fromUtf8(abilityNames[0]), QString::fromUtf8(abilityNames[1])});
   heldTable_ = new ResultTable(tab);
   heldTable_->model().setColumns({{tr("消費数"), ColumnKind::Decimal}, {tr("性格値"), ColumnKind::Hex},
                                   {tr("再抽選"), ColumnKind::Decimal}, {tr("性格")}, {tr("特性")}, {tr("性別")},
@@ -144,9 +124,9 @@ QWidget* Egg4Window::makeHeldTab() {
     if (const auto seed = parseSeedText(heldSeed_->text())) emit seedToTimes(seedHex(*seed));
   });
   auto* layout = new QVBoxLayout(tab);
-  layout->addLayout(row(tab, {{QString(), bySeed_}, {QString(), heldSeed_}, {QString(), byTime},
+  layout->addLayout(fieldRow(tab, {{QString(), bySeed_}, {QString(), heldSeed_}, {QString(), byTime},
                               {QString(), heldDate_}, {QString(), heldTime_}, {tr("遅延"), heldDelay_}}));
-  layout->addLayout(row(tab, {{tr("消費数"), heldMin_}, {tr("～"), heldMax_}, {QString(), heldShiny_},
+  layout->addLayout(fieldRow(tab, {{tr("消費数"), heldMin_}, {tr("～"), heldMax_}, {QString(), heldShiny_},
                               {tr("性格"), heldNature_}, {tr("性別"), heldGender_}, {tr("特性"), heldAbility_}}));
   layout->addLayout(heldRunner_->controls());
   layout->addWidget(heldTable_, 1);
@@ -179,7 +159,7 @@ void Egg4Window::listHeld() {
       const auto sp = e.species ? data::species(e.species) : std::nullopt;
       return add({QString::number(e.advance), seedHex(e.pid), QString::number(e.rerolls),
                   QString::fromUtf8(natureNames[static_cast<std::size_t>(e.nature)]), QString::fromUtf8(abilityText(e.pid)),
-                  genderText(e.gender), sp ? utf8(sp->nameJa) : QString(), e.shiny ? QStringLiteral("★") : QString()});
+                  genderText(e.gender), sp ? fromUtf8(sp->nameJa) : QString(), e.shiny ? QStringLiteral("★") : QString()});
     }, control);
   });
 }
@@ -193,7 +173,7 @@ QWidget* Egg4Window::makePickupTab() {
   pickupMax_ = makeSpin(tab, "pickupMaxAdvance", 0, 2000000000, 1000);
   QGridLayout* parents = statFieldGrid(tab, {tr("親A"), "parentA", 0, 31, 31}, parentA_, {tr("親B"), "parentB", 0, 31, 31}, parentB_);
   QGridLayout* ivs = statFieldGrid(tab, {tr("最小"), "ivMin", 0, 31, 0}, ivMin_, {tr("最大"), "ivMax", 0, 31, 31}, ivMax_);
-  hiddenPower_ = choices(tab, "pickupHiddenPower", {tr("指定なし")});
+  hiddenPower_ = makeCombo(tab, "pickupHiddenPower", {tr("指定なし")});
   for (const char* type : hiddenPowerTypeNames) hiddenPower_->addItem(QString::fromUtf8(type));
   pickupTable_ = new ResultTable(tab);
   pickupRunner_ = new SearchRunner(pickupTable_, tab, tr("生成"));
@@ -206,7 +186,7 @@ QWidget* Egg4Window::makePickupTab() {
   grids->addLayout(ivs);
   grids->addStretch(1);
   auto* layout = new QVBoxLayout(tab);
-  layout->addLayout(row(tab, {{tr("受け取りのシード"), pickupSeed_}, {tr("消費数"), pickupMin_}, {tr("～"), pickupMax_},
+  layout->addLayout(fieldRow(tab, {{tr("受け取りのシード"), pickupSeed_}, {tr("消費数"), pickupMin_}, {tr("～"), pickupMax_},
                               {tr("めざパ"), hiddenPower_}}));
   layout->addLayout(grids);
   layout->addLayout(pickupRunner_->controls());
@@ -247,7 +227,7 @@ void Egg4Window::listPickup() {
       }
       if (hiddenPower >= 0 && hiddenPowerTypeIndex(e.ivs) != hiddenPower) return true;
       const strMezapa hp = hiddenPowerOfIvs(e.ivs);
-      cells << utf8(hp.typeName) << QString::number(hp.power);
+      cells << fromUtf8(hp.typeName) << QString::number(hp.power);
       cells << (method == gen4::Method::K ? QString(QChar::fromLatin1(gen4::callLetter(e.firstState)))
                                           : QString::fromUtf8(chatotBandName(chatotBand(chatotPitch(e.firstState)))));
       return add(cells);
@@ -266,7 +246,7 @@ QWidget* Egg4Window::makeShinyTab() {
   shinyMinAdvance_ = makeSpin(tab, "shinyMinAdvance", 0, 1000000, 0);
   shinyMaxAdvance_ = makeSpin(tab, "shinyMaxAdvance", 0, 1000000, 20);
   shinyNature_ = natureChoice(tab, "shinyNature");
-  shinyGender_ = choices(tab, "shinyGender", genderItems());
+  shinyGender_ = makeCombo(tab, "shinyGender", genderItems());
   shinyTable_ = new ResultTable(tab);
   shinyTable_->model().setColumns({{tr("日付")}, {tr("時刻")}, {tr("遅延"), ColumnKind::Decimal},
                                    {tr("シード"), ColumnKind::Hex}, {tr("消費数"), ColumnKind::Decimal},
@@ -277,9 +257,9 @@ QWidget* Egg4Window::makeShinyTab() {
                             [this](const QStringList& r) { emit calibrate(clockTimeOfRow(r), r[2].toLongLong()); });
   shinyTable_->addRowAction(tr("シード→日時へ"), [this](const QStringList& r) { emit seedToTimes(r[3]); });
   auto* layout = new QVBoxLayout(tab);
-  layout->addLayout(row(tab, {{tr("日付"), shinyDate_}, {tr("時刻"), shinyMinute_}, {tr("遅延"), shinyMinDelay_},
+  layout->addLayout(fieldRow(tab, {{tr("日付"), shinyDate_}, {tr("時刻"), shinyMinute_}, {tr("遅延"), shinyMinDelay_},
                               {tr("～"), shinyMaxDelay_}, {tr("消費数"), shinyMinAdvance_}, {tr("～"), shinyMaxAdvance_}}));
-  layout->addLayout(row(tab, {{tr("性格"), shinyNature_}, {tr("性別（♂♀半々のポケモン）"), shinyGender_}}));
+  layout->addLayout(fieldRow(tab, {{tr("性格"), shinyNature_}, {tr("性別（♂♀半々のポケモン）"), shinyGender_}}));
   layout->addLayout(shinyRunner_->controls());
   layout->addWidget(shinyTable_, 1);
   connect(shinyRunner_->startButton(), &QPushButton::clicked, this, [this] { findShiny(); });

@@ -32,27 +32,7 @@ namespace {
 using data::EncounterKind;
 using data::Game;
 
-QSettings fieldSettings() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "Velmora", "Velmora"); }
 const QString kGroup = QStringLiteral("gba");
-
-QString utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-QComboBox* choices(QWidget* parent, const char* name, const QStringList& items) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(name);
-  c->addItems(items);
-  return c;
-}
-
-QHBoxLayout* row(QWidget* parent, std::initializer_list<std::pair<QString, QWidget*>> fields) {
-  auto* r = new QHBoxLayout;
-  for (const auto& [label, field] : fields) {
-    if (!label.isEmpty()) r->addWidget(new QLabel(label, parent));
-    r->addWidget(field);
-  }
-  r->addStretch(1);
-  return r;
-}
 
 constexpr gba::Method kMethods[] = {gba::Method::One, gba::Method::Two, gba::Method::Four};
 constexpr EncounterKind kKinds[] = {EncounterKind::Grass,   EncounterKind::Surf,    EncounterKind::RockSmash,
@@ -77,7 +57,7 @@ QStringList rowCells(u32 initial, const gen4::EncounterRow& r, bool wild) {
   QStringList cells{seedHex(initial), QString::number(r.advance)};
   if (wild) {
     const auto sp = data::species(r.species);
-    cells << QString::number(r.slot) << QString::number(r.level) << (sp ? utf8(sp->nameJa) : QString());
+    cells << QString::number(r.slot) << QString::number(r.level) << (sp ? fromUtf8(sp->nameJa) : QString());
   }
   cells << seedHex(r.pid) << QString::fromUtf8(natureNames[static_cast<std::size_t>(r.nature)])
         << QString::fromUtf8(abilityText(r.pid))
@@ -85,7 +65,7 @@ QStringList rowCells(u32 initial, const gen4::EncounterRow& r, bool wild) {
         << (r.shiny ? QStringLiteral("★") : QString());
   for (const int slot : kDisplayOrder) cells << QString::number(r.ivs[static_cast<std::size_t>(slot)]);
   const strMezapa hp = hiddenPowerOfIvs(r.ivs);
-  return cells << utf8(hp.typeName) << QString::number(hp.power);
+  return cells << fromUtf8(hp.typeName) << QString::number(hp.power);
 }
 
 }  // namespace
@@ -106,7 +86,7 @@ GbaWindow::GbaWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(tabs_, 1);
   connect(profile_, &ProfileBar::profileChanged, this, [this] { refreshGame(); });
   refreshGame();
-  QSettings s = fieldSettings();
+  QSettings s = settingsFile();
   restoreFields(s, kGroup, this);
   filter_->restore(s, kGroup + "/natureMask");
   refreshGame();
@@ -116,7 +96,7 @@ GbaWindow::GbaWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 GbaWindow::~GbaWindow() { keepFields(); }
 
 void GbaWindow::keepFields() const {
-  QSettings s = fieldSettings();
+  QSettings s = settingsFile();
   saveFields(s, kGroup, this);
   filter_->save(s, kGroup + "/natureMask");
 }
@@ -137,7 +117,7 @@ std::optional<Game> GbaWindow::game() {
 
 QWidget* GbaWindow::makeInitialRow() {
   auto* box = new QWidget(this);
-  initialMode_ = choices(box, "initialMode", {tr("ソフトの既定（エメラルド 0・電池切れ 05A0）"), tr("時計（ルビー・サファイア）"), tr("入力")});
+  initialMode_ = makeCombo(box, "initialMode", {tr("ソフトの既定（エメラルド 0・電池切れ 05A0）"), tr("時計（ルビー・サファイア）"), tr("入力")});
   clockDate_ = makeDateEdit(box, "clockDate");
   clockTime_ = new QTimeEdit(box);
   clockTime_->setObjectName("clockTime");
@@ -146,7 +126,7 @@ QWidget* GbaWindow::makeInitialRow() {
   typedSeeds_->setObjectName("typedSeeds");
   typedSeeds_->setPlaceholderText(tr("例: 1AA5, 0x5A0"));
   initialShown_ = new QLabel(box);
-  auto* r = row(box, {{tr("初期シード"), initialMode_}, {QString(), clockDate_}, {QString(), clockTime_},
+  auto* r = fieldRow(box, {{tr("初期シード"), initialMode_}, {QString(), clockDate_}, {QString(), clockTime_},
                       {QString(), typedSeeds_}, {QString(), initialShown_}});
   r->setContentsMargins(0, 0, 0, 0);
   box->setLayout(r);
@@ -214,7 +194,7 @@ QWidget* GbaWindow::makeFrameTab() {
   frameTable_ = new ResultTable(tab);
   frameTable_->model().setColumns({{tr("初期シード"), ColumnKind::Hex}, {tr("フレーム"), ColumnKind::Decimal}});
   auto* layout = new QVBoxLayout(tab);
-  layout->addLayout(row(tab, {{tr("シード"), target_}, {QString(), origins_}, {tr("件数"), originLimit_}, {QString(), run}}));
+  layout->addLayout(fieldRow(tab, {{tr("シード"), target_}, {QString(), origins_}, {tr("件数"), originLimit_}, {QString(), run}}));
   layout->addWidget(frameTable_, 1);
   connect(run, &QPushButton::clicked, this, [this] { showFrames(); });
   connect(target_, &QLineEdit::returnPressed, this, [this] { showFrames(); });
@@ -241,13 +221,13 @@ QWidget* GbaWindow::makeStationaryTab() {
   species_ = new SpeciesPicker(tab);
   species_->setObjectName("species");
   species_->setMinimumContentsLength(20);
-  stationaryMethod_ = choices(tab, "stationaryMethod", {tr("Method 1"), tr("Method 2"), tr("Method 4")});
+  stationaryMethod_ = makeCombo(tab, "stationaryMethod", {tr("Method 1"), tr("Method 2"), tr("Method 4")});
   stationaryMin_ = makeSpin(tab, "stationaryMinFrame", 0, 2000000000, 0);
   stationaryMax_ = makeSpin(tab, "stationaryMaxFrame", 0, 2000000000, 1000);
   stationaryTable_ = new ResultTable(tab);
   stationaryRunner_ = new SearchRunner(stationaryTable_, tab, tr("生成"));
   auto* layout = new QVBoxLayout(tab);
-  layout->addLayout(row(tab, {{tr("ポケモン"), species_}, {tr("方式"), stationaryMethod_}, {tr("フレーム"), stationaryMin_},
+  layout->addLayout(fieldRow(tab, {{tr("ポケモン"), species_}, {tr("方式"), stationaryMethod_}, {tr("フレーム"), stationaryMin_},
                               {tr("～"), stationaryMax_}}));
   layout->addLayout(stationaryRunner_->controls());
   layout->addWidget(stationaryTable_, 1);
@@ -257,15 +237,15 @@ QWidget* GbaWindow::makeStationaryTab() {
 
 QWidget* GbaWindow::makeWildTab() {
   auto* tab = new QWidget;
-  kind_ = choices(tab, "kind", {tr("くさむら・どうくつ"), tr("なみのり"), tr("いわくだき"), tr("ボロいつりざお"), tr("いいつりざお"), tr("すごいつりざお")});
+  kind_ = makeCombo(tab, "kind", {tr("くさむら・どうくつ"), tr("なみのり"), tr("いわくだき"), tr("ボロいつりざお"), tr("いいつりざお"), tr("すごいつりざお")});
   place_ = new PlacePicker(tab);
   place_->setObjectName("place");
   place_->setMinimumContentsLength(24);
-  wildMethod_ = choices(tab, "wildMethod", {tr("H-1"), tr("H-2"), tr("H-4")});
-  lead_ = choices(tab, "lead", {tr("なし"), tr("シンクロ"), tr("メロメロボディ（♀）"), tr("メロメロボディ（♂）"),
+  wildMethod_ = makeCombo(tab, "wildMethod", {tr("H-1"), tr("H-2"), tr("H-4")});
+  lead_ = makeCombo(tab, "lead", {tr("なし"), tr("シンクロ"), tr("メロメロボディ（♀）"), tr("メロメロボディ（♂）"),
                                 tr("プレッシャー・はりきり・やるき"), tr("じりょく"), tr("せいでんき"), tr("いかく・するどいめ")});
   lead_->setToolTip(tr("先頭の特性が働くのはエメラルドだけです"));
-  syncNature_ = choices(tab, "syncNature", {});
+  syncNature_ = makeCombo(tab, "syncNature", {});
   for (const char* n : natureNames) syncNature_->addItem(QString::fromUtf8(n));
   leadLevel_ = makeSpin(tab, "leadLevel", 1, 100, 50);
   leadLevel_->setToolTip(tr("いかく・するどいめの先頭のレベル"));
@@ -276,10 +256,10 @@ QWidget* GbaWindow::makeWildTab() {
   wildTable_ = new ResultTable(tab);
   wildRunner_ = new SearchRunner(wildTable_, tab, tr("生成"));
   auto* layout = new QVBoxLayout(tab);
-  layout->addLayout(row(tab, {{QString(), kind_}, {tr("場所"), place_}, {tr("方式"), wildMethod_}}));
-  layout->addLayout(row(tab, {{tr("先頭"), lead_}, {tr("シンクロの性格"), syncNature_}, {tr("先頭のLv"), leadLevel_},
+  layout->addLayout(fieldRow(tab, {{QString(), kind_}, {tr("場所"), place_}, {tr("方式"), wildMethod_}}));
+  layout->addLayout(fieldRow(tab, {{tr("先頭"), lead_}, {tr("シンクロの性格"), syncNature_}, {tr("先頭のLv"), leadLevel_},
                               {QString(), feebasTile_}}));
-  layout->addLayout(row(tab, {{tr("フレーム"), wildMin_}, {tr("～"), wildMax_}}));
+  layout->addLayout(fieldRow(tab, {{tr("フレーム"), wildMin_}, {tr("～"), wildMax_}}));
   layout->addLayout(wildRunner_->controls());
   layout->addWidget(wildTable_, 1);
   connect(wildRunner_->startButton(), &QPushButton::clicked, this, [this] { generate(true); });
@@ -297,7 +277,7 @@ QWidget* GbaWindow::makeIdTab() {
   idTable_->model().setColumns({{tr("消費数"), ColumnKind::Decimal}, {tr("表ID"), ColumnKind::Decimal},
                                 {tr("裏ID"), ColumnKind::Decimal}, {tr("TSV"), ColumnKind::Decimal}});
   auto* layout = new QVBoxLayout(tab);
-  layout->addLayout(row(tab, {{tr("表ID"), idTid_}, {tr("消費数"), idMin_}, {tr("～"), idMax_}, {QString(), run}}));
+  layout->addLayout(fieldRow(tab, {{tr("表ID"), idTid_}, {tr("消費数"), idMin_}, {tr("～"), idMax_}, {QString(), run}}));
   layout->addWidget(idTable_, 1);
   connect(run, &QPushButton::clicked, this, [this] { listIds(); });
   return tab;
@@ -323,7 +303,7 @@ void GbaWindow::listIds() {
 
 QWidget* GbaWindow::makeSearchTab() {
   auto* tab = new QWidget;
-  searchTarget_ = choices(tab, "searchTarget", {tr("固定シンボル（固定シンボルのタブの設定）"), tr("野生（野生のタブの設定）")});
+  searchTarget_ = makeCombo(tab, "searchTarget", {tr("固定シンボル（固定シンボルのタブの設定）"), tr("野生（野生のタブの設定）")});
   filter_ = new FilterPanel(tab);
   maxFrame_ = makeSpin(tab, "maxFrame", 0, 2000000000, 1000000);
   wholeCycle_ = new QCheckBox(tr("全周期（2^32）"), tab);
@@ -331,7 +311,7 @@ QWidget* GbaWindow::makeSearchTab() {
   searchTable_ = new ResultTable(tab);
   searchRunner_ = new SearchRunner(searchTable_, tab);
   auto* layout = new QVBoxLayout(tab);
-  layout->addLayout(row(tab, {{tr("対象"), searchTarget_}, {tr("最大フレーム"), maxFrame_}, {QString(), wholeCycle_}}));
+  layout->addLayout(fieldRow(tab, {{tr("対象"), searchTarget_}, {tr("最大フレーム"), maxFrame_}, {QString(), wholeCycle_}}));
   layout->addWidget(filter_);
   layout->addLayout(searchRunner_->controls());
   layout->addWidget(searchTable_, 1);

@@ -27,7 +27,6 @@ namespace {
 using timer::Console;
 using timer::Phase;
 
-QSettings fieldSettings() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "Velmora", "Velmora"); }
 const QString kGroup = QStringLiteral("timer");
 constexpr Console kConsoles[] = {Console::Gba, Console::NdsSlot2, Console::Nds, Console::Dsi, Console::ThreeDs,
                                  Console::Custom};
@@ -191,7 +190,7 @@ TimerWindow::TimerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(customPhases_, &QLineEdit::textChanged, this, [this] { showPlan(); });
   connect(calibration_, &QDoubleSpinBox::valueChanged, this, [this] { showPlan(); });
 
-  QSettings s = fieldSettings();
+  QSettings s = settingsFile();
   restoreFields(s, kGroup, this);
   pages_->setCurrentIndex(mode_->currentIndex());
   player_->setKind(static_cast<CuePlayer::Kind>(cueKind_->currentIndex()));
@@ -207,7 +206,7 @@ TimerWindow::~TimerWindow() {
 }
 
 void TimerWindow::keepFields() const {
-  QSettings s = fieldSettings();
+  QSettings s = settingsFile();
   saveFields(s, kGroup, this);
 }
 

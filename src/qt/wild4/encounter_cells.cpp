@@ -6,12 +6,6 @@
 #include "rng/traits.h"
 
 namespace velmora {
-namespace {
-
-QString utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-}  // namespace
-
 std::vector<Column> encounterColumns(const gen4::Encounter& e, bool withInitialSeed) {
   std::vector<Column> c;
   if (withInitialSeed) c.push_back({QObject::tr("初期シード"), ColumnKind::Hex});
@@ -42,7 +36,7 @@ QStringList encounterCells(const gen4::EncounterRow& r, const gen4::Encounter& e
   if (e.wild) {
     const auto species = data::species(r.species);
     cells << (r.valid ? QStringLiteral("○") : QStringLiteral("×")) << QString::number(r.slot)
-          << (species ? utf8(species->nameJa) : QString()) << QString::number(r.level);
+          << (species ? fromUtf8(species->nameJa) : QString()) << QString::number(r.level);
   }
   const strMezapa hp = hiddenPowerOfIvs(r.ivs);
   cells << seedHex(r.pid) << QString::fromUtf8(natureNames[static_cast<std::size_t>(r.nature)])
@@ -50,7 +44,7 @@ QStringList encounterCells(const gen4::EncounterRow& r, const gen4::Encounter& e
         << (r.gender == 'M' ? QStringLiteral("♂") : r.gender == 'F' ? QStringLiteral("♀") : QStringLiteral("-"))
         << (r.shiny ? QStringLiteral("★") : QString());
   for (const int slot : kDisplayOrder) cells << QString::number(r.ivs[static_cast<std::size_t>(slot)]);
-  cells << utf8(hp.typeName) << QString::number(hp.power);
+  cells << fromUtf8(hp.typeName) << QString::number(hp.power);
   if (e.wild) {
     static const QString items[] = {QObject::tr("なし"), QObject::tr("50%"), QObject::tr("5%")};
     cells << items[r.item];

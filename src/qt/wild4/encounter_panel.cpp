@@ -32,8 +32,6 @@ QString kindName(EncounterKind kind) {
   return {};
 }
 
-QString utf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 }  // namespace
 
 EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), parent) {
@@ -65,7 +63,7 @@ EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), par
   species_->setMinimumContentsLength(20);
   lead_ = new QComboBox(this);
   lead_->setObjectName("lead");
-  for (int k = 0; k < gen4::kLeadKindCount; ++k) lead_->addItem(utf8(gen4::leadNameJa(static_cast<gen4::LeadKind>(k))));
+  for (int k = 0; k < gen4::kLeadKindCount; ++k) lead_->addItem(fromUtf8(gen4::leadNameJa(static_cast<gen4::LeadKind>(k))));
   syncNature_ = new QComboBox(this);
   syncNature_->setObjectName("syncNature");
   for (const char* name : natureNames) syncNature_->addItem(QString::fromUtf8(name));
@@ -189,7 +187,7 @@ void EncounterPanel::refresh() {
         const QString level = all[i].minLevel == all[i].maxLevel
                                   ? QString::number(all[i].minLevel)
                                   : QStringLiteral("%1-%2").arg(all[i].minLevel).arg(all[i].maxLevel);
-        parts << QStringLiteral("%1:%2 Lv%3").arg(i).arg(sp ? utf8(sp->nameJa) : QString()).arg(level);
+        parts << QStringLiteral("%1:%2 Lv%3").arg(i).arg(sp ? fromUtf8(sp->nameJa) : QString()).arg(level);
       }
       slots_->setText(parts.join(QStringLiteral("　")));
     } else {

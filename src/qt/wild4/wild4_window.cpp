@@ -26,7 +26,6 @@
 namespace velmora {
 namespace {
 
-QSettings fieldSettings() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "Velmora", "Velmora"); }
 const QString kGroup = QStringLiteral("wild4");
 
 gen4::Trainer trainerOf(const data::TrainerProfile& p) { return {p.tid, p.sid}; }
@@ -50,7 +49,7 @@ Wild4Window::Wild4Window(Form& mainForm, QWidget* parent) : QWidget(parent, Qt::
 
   encounter_->setProfile(profile_->profile());
   connect(profile_, &ProfileBar::profileChanged, this, [this] { encounter_->setProfile(profile_->profile()); });
-  QSettings s = fieldSettings();
+  QSettings s = settingsFile();
   restoreFields(s, kGroup, this);
   filter_->restore(s, kGroup + "/natureMask");
   encounter_->setProfile(profile_->profile());
@@ -60,7 +59,7 @@ Wild4Window::Wild4Window(Form& mainForm, QWidget* parent) : QWidget(parent, Qt::
 Wild4Window::~Wild4Window() { keepFields(); }
 
 void Wild4Window::keepFields() const {
-  QSettings s = fieldSettings();
+  QSettings s = settingsFile();
   saveFields(s, kGroup, this);
   filter_->save(s, kGroup + "/natureMask");
 }
