@@ -115,7 +115,7 @@ void MainWindow::openViewer() {
 
 void MainWindow::showAbout() {
   QMessageBox box(QMessageBox::Information, QStringLiteral("Velmoraについて"),
-                  QStringLiteral("<b>Velmora %1</b><p>GBAとダイヤモンド・パールの乱数計算機</p>"
+                  QStringLiteral("<b>Velmora %1</b><p>GBAと第4世代の乱数計算機</p>"
                                  "<p>MIT License<br>Copyright (c) 2026 the Velmora developers</p>")
                       .arg(QString::fromUtf8(kVersion)),
                   QMessageBox::Ok, this);
