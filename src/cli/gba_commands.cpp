@@ -45,9 +45,7 @@ gba::Lead lead3Of(const std::string& text, const std::string& name) {
   return lead;
 }
 
-bool isRod(EncounterKind k) {
-  return k == EncounterKind::OldRod || k == EncounterKind::GoodRod || k == EncounterKind::SuperRod;
-}
+using data::isRod;
 
 // What wild3 and search3 share: the game, the method, the encounter and the lead.
 struct Options3 {

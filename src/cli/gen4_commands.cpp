@@ -32,9 +32,7 @@ Lead leadOf(const std::string& text, const std::string& name) {
   return lead;
 }
 
-bool isRod(EncounterKind k) {
-  return k == EncounterKind::OldRod || k == EncounterKind::GoodRod || k == EncounterKind::SuperRod;
-}
+using data::isRod;
 
 // The options that say what is encountered: a wild table (a place or typed
 // slots) or, where allowed, a stationary species; the lead and the trainer.

@@ -24,6 +24,10 @@ inline constexpr int kEncounterKindCount = 8;
 // "grass", "surf", "old-rod", "good-rod", "super-rod", "rock-smash", "headbutt", "bug-contest".
 std::string_view kindId(EncounterKind kind);
 std::optional<EncounterKind> kindOfId(std::string_view id);
+// The old, good and super rods.
+constexpr bool isRod(EncounterKind kind) {
+  return kind == EncounterKind::OldRod || kind == EncounterKind::GoodRod || kind == EncounterKind::SuperRod;
+}
 
 struct Place {
   int number;

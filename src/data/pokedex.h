@@ -25,6 +25,9 @@ struct Species {
   std::array<std::string_view, 2> abilitiesJa, abilitiesEn;  // the second empty when there is none
 };
 
+// Whether the species has the type (the source's identifier, "steel").
+inline bool hasType(const Species& s, std::string_view type) { return s.type1 == type || s.type2 == type; }
+
 // The species of a national number 1 to 493, or nothing.
 std::optional<Species> species(int number);
 // A species by its Japanese or English name (English in any case), or by

@@ -56,6 +56,24 @@ bool forEachSeedAround(const ClockTime& target, std::int64_t delay, int secondRa
   return true;
 }
 
+bool forEachSeedBlockOfMinute(const ClockTime& minute, std::int64_t minDelay, std::int64_t maxDelay,
+                              const std::function<bool(const ClockTime&, std::int64_t, const std::vector<u32>&)>& onBlock) {
+  constexpr std::int64_t kBlock = 1024;
+  minDelay = std::max<std::int64_t>(minDelay, 0);
+  maxDelay = std::min<std::int64_t>(maxDelay, 0xFFFFFFFFLL);
+  std::vector<u32> seeds;
+  for (int second = 0; second < 60; ++second) {
+    ClockTime t = minute;
+    t.second = second;
+    for (std::int64_t first = minDelay; first <= maxDelay; first += kBlock) {
+      seeds.resize(static_cast<std::size_t>(std::min(kBlock, maxDelay - first + 1)));
+      for (std::size_t k = 0; k < seeds.size(); ++k) seeds[k] = clockSeed(t, first + static_cast<std::int64_t>(k));
+      if (!onBlock(t, first, seeds)) return false;
+    }
+  }
+  return true;
+}
+
 bool forEachCalibrationRow(const CalibrationRequest& r, const RowSink<CalibrationRow>& onRow,
                            const SearchControl& control) {
   return forEachSeedAround(r.target, r.delay, r.secondRange, r.delayRange, control,

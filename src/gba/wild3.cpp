@@ -28,13 +28,8 @@ std::span<const int> bounds(EncounterKind kind) {
   }
 }
 
-bool isRod(EncounterKind k) {
-  return k == EncounterKind::OldRod || k == EncounterKind::GoodRod || k == EncounterKind::SuperRod;
-}
+using data::isRod;
 
-struct LeadName {
-  std::string_view id;
-};
 constexpr std::array<std::string_view, kLeadKindCount> kLeadIds = {
     "none", "synchronize", "cute-charm-f", "cute-charm-m", "pressure", "magnet-pull", "static", "keen-eye"};
 
@@ -61,8 +56,8 @@ Roller::Roller(const Encounter& encounter, Method method, const Lead& lead, gen4
     const auto s = data::species(all[i].species);
     thresholds_.push_back(s ? s->genderThreshold : 255);
     if (i < encounter_.slotTable.size() && s) {
-      if (s->type1 == "steel" || s->type2 == "steel") steelSlots_.push_back(static_cast<int>(i));
-      if (s->type1 == "electric" || s->type2 == "electric") electricSlots_.push_back(static_cast<int>(i));
+      if (data::hasType(*s, "steel")) steelSlots_.push_back(static_cast<int>(i));
+      if (data::hasType(*s, "electric")) electricSlots_.push_back(static_cast<int>(i));
     }
   }
 }
@@ -151,7 +146,7 @@ gen4::EncounterRow Roller::roll(u32 start) const {
   row.ivs = unpackIvs(ivWordFromPair(half1, half2));
   row.nature = static_cast<int>(row.pid % 25u);
   row.gender = gen4::genderLetter(threshold, row.pid);
-  row.shiny = (trainer_.tid ^ trainer_.sid ^ (row.pid >> 16) ^ (row.pid & 0xFFFFu)) < 8u;
+  row.shiny = gen4::isShiny(trainer_, row.pid);
   return row;
 }
 

@@ -18,9 +18,7 @@ std::optional<Encounter> wildEncounter(data::Game game, int place, data::Encount
   e.kind = kind;
   e.rate = table->rate;
   for (const data::EncounterSlot& s : table->entries) e.slotTable.push_back({s.species, s.minLevel, s.maxLevel});
-  const bool rod = kind == data::EncounterKind::OldRod || kind == data::EncounterKind::GoodRod ||
-                   kind == data::EncounterKind::SuperRod;
-  if (feebasTile && rod && hasFeebasTiles(game, place)) e.feebas = kFeebasSlot;
+  if (feebasTile && data::isRod(kind) && hasFeebasTiles(game, place)) e.feebas = kFeebasSlot;
   return e;
 }
 

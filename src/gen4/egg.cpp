@@ -12,8 +12,6 @@ namespace {
 constexpr int kNidoranFemale = 29, kNidoranMale = 32, kIllumise = 314, kVolbeat = 313;
 constexpr int kEvenThreshold = 127;
 
-bool shinyFor(const Trainer& t, u32 pid) { return (t.tid ^ t.sid ^ (pid >> 16) ^ (pid & 0xFFFFu)) < 8u; }
-
 int thresholdOf(int species) {
   if (species == 0) return kEvenThreshold;
   const auto s = data::species(species);
@@ -26,7 +24,7 @@ HeldEgg heldEggOfOutput(u32 output, const HeldEggRequest& r) {
   HeldEgg egg;
   egg.pid = output;
   if (r.masuda) {
-    while (egg.rerolls < kMasudaRerolls && !shinyFor(r.trainer, egg.pid)) {
+    while (egg.rerolls < kMasudaRerolls && !isShiny(r.trainer, egg.pid)) {
       egg.pid = egg.pid * kMasudaMultiplier + 1u;
       ++egg.rerolls;
     }
@@ -38,7 +36,7 @@ HeldEgg heldEggOfOutput(u32 output, const HeldEggRequest& r) {
     if (r.species == kIllumise) egg.species = kVolbeat;
   }
   egg.gender = genderLetter(thresholdOf(egg.species), egg.pid);
-  egg.shiny = shinyFor(r.trainer, egg.pid);
+  egg.shiny = isShiny(r.trainer, egg.pid);
   return egg;
 }
 
@@ -132,7 +130,6 @@ std::vector<PickedUpEgg> pickedUpEggs(u32 seed, std::uint32_t minAdvance, std::u
 }
 
 bool forEachShinyEgg(const ShinyEggSearch& s, const RowSink<ShinyEgg>& onEgg, const SearchControl& control) {
-  constexpr std::int64_t kBlock = 1024;     // seeds made at once
   constexpr std::uint32_t kShortcut = 227;  // outputs the seeding alone gives
   if (s.minAdvance > s.maxAdvance) return true;
   const std::int64_t minDelay = std::max<std::int64_t>(s.minDelay, 0);
@@ -147,39 +144,34 @@ bool forEachShinyEgg(const ShinyEggSearch& s, const RowSink<ShinyEgg>& onEgg, co
     egg.advance = advance;
     return onEgg({t, delay, seed, egg});
   };
-  std::vector<u32> seeds, outputs;
-  for (int second = 0; second < 60; ++second) {
-    ClockTime t = s.minute;
-    t.second = second;
-    for (std::int64_t first = minDelay; first <= maxDelay; first += kBlock) {
-      const std::int64_t n = std::min(kBlock, maxDelay - first + 1);
-      seeds.resize(static_cast<std::size_t>(n));
-      for (std::int64_t k = 0; k < n; ++k) seeds[static_cast<std::size_t>(k)] = clockSeed(t, first + k);
-      if (s.maxAdvance < kShortcut) {
-        if (!meter.add(static_cast<std::uint64_t>(static_cast<double>(n) * perSeed))) return false;
-        const int count = static_cast<int>(s.maxAdvance) + 1;
-        outputs.resize(seeds.size() * static_cast<std::size_t>(count));
-        mtFirstOutputs(seeds.data(), seeds.size(), count, outputs.data());
-        for (std::size_t k = 0; k < seeds.size(); ++k)
-          for (std::uint32_t a = s.minAdvance; a <= s.maxAdvance; ++a)
-            if (!take(t, first + static_cast<std::int64_t>(k), seeds[k], a, outputs[k * static_cast<std::size_t>(count) + a]))
-              return false;
-        continue;
-      }
-      // Past the shortcut, each seed's generator runs on by itself.
-      for (std::size_t k = 0; k < seeds.size(); ++k) {
-        Mt19937 mt(seeds[k]);
-        for (std::uint32_t a = 0;; ++a) {
-          const u32 output = mt.next();
-          if (a >= s.minAdvance && !take(t, first + static_cast<std::int64_t>(k), seeds[k], a, output)) return false;
-          if (a == s.maxAdvance) break;
-          if ((a & 63u) == 63u && !meter.add(1)) return false;
-        }
+  std::vector<u32> outputs;
+  const bool whole = forEachSeedBlockOfMinute(s.minute, minDelay, maxDelay, [&](const ClockTime& t, std::int64_t first,
+                                                                               const std::vector<u32>& seeds) {
+    if (s.maxAdvance < kShortcut) {
+      if (!meter.add(static_cast<std::uint64_t>(static_cast<double>(seeds.size()) * perSeed))) return false;
+      const int count = static_cast<int>(s.maxAdvance) + 1;
+      outputs.resize(seeds.size() * static_cast<std::size_t>(count));
+      mtFirstOutputs(seeds.data(), seeds.size(), count, outputs.data());
+      for (std::size_t k = 0; k < seeds.size(); ++k)
+        for (std::uint32_t a = s.minAdvance; a <= s.maxAdvance; ++a)
+          if (!take(t, first + static_cast<std::int64_t>(k), seeds[k], a, outputs[k * static_cast<std::size_t>(count) + a]))
+            return false;
+      return true;
+    }
+    // Past the shortcut, each seed's generator runs on by itself.
+    for (std::size_t k = 0; k < seeds.size(); ++k) {
+      Mt19937 mt(seeds[k]);
+      for (std::uint32_t a = 0;; ++a) {
+        const u32 output = mt.next();
+        if (a >= s.minAdvance && !take(t, first + static_cast<std::int64_t>(k), seeds[k], a, output)) return false;
+        if (a == s.maxAdvance) break;
+        if ((a & 63u) == 63u && !meter.add(1)) return false;
       }
     }
-  }
-  meter.finish();
-  return true;
+    return true;
+  });
+  if (whole) meter.finish();
+  return whole;
 }
 
 }  // namespace velmora::gen4

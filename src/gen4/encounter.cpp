@@ -24,9 +24,7 @@ constexpr std::array<int, 6> kHeadbuttBounds = {50, 65, 80, 90, 95, 100};
 // floor the draw reaches.
 constexpr std::array<int, 10> kBugContestFloors = {80, 60, 50, 40, 30, 20, 15, 10, 5, 0};
 
-bool isRod(EncounterKind kind) {
-  return kind == EncounterKind::OldRod || kind == EncounterKind::GoodRod || kind == EncounterKind::SuperRod;
-}
+using data::isRod;
 
 std::span<const int> slotBounds(Method method, EncounterKind kind) {
   switch (kind) {
@@ -41,8 +39,6 @@ std::span<const int> slotBounds(Method method, EncounterKind kind) {
   }
   return {};
 }
-
-bool hasType(const data::Species& s, std::string_view type) { return s.type1 == type || s.type2 == type; }
 
 constexpr u32 kMaxPidTries = 0xFFFFFFFFu;  // the loop ends long before: a pair matches one time in 25
 
@@ -75,8 +71,8 @@ EncounterRoller::EncounterRoller(const Encounter& encounter, const Lead& lead, T
     SlotInfo info;
     if (const auto s = data::species(all[i].species)) {
       info.threshold = s->genderThreshold;
-      info.steel = hasType(*s, "steel");
-      info.electric = hasType(*s, "electric");
+      info.steel = data::hasType(*s, "steel");
+      info.electric = data::hasType(*s, "electric");
     }
     // Pressure on grass: the first slot of the same species with the highest level.
     info.pressureSlot = static_cast<int>(i);
@@ -219,7 +215,7 @@ EncounterRow EncounterRoller::roll(u32 start) const {
   }
   row.nature = static_cast<int>(row.pid % 25u);
   row.gender = genderLetter(threshold, row.pid);
-  row.shiny = (trainer_.tid ^ trainer_.sid ^ (row.pid >> 16) ^ (row.pid & 0xFFFFu)) < 8u;
+  row.shiny = isShiny(trainer_, row.pid);
   return row;
 }
 

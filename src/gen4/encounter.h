@@ -77,6 +77,9 @@ constexpr char genderLetter(int threshold, u32 pid) {
   return static_cast<int>(pid & 0xFFu) >= threshold ? 'M' : 'F';
 }
 
+// Shiny for the trainer: TID xor SID xor the PID's halves below 8.
+constexpr bool isShiny(const Trainer& t, u32 pid) { return (t.tid ^ t.sid ^ (pid >> 16) ^ (pid & 0xFFFFu)) < 8u; }
+
 // Elm's (or Irwin's) call of a state: 'E', 'K' or 'P'.
 constexpr char callLetter(u32 state) { return "EKP"[(state >> 16) % 3u]; }
 

@@ -95,8 +95,8 @@ bool readRange(QSpinBox* min, QSpinBox* max) {
   return problem.isEmpty();
 }
 
-QGridLayout* statFieldGrid(QWidget* parent, const StatRowSpec& first, QSpinBox* (&firstFields)[6],
-                           const StatRowSpec& second, QSpinBox* (&secondFields)[6]) {
+QGridLayout* statFieldGrid(QWidget* parent, const StatFieldRow& first, QSpinBox* (&firstFields)[6],
+                           const StatFieldRow& second, QSpinBox* (&secondFields)[6]) {
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel(first.label, parent), 1, 0);
   grid->addWidget(new QLabel(second.label, parent), 2, 0);

@@ -52,13 +52,13 @@ bool readRange(QSpinBox* min, QSpinBox* max);
 
 // A grid of two rows of six stat fields (HP … 素早 across), labelled on the
 // left: the fields are named prefix0 … prefix5 and made with the ranges.
-struct StatRowSpec {
+struct StatFieldRow {
   QString label;
   const char* prefix;
   int min, max, value;
 };
-QGridLayout* statFieldGrid(QWidget* parent, const StatRowSpec& first, QSpinBox* (&firstFields)[6],
-                                 const StatRowSpec& second, QSpinBox* (&secondFields)[6]);
+QGridLayout* statFieldGrid(QWidget* parent, const StatFieldRow& first, QSpinBox* (&firstFields)[6],
+                                 const StatFieldRow& second, QSpinBox* (&secondFields)[6]);
 
 // A field with this property set to true is never kept (a value hit, typed after a try).
 inline constexpr const char* kNotKept = "velmoraNotKept";

@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 #include "data/pokedex.h"
-#include "dp/chatot.h"
 #include "dp/iv_seeds.h"
 #include "dp/seed_times.h"
 #include "gen4/egg.h"
@@ -28,6 +27,7 @@
 #include "qt/result_table.h"
 #include "qt/search_runner.h"
 #include "qt/species_picker.h"
+#include "qt/wild4/encounter_cells.h"
 
 namespace velmora {
 namespace {
@@ -41,8 +41,6 @@ QComboBox* natureChoice(QWidget* parent, const char* name) {
 }
 
 QStringList genderItems() { return {QObject::tr("指定なし"), QObject::tr("♂"), QObject::tr("♀")}; }
-
-QString genderText(char g) { return g == 'M' ? QStringLiteral("♂") : g == 'F' ? QStringLiteral("♀") : QStringLiteral("-"); }
 
 ClockTime clockOf(const QDate& d, const QTime& t) { return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()}; }
 
@@ -159,7 +157,7 @@ void Egg4Window::listHeld() {
       const auto sp = e.species ? data::species(e.species) : std::nullopt;
       return add({QString::number(e.advance), seedHex(e.pid), QString::number(e.rerolls),
                   QString::fromUtf8(natureNames[static_cast<std::size_t>(e.nature)]), QString::fromUtf8(abilityText(e.pid)),
-                  genderText(e.gender), sp ? fromUtf8(sp->nameJa) : QString(), e.shiny ? QStringLiteral("★") : QString()});
+                  genderCell(e.gender), sp ? fromUtf8(sp->nameJa) : QString(), e.shiny ? QStringLiteral("★") : QString()});
     }, control);
   });
 }
@@ -228,8 +226,7 @@ void Egg4Window::listPickup() {
       if (hiddenPower >= 0 && hiddenPowerTypeIndex(e.ivs) != hiddenPower) return true;
       const strMezapa hp = hiddenPowerOfIvs(e.ivs);
       cells << fromUtf8(hp.typeName) << QString::number(hp.power);
-      cells << (method == gen4::Method::K ? QString(QChar::fromLatin1(gen4::callLetter(e.firstState)))
-                                          : QString::fromUtf8(chatotBandName(chatotBand(chatotPitch(e.firstState)))));
+      cells << callCell(method, e.firstState);
       return add(cells);
     }, control);
   });
@@ -285,7 +282,7 @@ void Egg4Window::findShiny() {
     return gen4::forEachShinyEgg(s, [&](const gen4::ShinyEgg& e) {
       return add({QString::fromStdString(dateText(e.time)), QString::fromStdString(timeText(e.time)),
                   QString::number(e.delay), seedHex(e.seed), QString::number(e.egg.advance), seedHex(e.egg.pid),
-                  QString::fromUtf8(natureNames[static_cast<std::size_t>(e.egg.nature)]), genderText(e.egg.gender),
+                  QString::fromUtf8(natureNames[static_cast<std::size_t>(e.egg.nature)]), genderCell(e.egg.gender),
                   QString::number(e.egg.rerolls)});
     }, control);
   });

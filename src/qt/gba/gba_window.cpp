@@ -24,6 +24,7 @@
 #include "qt/result_table.h"
 #include "qt/search_runner.h"
 #include "qt/species_picker.h"
+#include "qt/wild4/encounter_cells.h"
 #include "qt/wild4/filter_panel.h"
 
 namespace velmora {
@@ -45,11 +46,7 @@ std::vector<Column> rowColumns(bool wild) {
     c.push_back({QObject::tr("Lv"), ColumnKind::Decimal});
     c.push_back({QObject::tr("ポケモン")});
   }
-  for (const QString& t : {QObject::tr("性格値"), QObject::tr("性格"), QObject::tr("特性"), QObject::tr("性別"), QObject::tr("色違い")})
-    c.push_back({t, t == QObject::tr("性格値") ? ColumnKind::Hex : ColumnKind::Text});
-  for (const char* stat : kDisplayLabels) c.push_back({QString::fromUtf8(stat), ColumnKind::Decimal});
-  c.push_back({QObject::tr("めざパ")});
-  c.push_back({QObject::tr("威力"), ColumnKind::Decimal});
+  appendCreatureColumns(c);
   return c;
 }
 
@@ -59,13 +56,8 @@ QStringList rowCells(u32 initial, const gen4::EncounterRow& r, bool wild) {
     const auto sp = data::species(r.species);
     cells << QString::number(r.slot) << QString::number(r.level) << (sp ? fromUtf8(sp->nameJa) : QString());
   }
-  cells << seedHex(r.pid) << QString::fromUtf8(natureNames[static_cast<std::size_t>(r.nature)])
-        << QString::fromUtf8(abilityText(r.pid))
-        << (r.gender == 'M' ? QStringLiteral("♂") : r.gender == 'F' ? QStringLiteral("♀") : QStringLiteral("-"))
-        << (r.shiny ? QStringLiteral("★") : QString());
-  for (const int slot : kDisplayOrder) cells << QString::number(r.ivs[static_cast<std::size_t>(slot)]);
-  const strMezapa hp = hiddenPowerOfIvs(r.ivs);
-  return cells << fromUtf8(hp.typeName) << QString::number(hp.power);
+  appendCreatureCells(cells, r);
+  return cells;
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ void EncounterPanel::refresh() {
   speciesLabel_->setVisible(!isWild);
   syncNature_->setEnabled(lead().kind == gen4::LeadKind::Synchronize);
   const auto k = kind();
-  const bool rod = k == EncounterKind::OldRod || k == EncounterKind::GoodRod || k == EncounterKind::SuperRod;
+  const bool rod = k && data::isRod(*k);
   const bool j = gen4::methodOf(profile_.game) == gen4::Method::J;
   feebas_->setEnabled(rod && j && gen4::hasFeebasTiles(profile_.game, place_->place()));
   rodBonus_->setEnabled(rod && !j);

@@ -137,7 +137,7 @@ void Wild4Window::addRowActions(ResultTable* table, bool withInitialSeed) {
   });
   table->addRowAction(tr("性格値をコピー"), [this, table, withInitialSeed](const QStringList& row) {
     const bool wild = table == generated_ ? generatedWild_ : foundWild_;
-    const int column = (withInitialSeed ? 1 : 0) + (wild ? 5 : 1);
+    const int column = pidColumn(wild, withInitialSeed);
     QApplication::clipboard()->setText(row.value(column));
   });
 }
