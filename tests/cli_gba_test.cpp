@@ -22,6 +22,11 @@ TEST(CliGba, FramesSeedsIdsAndRows) {
         "--advances", "0-0", "--tid", "12345", "--sid", "54321"},
        "frame,slot,level,species,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe\n"
        "0,3,21,328,3C5ACFFA,れいせい,0,M,0,12,31,4,27,8,20\n"},
+      // Slot 0 of Liptoo Chamber is a C: the 67th PID pair is the first that shows it.
+      {{"wild3", "0", "--game", "firered", "--method", "1", "--encounter", "land", "--location", "Liptoo Chamber",
+        "--advances", "0-0"},
+       "frame,slot,level,species,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe\n"
+       "0,0,25,201,7BE7EBA6,おくびょう,0,-,0,20,30,10,29,1,9\n"},
   };
   for (const auto& [args, expected] : cases) {
     const CliRun r = cli(args);

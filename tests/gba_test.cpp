@@ -127,6 +127,48 @@ TEST(Gba, TrainerIds) {
   EXPECT_EQ(fireRedEmeraldIds(16384, 0, 0)[0].tsv, (16384 ^ 37787) >> 3);
 }
 
+TEST(Gba, UnownLetterOfThePid) {
+  struct Case {
+    u32 pid;
+    const char* letter;
+  };
+  // The letter's byte takes bits 24-25, 16-17, 8-9, 0-1 from the top down.
+  for (const Case& c : {Case{0, "A"}, Case{0x03030303, "D"}, Case{0x01000000, "I"}, Case{0x00010000, "Q"},
+                        Case{0x03000000, "Y"}, Case{0xFCFCFCFC, "A"}, Case{0x00010203, "?"}, Case{0x00030103, "?"},
+                        Case{0x00010202, "!"}})
+    EXPECT_EQ(unownLetterName(unownLetter(c.pid)), c.letter) << std::hex << c.pid;
+}
+
+TEST(Gba, TanobyChambersDrawTheSlotsLetterHighHalfFirstWithoutANature) {
+  const auto place = [](Game g, const char* name) { return data::findPlace(g, name)->number; };
+  EXPECT_TRUE(wildEncounter(Game::FireRed, place(Game::FireRed, "Route 1"), EncounterKind::Grass)->unownLetters.empty());
+  struct Case {
+    Game game;
+    const char* chamber;
+    const char* letters;  // slot by slot
+  };
+  const Case cases[] = {{Game::FireRed, "Monean Chamber", "AAAAAAAAAAA?"},  {Game::LeafGreen, "Liptoo Chamber", "CCCDDDHHHUUO"},
+                        {Game::FireRed, "Weepth Chamber", "NNNNSSSSIIEE"},  {Game::FireRed, "Dilford Chamber", "PPLLJJRRRQQQ"},
+                        {Game::FireRed, "Scufib Chamber", "YYTTGGGFFFKK"},  {Game::LeafGreen, "Rixy Chamber", "VVVWWWXXMMBB"},
+                        {Game::FireRed, "Viapos Chamber", "ZZZZZZZZZZZ!"}};
+  for (const Case& c : cases) {
+    const Encounter e = *wildEncounter(c.game, place(c.game, c.chamber), EncounterKind::Grass);
+    const Roller roller(e, Method::One, {}, {});
+    bool firstPairKept = false;
+    for (const auto& r : rows(roller, 0x1234, 0, 2000)) {
+      ASSERT_EQ(r.species, kUnown);
+      EXPECT_EQ(unownLetterName(unownLetter(r.pid))[0], c.letters[r.slot]) << c.chamber << " " << r.advance;
+      // Slot, level, then PID pairs high half first: the IVs follow an odd number of draws, and the last pair is the PID's.
+      const u32 start = jumpAhead(0x1234, r.advance);
+      const u32 drawsToIvs = frameDistance(start, r.ivState);
+      EXPECT_EQ(drawsToIvs % 2, 1u) << c.chamber << " " << r.advance;
+      EXPECT_EQ(r.pid, (prngPrev(prngPrev(r.ivState)) & 0xFFFF0000u) | prngPrev(r.ivState) >> 16);
+      firstPairKept = firstPairKept || drawsToIvs == 5;
+    }
+    EXPECT_TRUE(firstPairKept) << c.chamber;
+  }
+}
+
 struct SearchCase {
   const char* name;
   Encounter encounter;
@@ -160,6 +202,9 @@ TEST(Gba, SearchFindsEveryGeneratedRowFromItsIvs) {
       {"Feebas tile", route119, Method::One, {}},
       {"rock smash", rock, Method::Two, {}},
       {"FireRed land", *wildEncounter(Game::FireRed, place(Game::FireRed, "Route 1"), EncounterKind::Grass), Method::Four, {}},
+      {"Liptoo Chamber", *wildEncounter(Game::FireRed, place(Game::FireRed, "Liptoo Chamber"), EncounterKind::Grass), Method::One, {}},
+      {"Viapois Chamber", *wildEncounter(Game::LeafGreen, place(Game::LeafGreen, "Viapos Chamber"), EncounterKind::Grass),
+       Method::Two, {}},
   };
   for (const SearchCase& c : cases) {
     const Roller roller(c.encounter, c.method, c.lead, {});

@@ -282,6 +282,30 @@ class QtGen4Test : public QObject {
     const QStringList first = w->wildTable()->model().row(0);
     QCOMPARE(first.mid(0, 6), (QStringList{"1C71C71C", "0", "3", "21", "ナックラー", "3C5ACFFA"}));
 
+    // A Tanoby chamber names each Unown's letter, the one of its slot.
+    data::TrainerProfile fireRed;
+    fireRed.name = "FR";
+    fireRed.game = data::Game::FireRed;
+    ProfileStore::instance().setProfiles({fireRed});
+    w->findChild<PlacePicker*>("place")->setPlace(data::findPlace(data::Game::FireRed, "Liptoo Chamber")->number);
+    runAndWait(w->wildRunner());
+    const QString liptoo = "CCCDDDHHHUUO";
+    ResultModel& unown = w->wildTable()->model();
+    QCOMPARE(unown.rowCount(), 11);
+    QVERIFY(!w->findChild<QComboBox*>("lead")->isEnabled());  // leads work in Emerald only
+    // Only Ruby and Sapphire take their seed from the clock; the mark goes with the mode.
+    auto* initialMode = w->findChild<QComboBox*>("initialMode");
+    QVERIFY(initialMode->toolTip().isEmpty());
+    initialMode->setCurrentIndex(1);
+    QVERIFY(!initialMode->toolTip().isEmpty());
+    initialMode->setCurrentIndex(2);
+    QVERIFY(initialMode->toolTip().isEmpty());
+    for (int r = 0; r < unown.rowCount(); ++r)
+      QCOMPARE(unown.row(r)[4], QString("アンノーン ") + liptoo[unown.row(r)[2].toInt()]);
+    data::TrainerProfile emerald = fireRed;
+    emerald.game = data::Game::Emerald;
+    ProfileStore::instance().setProfiles({emerald});
+
     // ID: Emerald's secret IDs after the trainer ID.
     w->findChild<QSpinBox*>("idTid")->setValue(16384);
     w->findChild<QSpinBox*>("idMaxAdvance")->setValue(5);

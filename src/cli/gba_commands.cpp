@@ -230,6 +230,7 @@ void addWild3(Program& p) {
       "  The creature of each frame (0-99 by default) from SEED where one appears. LEAD (Emerald): none,\n"
       "  synchronize:NATURE, cute-charm-f, cute-charm-m, pressure, magnet-pull, static, keen-eye:LEVEL.\n"
       "  --route119: fishing on Route 119, on or off a Feebas tile (Feebas is the slot after the rod's).\n"
+      "  In FireRed/LeafGreen's Tanoby chambers each slot is one Unown letter, which the PID shows.\n"
       "  Prints frame,slot,level,species,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe.");
   addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
   addEncounterOptions3(app, a->o);

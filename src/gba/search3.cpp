@@ -19,13 +19,12 @@ std::vector<int> charmThresholds(const Encounter& e) {
 
 }  // namespace
 
-std::vector<u32> rowStartsOf(const Roller& roller, u32 ivState) {
+namespace {
+
+// The states just before a nature (or Synchronize) draw.
+std::vector<u32> natureDrawTries(const Roller& roller, u32 low, u32 high) {
   const Encounter& e = roller.encounter();
-  u32 high = prngPrev(ivState);
-  if (roller.method() == Method::Two) high = prngPrev(high);
-  u32 low = prngPrev(high);
-  std::vector<u32> tries;  // the states just before a nature (or Synchronize) draw
-  if (!e.wild) return {prngPrev(low)};
+  std::vector<u32> tries;
   const u32 finalPid = (high >> 16) << 16 | low >> 16;
   const u32 nature = finalPid % 25u;
   const Lead& lead = roller.lead();
@@ -50,9 +49,39 @@ std::vector<u32> rowStartsOf(const Roller& roller, u32 ivState) {
     if (stops) break;
     low = earlierLow;
   }
+  return tries;
+}
+
+// A Tanoby chamber's Unown: the states just before each PID pair back to the
+// last earlier pair of the same letter, where the loop would have stopped.
+// The PID pair is drawn high half first.
+std::vector<u32> unownPairTries(u32 first, u32 second) {
+  const int letter = unownLetter((first >> 16) << 16 | second >> 16);
+  std::vector<u32> tries;
+  while (true) {
+    const u32 before = prngPrev(first);
+    tries.push_back(before);
+    const u32 earlierFirst = prngPrev(before);
+    if (unownLetter((earlierFirst >> 16) << 16 | before >> 16) == letter) break;
+    first = earlierFirst;
+  }
+  return tries;
+}
+
+}  // namespace
+
+std::vector<u32> rowStartsOf(const Roller& roller, u32 ivState) {
+  const Encounter& e = roller.encounter();
+  u32 second = prngPrev(ivState);
+  if (roller.method() == Method::Two) second = prngPrev(second);
+  const u32 first = prngPrev(second);
+  if (!e.wild) return {prngPrev(first)};
   std::vector<u32> starts;
-  for (u32 start : tries)
+  for (u32 start : natureDrawTries(roller, first, second))
     for (int d = 0; d <= roller.maxDrawsBeforeNature(); ++d, start = prngPrev(start)) starts.push_back(start);
+  // In a chamber only the slot and level draws come before the PID.
+  if (!e.unownLetters.empty())
+    for (const u32 before : unownPairTries(first, second)) starts.push_back(prngPrev(prngPrev(before)));
   std::sort(starts.begin(), starts.end());
   starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
   std::erase_if(starts, [&](u32 start) { return roller.roll(start).ivState != ivState; });

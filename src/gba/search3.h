@@ -5,7 +5,9 @@
 // wild creature's nature draw is found by reading back over the PID pairs
 // the loop would have rejected, and the few draws before it (slot, level,
 // leads) are rolled forwards from each candidate start and kept only when
-// they lead to the same IV draws. Each start's frame from an initial seed is
+// they lead to the same IV draws. A Tanoby chamber's Unown has no nature
+// draw: every PID pair back to an earlier one of the same letter may be the
+// first. Each start's frame from an initial seed is
 // their distance, found in 32 steps: the frames are never walked.
 #pragma once
 

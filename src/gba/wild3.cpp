@@ -117,26 +117,34 @@ gen4::EncounterRow Roller::roll(u32 start) const {
   const int threshold = thresholds_[static_cast<std::size_t>(encounter_.wild ? slot : 0)];
   const bool bothGenders = threshold != 0 && threshold < 254;
 
-  u32 nature = 0;
-  bool charmed = false;
-  if (encounter_.wild) {
-    charmed = (lead == LeadKind::CuteCharmFemale || lead == LeadKind::CuteCharmMale) && bothGenders && draw() % 3u != 0;
-    if (encounter_.safari) draw();
-    if (lead == LeadKind::Synchronize && draw() % 2u == 0)
-      nature = static_cast<u32>(lead_.nature);
-    else
-      nature = draw() % 25u;
-  }
-  // A female lead wants a male; a male lead a female.
-  const auto fits = [&](u32 pid) {
-    if (!charmed) return true;
-    const bool male = static_cast<int>(pid & 0xFFu) >= threshold;
-    return male == (lead == LeadKind::CuteCharmFemale);
-  };
-  while (true) {
-    const u32 low = draw(), high = draw();
-    row.pid = high << 16 | low;
-    if (!encounter_.wild || (row.pid % 25u == nature && fits(row.pid))) break;
+  if (encounter_.wild && chosen->species == kUnown && static_cast<std::size_t>(slot) < encounter_.unownLetters.size()) {
+    // A Tanoby chamber: no nature draw, the high half first, until the slot's letter shows.
+    const int letter = encounter_.unownLetters[static_cast<std::size_t>(slot)];
+    do {
+      const u32 high = draw(), low = draw();
+      row.pid = high << 16 | low;
+    } while (unownLetter(row.pid) != letter);
+  } else {
+    u32 nature = 0;
+    bool charmed = false;
+    if (encounter_.wild) {
+      charmed = (lead == LeadKind::CuteCharmFemale || lead == LeadKind::CuteCharmMale) && bothGenders && draw() % 3u != 0;
+      if (encounter_.safari) draw();
+      if (lead == LeadKind::Synchronize && draw() % 2u == 0)
+        nature = static_cast<u32>(lead_.nature);
+      else
+        nature = draw() % 25u;
+    }
+    // A female lead wants a male; a male lead a female.
+    const auto fits = [&](u32 pid) {
+      if (!charmed) return true;
+      const bool male = static_cast<int>(pid & 0xFFu) >= threshold;
+      return male == (lead == LeadKind::CuteCharmFemale);
+    };
+    do {
+      const u32 low = draw(), high = draw();
+      row.pid = high << 16 | low;
+    } while (encounter_.wild && !(row.pid % 25u == nature && fits(row.pid)));
   }
   if (method_ == Method::Two) draw();
   row.ivState = prngNext(s);
@@ -193,6 +201,9 @@ std::optional<Encounter> wildEncounter(data::Game game, int place, data::Encount
   e.safari = isRubySapphireEmerald(game) && isSafariZone(game, place);
   for (const data::EncounterSlot& s : table->entries) e.slotTable.push_back({s.species, s.minLevel, s.maxLevel});
   if (isRod(kind) && isRubySapphireEmerald(game) && isRoute119(game, place)) e.route119 = Encounter::Route119::OffFeebasTile;
+  if (kind == EncounterKind::Grass && !isRubySapphireEmerald(game))
+    if (const auto p = data::findPlace(game, std::to_string(place)))
+      if (const auto letters = tanobyChamberLetters(p->nameEn)) e.unownLetters.assign(letters->begin(), letters->end());
   return e;
 }
 

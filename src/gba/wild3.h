@@ -13,7 +13,8 @@
 //   (r mod 3), the Safari Zone's draw (r mod 100), Emerald's Synchronize
 //   (r mod 2), nature (r mod 25), PID pairs low half first until the nature
 //   (and Cute Charm's gender) fits, the IV halves. Leads change nothing
-//   outside Emerald.
+//   outside Emerald. Unown in FireRed/LeafGreen's Tanoby chambers takes no
+//   nature draw: PID pairs high half first until the slot's letter shows.
 #pragma once
 
 #include <optional>
@@ -22,6 +23,7 @@
 #include "data/encounters.h"
 #include "gen4/encounter.h"
 #include "gen4/filter.h"
+#include "gba/unown3.h"
 
 namespace velmora::gba {
 
@@ -48,6 +50,7 @@ struct Encounter {
   int rockRate = 0;                 // the area's rock-smash rate
   bool safari = false;
   enum class Route119 { No, OffFeebasTile, OnFeebasTile } route119 = Route119::No;
+  std::vector<int> unownLetters;    // per slot, in a Tanoby chamber (FireRed, LeafGreen)
 };
 
 // How many slots the kind's table has (old rod 2, good rod 3, super rod 5, …).

@@ -18,6 +18,7 @@
 #include "gba/initial_seeds.h"
 #include "gba/search3.h"
 #include "gba/trainer_ids3.h"
+#include "gba/unown3.h"
 #include "qt/fields.h"
 #include "qt/place_picker.h"
 #include "qt/profiles.h"
@@ -54,7 +55,10 @@ QStringList rowCells(u32 initial, const gen4::EncounterRow& r, bool wild) {
   QStringList cells{seedHex(initial), QString::number(r.advance)};
   if (wild) {
     const auto sp = data::species(r.species);
-    cells << QString::number(r.slot) << QString::number(r.level) << (sp ? fromUtf8(sp->nameJa) : QString());
+    QString name = sp ? fromUtf8(sp->nameJa) : QString();
+    // Unown's letter comes from its PID.
+    if (r.species == gba::kUnown) name += QLatin1Char(' ') + fromUtf8(gba::unownLetterName(gba::unownLetter(r.pid)));
+    cells << QString::number(r.slot) << QString::number(r.level) << name;
   }
   appendCreatureCells(cells, r);
   return cells;
@@ -143,8 +147,15 @@ void GbaWindow::showInitialSeeds() {
 
 std::optional<std::vector<u32>> GbaWindow::initialSeeds() {
   const Game g = profile_->profile().game;
-  switch (initialMode_->currentIndex()) {
+  const int mode = initialMode_->currentIndex();
+  markField(initialMode_, {});
+  if (mode != 2) markField(typedSeeds_, {});
+  switch (mode) {
     case 1: {
+      if (g != Game::Ruby && g != Game::Sapphire) {
+        markField(initialMode_, tr("時計から初期シードが決まるのはルビー・サファイアだけです"));
+        return std::nullopt;
+      }
       const QDate d = clockDate_->date();
       const QTime t = clockTime_->time();
       return std::vector<u32>{gba::rsClockSeedAt({d.year(), d.month(), d.day(), t.hour(), t.minute(), 0})};
@@ -168,7 +179,6 @@ std::optional<std::vector<u32>> GbaWindow::initialSeeds() {
         markField(initialMode_, tr("ファイアレッド・リーフグリーンは初期シードを入力してください"));
         return std::nullopt;
       }
-      markField(initialMode_, {});
       return std::vector<u32>{g == Game::Emerald ? gba::kEmeraldSeed : gba::kRubySapphireDryBattery};
   }
 }
@@ -314,6 +324,13 @@ QWidget* GbaWindow::makeSearchTab() {
 void GbaWindow::refreshGame() {
   const Game g = profile_->profile().game;
   if (g < Game::Diamond) place_->setGame(g);
+  // Leads change the draws only in Emerald, and only Ruby, Sapphire and Emerald fish for Feebas.
+  const bool emerald = gba::isEmerald(g);
+  for (QWidget* field : std::initializer_list<QWidget*>{lead_, syncNature_, leadLevel_}) {
+    field->setEnabled(emerald);
+    field->setToolTip(emerald ? QString() : tr("先頭の特性が効くのはエメラルドだけです"));
+  }
+  feebasTile_->setEnabled(gba::isRubySapphireEmerald(g));
   showInitialSeeds();
 }
 
