@@ -15,6 +15,7 @@ TEST(CliGba, FramesSeedsIdsAndRows) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"frame", "EA55834D"}, "initial,frame\n00000000,475\n"},
       {{"frame", "40000000", "--origins", "--limit", "1"}, "initial,frame\n00001AA5,66861\n"},
+      {{"frame", "3C5ACFFA", "--pid"}, "initial,seed,frame\n00000000,4718D1C0,1307696576\n00000000,D80B78FF,2651346653\n"},
       {{"rs-seed", "--date", "2000-01-01", "--time", "00:00"}, "seed\n05A0\n"},
       {{"ids3", "--game", "ruby", "--seed", "0", "--advances", "0-0"}, "advance,tid,sid,tsv\n0,59774,0,7471\n"},
       {{"ids3", "--game", "firered", "--tid", "16384", "--advances", "0-0"}, "advance,tid,sid,tsv\n0,16384,37787,6771\n"},

@@ -127,6 +127,18 @@ TEST(Gba, TrainerIds) {
   EXPECT_EQ(fireRedEmeraldIds(16384, 0, 0)[0].tsv, (16384 ^ 37787) >> 3);
 }
 
+TEST(Gba, AStationaryPidLeadsBackToItsFrames) {
+  Encounter latias;
+  latias.wild = false;
+  latias.slotTable = {{380, 50, 50}};
+  for (const Method method : {Method::One, Method::Four})
+    for (const auto& r : rows(Roller(latias, method, {}, {}), 0, 0, 300)) {
+      const auto starts = stationaryStartsOfPid(r.pid);
+      EXPECT_NE(std::find(starts.begin(), starts.end(), jumpAhead(0, r.advance)), starts.end()) << r.advance;
+      for (const u32 start : starts) EXPECT_EQ(Roller(latias, method, {}, {}).roll(start).pid, r.pid);
+    }
+}
+
 TEST(Gba, UnownLetterOfThePid) {
   struct Case {
     u32 pid;

@@ -272,6 +272,13 @@ class QtGen4Test : public QObject {
     w->findChild<QLineEdit*>("target")->setText("EA55834D");
     w->showFrames();
     QCOMPARE(w->frameTable()->model().row(0), (QStringList{"00000000", "475"}));
+    // A stationary creature's PID: each state its draws follow, fewest frames first.
+    w->findChild<QComboBox*>("targetKind")->setCurrentIndex(1);
+    w->findChild<QLineEdit*>("target")->setText("3C5ACFFA");
+    w->showFrames();
+    QCOMPARE(w->frameTable()->model().rowCount(), 2);
+    QCOMPARE(w->frameTable()->model().row(0), (QStringList{"00000000", "4718D1C0", "1307696576"}));
+    w->findChild<QComboBox*>("targetKind")->setCurrentIndex(0);
 
     // 野生 from a typed seed: the published row of Route 111.
     w->findChild<QComboBox*>("initialMode")->setCurrentIndex(2);

@@ -145,31 +145,45 @@ std::string columns3(const gen4::EncounterRow& r, bool wild) {
 void addFrame(Program& p) {
   struct Args {
     u32 target = 0, from = 0;
-    bool origins = false;
+    bool origins = false, pid = false;
     std::int64_t maxFrame = 0xFFFFFFFFLL, limit = 65536;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("frame", "The frame of a state after an initial seed, or the 16-bit seeds that reach it",
-                        "velmora-cli frame TARGET [--from INITIAL]\n"
-                        "velmora-cli frame TARGET --origins [--max-frame N] [--limit K]\n"
+                        "velmora-cli frame TARGET [--pid] [--from INITIAL]\n"
+                        "velmora-cli frame TARGET [--pid] --origins [--max-frame N] [--limit K]\n"
                         "  The frames from INITIAL (0 by default: Emerald) to the state TARGET, found in 32 steps;\n"
                         "  with --origins every 16-bit initial seed that reaches it, fewest frames first.\n"
-                        "  Prints initial,frame.");
-  addOption<u32>(app, "TARGET", a->target, seedOf, "the state, hexadecimal", "TARGET")->required();
+                        "  Prints initial,frame. With --pid, TARGET is a stationary creature's PID (Methods 1, 2, 4)\n"
+                        "  and the rows are initial,seed,frame for each state its two draws follow.");
+  addOption<u32>(app, "TARGET", a->target, seedOf, "the state (or PID), hexadecimal", "TARGET")->required();
+  app.add_flag("--pid", a->pid, "TARGET is a stationary creature's PID");
   CLI::Option* from = addOption<u32>(app, "--from", a->from, seedOf, "the initial seed, hexadecimal", "INITIAL");
   CLI::Option* origins = app.add_flag("--origins", a->origins, "every 16-bit initial seed");
   addOption<std::int64_t>(app, "--max-frame", a->maxFrame, numberIn(0, 0xFFFFFFFFLL), "the most frames", "N");
   addOption<std::int64_t>(app, "--limit", a->limit, numberIn(1, 65536), "the most seeds", "K");
   from->excludes(origins);
   p.setRun("frame", [a, &io = p.io()] {
-    io.out << "initial,frame\n";
-    if (!a->origins) {
-      io.out << hex8(a->from) << ',' << frameDistance(a->from, a->target) << '\n';
-      return 0;
+    struct Row {
+      u32 initial, state, frame;
+    };
+    std::vector<Row> rows;
+    const std::vector<u32> states = a->pid ? gba::stationaryStartsOfPid(a->target) : std::vector<u32>{a->target};
+    for (const u32 state : states) {
+      if (!a->origins) {
+        rows.push_back({a->from, state, frameDistance(a->from, state)});
+        continue;
+      }
+      for (const gba::Origin& o :
+           gba::originSeeds(state, static_cast<u32>(a->maxFrame), static_cast<std::size_t>(a->limit)))
+        rows.push_back({o.seed, state, o.frame});
     }
-    for (const gba::Origin& o :
-         gba::originSeeds(a->target, static_cast<u32>(a->maxFrame), static_cast<std::size_t>(a->limit)))
-      io.out << hex8(o.seed) << ',' << o.frame << '\n';
+    // Several states of a PID: fewest frames first, and no more than the limit.
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& x, const Row& y) { return x.frame < y.frame; });
+    if (a->origins && rows.size() > static_cast<std::size_t>(a->limit)) rows.resize(static_cast<std::size_t>(a->limit));
+    io.out << (a->pid ? "initial,seed,frame\n" : "initial,frame\n");
+    for (const Row& r : rows)
+      io.out << hex8(r.initial) << ',' << (a->pid ? hex8(r.state) + "," : std::string()) << r.frame << '\n';
     return 0;
   });
 }

@@ -4,6 +4,7 @@
 
 #include "data/pokedex.h"
 #include "dp/iv_seeds.h"
+#include "rng/patterns.h"
 
 namespace velmora::gba {
 namespace {
@@ -85,6 +86,16 @@ std::vector<u32> rowStartsOf(const Roller& roller, u32 ivState) {
   std::sort(starts.begin(), starts.end());
   starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
   std::erase_if(starts, [&](u32 start) { return roller.roll(start).ivState != ivState; });
+  return starts;
+}
+
+std::vector<u32> stationaryStartsOfPid(u32 pid) {
+  std::vector<u32> starts;
+  forEachChainOfPid(pid, DrawOrder::Normal, [&](const Chain& chain) {
+    starts.push_back(chain[0]);
+    return false;
+  });
+  std::sort(starts.begin(), starts.end());
   return starts;
 }
 

@@ -35,6 +35,10 @@ bool forEachFound(const Roller& roller, const gen4::EncounterFilter& filter, con
 std::vector<Found> findSorted(const Roller& roller, const gen4::EncounterFilter& filter, const SearchRequest& request,
                               const SearchControl& control = {});
 
+// The states just before every stationary creature (Methods 1, 2, 4) with
+// this PID: its two draws, low half first, follow them. Sorted.
+std::vector<u32> stationaryStartsOfPid(u32 pid);
+
 // The states just before every row whose first IV draw is ivState.
 std::vector<u32> rowStartsOf(const Roller& roller, u32 ivState);
 

@@ -185,9 +185,14 @@ std::optional<std::vector<u32>> GbaWindow::initialSeeds() {
 
 QWidget* GbaWindow::makeFrameTab() {
   auto* tab = new QWidget;
+  targetKind_ = makeCombo(tab, "targetKind", {tr("シード"), tr("性格値（固定シンボル）")});
   target_ = new QLineEdit(tab);
   target_->setObjectName("target");
   target_->setPlaceholderText(tr("現在のシード（STEP-1・一覧・検索の結果）"));
+  connect(targetKind_, &QComboBox::currentIndexChanged, this, [this](int kind) {
+    target_->setPlaceholderText(kind == 0 ? tr("現在のシード（STEP-1・一覧・検索の結果）")
+                                          : tr("Method 1・2・4 の性格値（一覧・検索の結果）"));
+  });
   target_->setMinimumWidth(240);
   origins_ = new QCheckBox(tr("届く16ビットの初期シード"), tab);
   origins_->setObjectName("origins");
@@ -196,7 +201,8 @@ QWidget* GbaWindow::makeFrameTab() {
   frameTable_ = new ResultTable(tab);
   frameTable_->model().setColumns({{tr("初期シード"), ColumnKind::Hex}, {tr("フレーム"), ColumnKind::Decimal}});
   auto* layout = new QVBoxLayout(tab);
-  layout->addLayout(fieldRow(tab, {{tr("シード"), target_}, {QString(), origins_}, {tr("件数"), originLimit_}, {QString(), run}}));
+  layout->addLayout(fieldRow(tab, {{QString(), targetKind_}, {QString(), target_}, {QString(), origins_}, {tr("件数"), originLimit_},
+                              {QString(), run}}));
   layout->addWidget(frameTable_, 1);
   connect(run, &QPushButton::clicked, this, [this] { showFrames(); });
   connect(target_, &QLineEdit::returnPressed, this, [this] { showFrames(); });
@@ -206,14 +212,34 @@ QWidget* GbaWindow::makeFrameTab() {
 void GbaWindow::showFrames() {
   const auto target = readSeedField(target_);
   if (!target) return;
+  // A PID stands for every state its two draws (low half first) follow.
+  const bool byPid = targetKind_->currentIndex() == 1;
+  const std::vector<u32> states = byPid ? gba::stationaryStartsOfPid(*target) : std::vector<u32>{*target};
+  std::optional<std::vector<u32>> seeds;
+  if (!origins_->isChecked() && !(seeds = initialSeeds())) return;
+  struct Row {
+    u32 initial, state, frame;
+  };
+  std::vector<Row> found;
+  for (const u32 state : states) {
+    if (seeds) {
+      for (const u32 s : *seeds) found.push_back({s, state, frameDistance(s, state)});
+      continue;
+    }
+    for (const gba::Origin& o : gba::originSeeds(state, 0xFFFFFFFFu, static_cast<std::size_t>(originLimit_->value())))
+      found.push_back({o.seed, state, o.frame});
+  }
+  std::stable_sort(found.begin(), found.end(), [](const Row& a, const Row& b) { return a.frame < b.frame; });
+  if (!seeds && found.size() > static_cast<std::size_t>(originLimit_->value()))
+    found.resize(static_cast<std::size_t>(originLimit_->value()));
+  std::vector<Column> columns = {{tr("初期シード"), ColumnKind::Hex}, {tr("フレーム"), ColumnKind::Decimal}};
+  if (byPid) columns.insert(columns.begin() + 1, {tr("シード"), ColumnKind::Hex});
+  frameTable_->model().setColumns(columns);
   std::vector<QStringList> rows;
-  if (origins_->isChecked()) {
-    for (const gba::Origin& o : gba::originSeeds(*target, 0xFFFFFFFFu, static_cast<std::size_t>(originLimit_->value())))
-      rows.push_back({seedHex(o.seed), QString::number(o.frame)});
-  } else {
-    const auto seeds = initialSeeds();
-    if (!seeds) return;
-    for (const u32 s : *seeds) rows.push_back({seedHex(s), QString::number(frameDistance(s, *target))});
+  for (const Row& r : found) {
+    QStringList cells{seedHex(r.initial), QString::number(r.frame)};
+    if (byPid) cells.insert(1, seedHex(r.state));
+    rows.push_back(cells);
   }
   frameTable_->showRows(std::move(rows));
 }

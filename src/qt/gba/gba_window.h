@@ -79,6 +79,7 @@ class GbaWindow : public QWidget {
   QLabel* initialShown_;
   QTabWidget* tabs_;
   // フレーム
+  QComboBox* targetKind_;  // a state, or a stationary creature's PID
   QLineEdit* target_;
   QCheckBox* origins_;
   QSpinBox* originLimit_;
