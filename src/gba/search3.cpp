@@ -18,10 +18,6 @@ std::vector<int> charmThresholds(const Encounter& e) {
   return out;
 }
 
-}  // namespace
-
-namespace {
-
 // The states just before a nature (or Synchronize) draw.
 std::vector<u32> natureDrawTries(const Roller& roller, u32 low, u32 high) {
   const Encounter& e = roller.encounter();
