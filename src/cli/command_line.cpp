@@ -54,7 +54,7 @@ Program::Program(Io io)
     : io_(io),
       usages_(std::make_shared<std::map<std::string, std::string>>()),
       app_(std::make_unique<CLI::App>(
-          "velmora-cli: the window's logic without a display; the Diamond and Pearl timing tools and the "
+          "velmora-cli: the window's logic without a display; the Generation 4 and GBA tools and the "
           "species and encounter data as subcommands that print UTF-8 CSV.",
           "velmora-cli")) {
   app_->formatter(std::make_shared<HelpFormatter>(usages_));
