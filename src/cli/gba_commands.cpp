@@ -164,25 +164,12 @@ void addFrame(Program& p) {
   addOption<std::int64_t>(app, "--limit", a->limit, numberIn(1, 65536), "the most seeds", "K");
   from->excludes(origins);
   p.setRun("frame", [a, &io = p.io()] {
-    struct Row {
-      u32 initial, state, frame;
-    };
-    std::vector<Row> rows;
     const std::vector<u32> states = a->pid ? gba::stationaryStartsOfPid(a->target) : std::vector<u32>{a->target};
-    for (const u32 state : states) {
-      if (!a->origins) {
-        rows.push_back({a->from, state, frameDistance(a->from, state)});
-        continue;
-      }
-      for (const gba::Origin& o :
-           gba::originSeeds(state, static_cast<u32>(a->maxFrame), static_cast<std::size_t>(a->limit)))
-        rows.push_back({o.seed, state, o.frame});
-    }
-    // Several states of a PID: fewest frames first, and no more than the limit.
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& x, const Row& y) { return x.frame < y.frame; });
-    if (a->origins && rows.size() > static_cast<std::size_t>(a->limit)) rows.resize(static_cast<std::size_t>(a->limit));
+    const std::vector<gba::StateFrame> rows =
+        a->origins ? gba::nearestOrigins(states, static_cast<u32>(a->maxFrame), static_cast<std::size_t>(a->limit))
+                   : gba::framesAfter({a->from}, states);
     io.out << (a->pid ? "initial,seed,frame\n" : "initial,frame\n");
-    for (const Row& r : rows)
+    for (const gba::StateFrame& r : rows)
       io.out << hex8(r.initial) << ',' << (a->pid ? hex8(r.state) + "," : std::string()) << r.frame << '\n';
     return 0;
   });

@@ -5,6 +5,10 @@
 namespace velmora::gba {
 namespace {
 
+void sortByFrame(std::vector<StateFrame>& rows) {
+  std::stable_sort(rows.begin(), rows.end(), [](const StateFrame& a, const StateFrame& b) { return a.frame < b.frame; });
+}
+
 constexpr int bcd(int x) { return 16 * (x / 10) + x % 10; }
 
 int daysBefore(int year, int month, int day) {
@@ -75,6 +79,23 @@ std::vector<Origin> originSeeds(u32 state, u32 maxFrame, std::size_t limit) {
   found.reserve(n);
   for (std::size_t i = 0; i < n; ++i) found.push_back({static_cast<u32>(keys[i] & 0xFFFFu), static_cast<u32>(keys[i] >> 16)});
   return found;
+}
+
+std::vector<StateFrame> framesAfter(const std::vector<u32>& initials, const std::vector<u32>& states) {
+  std::vector<StateFrame> rows;
+  for (const u32 state : states)
+    for (const u32 initial : initials) rows.push_back({initial, state, frameDistance(initial, state)});
+  sortByFrame(rows);
+  return rows;
+}
+
+std::vector<StateFrame> nearestOrigins(const std::vector<u32>& states, u32 maxFrame, std::size_t limit) {
+  std::vector<StateFrame> rows;
+  for (const u32 state : states)
+    for (const Origin& o : originSeeds(state, maxFrame, limit)) rows.push_back({o.seed, state, o.frame});
+  sortByFrame(rows);
+  if (rows.size() > limit) rows.resize(limit);
+  return rows;
 }
 
 }  // namespace velmora::gba

@@ -35,4 +35,15 @@ struct Origin {
 // fewest frames first (seed order among equals), at most `limit`.
 std::vector<Origin> originSeeds(u32 state, u32 maxFrame = 0xFFFFFFFFu, std::size_t limit = 65536);
 
+// The frame of a state after an initial seed. Several states stand for
+// one creature's PID.
+struct StateFrame {
+  u32 initial, state, frame;
+};
+// Each state's frame after each initial seed, fewest frames first.
+std::vector<StateFrame> framesAfter(const std::vector<u32>& initials, const std::vector<u32>& states);
+// The 16-bit initial seeds that reach any of the states within maxFrame
+// frames, fewest frames first, at most `limit` in all.
+std::vector<StateFrame> nearestOrigins(const std::vector<u32>& states, u32 maxFrame, std::size_t limit);
+
 }  // namespace velmora::gba

@@ -36,9 +36,7 @@ QString shownFlips(const std::string& hts) {
 
 CalibrationTab::CalibrationTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainForm_(mainForm) {
   date_ = makeDateEdit(this, "date");
-  time_ = new QTimeEdit(this);
-  time_->setObjectName("time");
-  time_->setDisplayFormat("HH:mm:ss");
+  time_ = makeTimeEdit(this, "time", true);
   delay_ = makeSpin(this, "delay", 0, 0x7FFFFFFF, 600);
   secondRange_ = makeSpin(this, "secondRange", 0, 120, 1);  // at most 241 × 2001 seeds: a blink
   delayRange_ = makeSpin(this, "delayRange", 0, 1000, 10);

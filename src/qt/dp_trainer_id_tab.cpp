@@ -50,9 +50,7 @@ TrainerIdTab::TrainerIdTab(Form& mainForm, QWidget* parent) : QWidget(parent), m
 
   // The finder.
   date_ = makeDateEdit(this, "date");
-  time_ = new QTimeEdit(this);
-  time_->setObjectName("time");
-  time_->setDisplayFormat("HH:mm");
+  time_ = makeTimeEdit(this, "time", false);
   minDelay_ = makeSpin(this, "minDelay", 0, 0x7FFFFFFF, 5000);
   maxDelay_ = makeSpin(this, "maxDelay", 0, 0x7FFFFFFF, 7000);
   tid_ = makeSpin(this, "tid", 0, 65535, 0);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QTimeEdit>
 #include <QDoubleSpinBox>
 #include <QSlider>
 #include <QGridLayout>
@@ -68,6 +69,13 @@ QDateEdit* makeDateEdit(QWidget* parent, const char* name) {
   d->setDateRange(QDate(kFirstConsoleYear, 1, 1), QDate(kLastConsoleYear, 12, 31));
   d->setCalendarPopup(true);
   return d;
+}
+
+QTimeEdit* makeTimeEdit(QWidget* parent, const char* name, bool withSeconds) {
+  auto* t = new QTimeEdit(parent);
+  t->setObjectName(name);
+  t->setDisplayFormat(withSeconds ? "HH:mm:ss" : "HH:mm");
+  return t;
 }
 
 ClockTime clockTimeOfRow(const QStringList& row) {

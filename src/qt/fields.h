@@ -20,6 +20,7 @@ class QGridLayout;
 class QLineEdit;
 class QSettings;
 class QSpinBox;
+class QTimeEdit;
 class QWidget;
 
 namespace velmora {
@@ -39,6 +40,8 @@ std::optional<u32> parseSeedText(QString text);
 QString seedHex(u32 seed);
 QSpinBox* makeSpin(QWidget* parent, const char* name, int min, int max, int value);
 QDateEdit* makeDateEdit(QWidget* parent, const char* name);
+// A time field showing hh:mm, or hh:mm:ss with seconds.
+QTimeEdit* makeTimeEdit(QWidget* parent, const char* name, bool withSeconds);
 // The date and time of a result row (its first two columns).
 ClockTime clockTimeOfRow(const QStringList& row);
 

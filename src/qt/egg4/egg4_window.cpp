@@ -102,9 +102,7 @@ QWidget* Egg4Window::makeHeldTab() {
   heldSeed_->setObjectName("heldSeed");
   heldSeed_->setPlaceholderText(tr("例: 0x4B0C02A8"));
   heldDate_ = makeDateEdit(tab, "heldDate");
-  heldTime_ = new QTimeEdit(tab);
-  heldTime_->setObjectName("heldTime");
-  heldTime_->setDisplayFormat("HH:mm:ss");
+  heldTime_ = makeTimeEdit(tab, "heldTime", true);
   heldDelay_ = makeSpin(tab, "heldDelay", 0, 65535, 600);
   heldMin_ = makeSpin(tab, "heldMinAdvance", 0, 2000000000, 0);
   heldMax_ = makeSpin(tab, "heldMaxAdvance", 0, 2000000000, 1000);
@@ -235,9 +233,7 @@ void Egg4Window::listPickup() {
 QWidget* Egg4Window::makeShinyTab() {
   auto* tab = new QWidget;
   shinyDate_ = makeDateEdit(tab, "shinyDate");
-  shinyMinute_ = new QTimeEdit(tab);
-  shinyMinute_->setObjectName("shinyMinute");
-  shinyMinute_->setDisplayFormat("HH:mm");
+  shinyMinute_ = makeTimeEdit(tab, "shinyMinute", false);
   shinyMinDelay_ = makeSpin(tab, "shinyMinDelay", 0, 65535, 600);
   shinyMaxDelay_ = makeSpin(tab, "shinyMaxDelay", 0, 65535, 1000);
   shinyMinAdvance_ = makeSpin(tab, "shinyMinAdvance", 0, 1000000, 0);

@@ -115,9 +115,7 @@ QWidget* GbaWindow::makeInitialRow() {
   auto* box = new QWidget(this);
   initialMode_ = makeCombo(box, "initialMode", {tr("ソフトの既定（エメラルド 0・電池切れ 05A0）"), tr("時計（ルビー・サファイア）"), tr("入力")});
   clockDate_ = makeDateEdit(box, "clockDate");
-  clockTime_ = new QTimeEdit(box);
-  clockTime_->setObjectName("clockTime");
-  clockTime_->setDisplayFormat("HH:mm");
+  clockTime_ = makeTimeEdit(box, "clockTime", false);
   typedSeeds_ = new QLineEdit(box);
   typedSeeds_->setObjectName("typedSeeds");
   typedSeeds_->setPlaceholderText(tr("例: 1AA5, 0x5A0"));
@@ -215,28 +213,19 @@ void GbaWindow::showFrames() {
   // A PID stands for every state its two draws (low half first) follow.
   const bool byPid = targetKind_->currentIndex() == 1;
   const std::vector<u32> states = byPid ? gba::stationaryStartsOfPid(*target) : std::vector<u32>{*target};
-  std::optional<std::vector<u32>> seeds;
-  if (!origins_->isChecked() && !(seeds = initialSeeds())) return;
-  struct Row {
-    u32 initial, state, frame;
-  };
-  std::vector<Row> found;
-  for (const u32 state : states) {
-    if (seeds) {
-      for (const u32 s : *seeds) found.push_back({s, state, frameDistance(s, state)});
-      continue;
-    }
-    for (const gba::Origin& o : gba::originSeeds(state, 0xFFFFFFFFu, static_cast<std::size_t>(originLimit_->value())))
-      found.push_back({o.seed, state, o.frame});
+  std::vector<gba::StateFrame> found;
+  if (origins_->isChecked()) {
+    found = gba::nearestOrigins(states, 0xFFFFFFFFu, static_cast<std::size_t>(originLimit_->value()));
+  } else {
+    const auto seeds = initialSeeds();
+    if (!seeds) return;
+    found = gba::framesAfter(*seeds, states);
   }
-  std::stable_sort(found.begin(), found.end(), [](const Row& a, const Row& b) { return a.frame < b.frame; });
-  if (!seeds && found.size() > static_cast<std::size_t>(originLimit_->value()))
-    found.resize(static_cast<std::size_t>(originLimit_->value()));
   std::vector<Column> columns = {{tr("初期シード"), ColumnKind::Hex}, {tr("フレーム"), ColumnKind::Decimal}};
   if (byPid) columns.insert(columns.begin() + 1, {tr("シード"), ColumnKind::Hex});
   frameTable_->model().setColumns(columns);
   std::vector<QStringList> rows;
-  for (const Row& r : found) {
+  for (const gba::StateFrame& r : found) {
     QStringList cells{seedHex(r.initial), QString::number(r.frame)};
     if (byPid) cells.insert(1, seedHex(r.state));
     rows.push_back(cells);
