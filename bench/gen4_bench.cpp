@@ -78,10 +78,6 @@ void BM_ShinyEggFinder60SecondsBy10000Delays(benchmark::State& state) {
 }
 BENCHMARK(BM_ShinyEggFinder60SecondsBy10000Delays)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-namespace {
-
 // HeartGold/SoulSilver's calibration table: ±60 s × ±100 delays with the
 // three roamers and 20 calls (target: under 20 ms).
 void BM_CallCalibration60SecondsBy100Delays(benchmark::State& state) {
