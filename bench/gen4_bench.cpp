@@ -44,10 +44,6 @@ void BM_SearchIvs30To31(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchIvs30To31)->DenseRange(0, kLeadKindCount - 1)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-namespace {
-
 // Eggs: the held egg over 100,000 advances (target: under 20 ms), and the
 // shiny-egg finder over 60 seconds × 10,000 delays with advances 0-20 and
 // the Masuda method (target: under 1 s).
