@@ -127,6 +127,17 @@ class QtGen4Test : public QObject {
     DpWindow* dp = program.main.dpWindow();
     QVERIFY(dp && dp->isVisible());
     QCOMPARE(dp->seedTab()->findChild<QLineEdit*>("seed")->text(), QString("4B0C02A8"));
+
+    // A GBA profile is marked on the bar and runs nothing; the places stay HeartGold's.
+    ProfileStore::instance().setProfiles({hg, data::TrainerProfile{"R", data::Game::Ruby, 1, 2}});
+    w->profileBar()->choose(1);
+    QVERIFY(!w->profileBar()->combo()->toolTip().isEmpty());
+    QCOMPARE(w->findChild<PlacePicker*>("place")->place(), route6);
+    w->tabs()->setCurrentIndex(0);
+    QTest::mouseClick(w->generatorRunner()->startButton(), Qt::LeftButton);
+    QVERIFY(!w->generatorRunner()->running());
+    w->profileBar()->choose(0);
+    QVERIFY(w->profileBar()->combo()->toolTip().isEmpty());
     w->close();
   }
 

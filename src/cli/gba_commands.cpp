@@ -17,7 +17,7 @@ using data::Game;
 using Span = std::pair<std::int64_t, std::int64_t>;
 
 Game gbaGameOf(const std::string& text, const std::string& name) {
-  if (const auto game = data::gameOfId(text); game && *game < Game::Diamond) return *game;
+  if (const auto game = data::gameOfId(text); game && data::isGbaGame(*game)) return *game;
   throw UsageError(name + " must be ruby, sapphire, emerald, firered or leafgreen: " + text);
 }
 

@@ -25,7 +25,7 @@ data::EncounterKind kindOf(const std::string& text, const std::string& name) {
 }
 
 data::Game gen4GameOf(const std::string& text, const std::string& name) {
-  if (const auto game = data::gameOfId(text); game && *game >= data::Game::Diamond) return *game;
+  if (const auto game = data::gameOfId(text); game && !data::isGbaGame(*game)) return *game;
   throw UsageError(name + " must be diamond, pearl, platinum, heartgold or soulsilver: " + text);
 }
 

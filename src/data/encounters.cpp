@@ -69,7 +69,7 @@ std::optional<Game> gameOfId(std::string_view id) {
   return std::nullopt;
 }
 
-bool hasTimeOfDay(Game game) { return game >= Game::Diamond; }
+bool hasTimeOfDay(Game game) { return !isGbaGame(game); }
 
 std::string_view kindId(EncounterKind kind) { return kKindIds[static_cast<int>(kind)]; }
 

@@ -12,6 +12,8 @@ namespace velmora::data {
 
 enum class Game { Ruby, Sapphire, Emerald, FireRed, LeafGreen, Diamond, Pearl, Platinum, HeartGold, SoulSilver };
 inline constexpr int kGameCount = 10;
+// Ruby to LeafGreen; the rest are Generation 4.
+constexpr bool isGbaGame(Game game) { return game < Game::Diamond; }
 // "ruby" … "soulsilver", and the way back.
 std::string_view gameId(Game game);
 std::optional<Game> gameOfId(std::string_view id);

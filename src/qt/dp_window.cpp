@@ -31,7 +31,7 @@ DpWindow::DpWindow(Form& mainForm, QWidget* parent) : QWidget(parent, Qt::Window
   tabs_->addTab(chatotTab_, QStringLiteral("ペラップ"));
   tabs_->addTab(statsTab_, QStringLiteral("ステータス→個体値"));
   tabs_->addTab(roamersTab_, QStringLiteral("徘徊"));
-  profile_ = new ProfileBar(QStringLiteral("dp/profileName"), this);
+  profile_ = new ProfileBar(QStringLiteral("dp/profileName"), ProfileGames::Generation4, this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(profile_);
   layout->addWidget(tabs_);
@@ -53,6 +53,7 @@ DpWindow::DpWindow(Form& mainForm, QWidget* parent) : QWidget(parent, Qt::Window
   });
   // A found trainer ID becomes a profile of the chosen profile's game.
   connect(trainerIdTab_, &TrainerIdTab::profileWanted, this, [this](const QStringList& row) {
+    if (!profile_->fits()) return;
     data::TrainerProfile p = profile_->profile();
     p.tid = static_cast<std::uint16_t>(row.value(4).toUInt());
     p.sid = static_cast<std::uint16_t>(row.value(5).toUInt());

@@ -201,7 +201,8 @@ void ProfileDialog::take() {
   p.radio = static_cast<EncounterSettings::Radio>(radio_->currentIndex() + 1);
 }
 
-ProfileBar::ProfileBar(const QString& key, QWidget* parent) : QWidget(parent), key_(key) {
+ProfileBar::ProfileBar(const QString& key, ProfileGames games, QWidget* parent)
+    : QWidget(parent), key_(key), games_(games) {
   combo_ = new QComboBox(this);
   // No object name: the bar keeps its choice by the profile's name, not as a field.
   combo_->setMinimumContentsLength(24);
@@ -217,8 +218,10 @@ ProfileBar::ProfileBar(const QString& key, QWidget* parent) : QWidget(parent), k
   const QString chosen = settingsFile().value(key_).toString();
   const int index = combo_->findData(chosen);
   combo_->setCurrentIndex(index >= 0 ? index : 0);
+  markFit();
   connect(combo_, &QComboBox::currentIndexChanged, this, [this] {
     settingsFile().setValue(key_, combo_->currentData());
+    markFit();
     emit profileChanged();
   });
   connect(edit, &QPushButton::clicked, this, [this] { this->edit(); });
@@ -228,6 +231,7 @@ ProfileBar::ProfileBar(const QString& key, QWidget* parent) : QWidget(parent), k
     fill();
     const int again = combo_->findData(before);
     combo_->setCurrentIndex(again >= 0 ? again : 0);
+    markFit();
     emit profileChanged();
   });
 }
@@ -243,6 +247,14 @@ void ProfileBar::fill() {
 const TrainerProfile& ProfileBar::profile() const {
   const auto& all = ProfileStore::instance().profiles();
   return all[static_cast<std::size_t>(std::clamp(combo_->currentIndex(), 0, static_cast<int>(all.size()) - 1))];
+}
+
+bool ProfileBar::fits() const { return data::isGbaGame(profile().game) == (games_ == ProfileGames::Gba); }
+
+void ProfileBar::markFit() {
+  markField(combo_, fits() ? QString()
+                           : games_ == ProfileGames::Gba ? tr("GBAのソフトのプロファイルを選んでください")
+                                                         : tr("第4世代のソフトのプロファイルを選んでください"));
 }
 
 void ProfileBar::choose(int index) { combo_->setCurrentIndex(index); }

@@ -64,12 +64,18 @@ class ProfileDialog : public QDialog {
   QComboBox* radio_;
 };
 
+// The games a window serves.
+enum class ProfileGames { Generation4, Gba };
+
 class ProfileBar : public QWidget {
   Q_OBJECT
  public:
   // key: where the window keeps the name of its chosen profile.
-  ProfileBar(const QString& key, QWidget* parent = nullptr);
+  ProfileBar(const QString& key, ProfileGames games, QWidget* parent = nullptr);
   const data::TrainerProfile& profile() const;
+  // Whether the chosen profile is of a game the window serves; the combo
+  // stays marked while it is not.
+  bool fits() const;
   QComboBox* combo() const { return combo_; }
   void choose(int index);
 
@@ -79,8 +85,10 @@ class ProfileBar : public QWidget {
  private:
   void fill();
   void edit();
+  void markFit();
 
   QString key_;
+  ProfileGames games_;
   QComboBox* combo_;
 };
 

@@ -55,7 +55,7 @@ Ivs ivsOf(QSpinBox* const (&fields)[6]) {
 Egg4Window::Egg4Window(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("Egg4Window");
   setWindowTitle(tr("第4世代のタマゴ"));
-  profile_ = new ProfileBar(kGroup + "/profileName", this);
+  profile_ = new ProfileBar(kGroup + "/profileName", ProfileGames::Generation4, this);
   masuda_ = new QCheckBox(tr("国際孵化（親の言語が違う）"), this);
   masuda_->setObjectName("masuda");
   species_ = new SpeciesPicker(this);
@@ -140,7 +140,7 @@ void Egg4Window::listHeld() {
     seed = clockSeed(clockOf(heldDate_->date(), heldTime_->time()), heldDelay_->value());
     heldSeed_->setText(seedHex(*seed));  // the row action and a later run by seed take it
   }
-  if (!readRange(heldMin_, heldMax_) || !seed) return;
+  if (!readRange(heldMin_, heldMax_) || !seed || !profile_->fits()) return;
   const data::TrainerProfile& p = profile_->profile();
   const gen4::HeldEggRequest request{masuda_->isChecked(), {p.tid, p.sid}, species_->species()};
   const bool shinyOnly = heldShiny_->isChecked();
@@ -200,7 +200,7 @@ void Egg4Window::listPickup() {
     ok = readRange(ivMin_[k], ivMax_[k]) && ok;
     ranges[static_cast<std::size_t>(k)] = {ivMin_[k]->value(), ivMax_[k]->value()};
   }
-  if (!ok || !seed) return;
+  if (!ok || !seed || !profile_->fits()) return;
   const gen4::Method method = gen4::methodOf(profile_->profile().game);
   std::vector<Column> columns{{tr("消費数"), ColumnKind::Decimal}};
   for (const char* stat : kDisplayLabels) columns.push_back({QString::fromUtf8(stat), ColumnKind::Decimal});
@@ -262,7 +262,7 @@ QWidget* Egg4Window::makeShinyTab() {
 void Egg4Window::findShiny() {
   if (shinyRunner_->running()) return;
   const bool delays = readRange(shinyMinDelay_, shinyMaxDelay_);
-  if (!readRange(shinyMinAdvance_, shinyMaxAdvance_) || !delays) return;
+  if (!readRange(shinyMinAdvance_, shinyMaxAdvance_) || !delays || !profile_->fits()) return;
   gen4::ShinyEggSearch s;
   const QTime minute = shinyMinute_->time();
   s.minute = clockOf(shinyDate_->date(), QTime(minute.hour(), minute.minute(), 0));

@@ -69,7 +69,7 @@ QStringList rowCells(u32 initial, const gen4::EncounterRow& r, bool wild) {
 GbaWindow::GbaWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("GbaWindow");
   setWindowTitle(tr("第3世代 (GBA)"));
-  profile_ = new ProfileBar(kGroup + "/profileName", this);
+  profile_ = new ProfileBar(kGroup + "/profileName", ProfileGames::Gba, this);
   tabs_ = new QTabWidget(this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(profile_);
@@ -104,11 +104,8 @@ void GbaWindow::closeEvent(QCloseEvent* event) {
 }
 
 std::optional<Game> GbaWindow::game() {
-  const Game g = profile_->profile().game;
-  const bool gba = g < Game::Diamond;
-  markField(profile_->combo(), gba ? QString() : tr("GBAのソフトのプロファイルを選んでください"));
-  if (!gba) return std::nullopt;
-  return g;
+  if (!profile_->fits()) return std::nullopt;
+  return profile_->profile().game;
 }
 
 QWidget* GbaWindow::makeInitialRow() {
@@ -338,7 +335,7 @@ QWidget* GbaWindow::makeSearchTab() {
 
 void GbaWindow::refreshGame() {
   const Game g = profile_->profile().game;
-  if (g < Game::Diamond) place_->setGame(g);
+  if (profile_->fits()) place_->setGame(g);
   // Leads change the draws only in Emerald, and only Ruby, Sapphire and Emerald fish for Feebas.
   const bool emerald = gba::isEmerald(g);
   for (QWidget* field : std::initializer_list<QWidget*>{lead_, syncNature_, leadLevel_}) {

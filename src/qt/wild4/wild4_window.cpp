@@ -35,7 +35,7 @@ gen4::Trainer trainerOf(const data::TrainerProfile& p) { return {p.tid, p.sid}; 
 Wild4Window::Wild4Window(Form& mainForm, QWidget* parent) : QWidget(parent, Qt::Window), mainForm_(mainForm) {
   setObjectName("Wild4Window");
   setWindowTitle(tr("第4世代の野生・固定シンボル"));
-  profile_ = new ProfileBar(kGroup + "/profileName", this);
+  profile_ = new ProfileBar(kGroup + "/profileName", ProfileGames::Generation4, this);
   encounter_ = new EncounterPanel(this);
   filter_ = new FilterPanel(this);
   tabs_ = new QTabWidget(this);
@@ -47,12 +47,16 @@ Wild4Window::Wild4Window(Form& mainForm, QWidget* parent) : QWidget(parent, Qt::
   layout->addWidget(filter_);
   layout->addWidget(tabs_, 1);
 
-  encounter_->setProfile(profile_->profile());
-  connect(profile_, &ProfileBar::profileChanged, this, [this] { encounter_->setProfile(profile_->profile()); });
+  // A GBA profile stays marked on the bar; the places stay those of the last Generation 4 one.
+  const auto showProfile = [this] {
+    if (profile_->fits()) encounter_->setProfile(profile_->profile());
+  };
+  showProfile();
+  connect(profile_, &ProfileBar::profileChanged, this, showProfile);
   QSettings s = settingsFile();
   restoreFields(s, kGroup, this);
   filter_->restore(s, kGroup + "/natureMask");
-  encounter_->setProfile(profile_->profile());
+  showProfile();
   resize(980, 720);
 }
 
@@ -148,7 +152,7 @@ void Wild4Window::generate() {
   const bool range = readRange(minAdvance_, maxAdvance_);
   auto encounter = encounter_->encounter();
   auto filter = filter_->filter();
-  if (!seed || !range || !encounter || !filter) return;
+  if (!seed || !range || !encounter || !filter || !profile_->fits()) return;
   generatedWild_ = encounter->wild;
   generated_->model().setColumns(encounterColumns(*encounter, false));
   const gen4::EncounterRoller roller(*encounter, encounter_->lead(), trainerOf(profile_->profile()));
@@ -167,7 +171,7 @@ void Wild4Window::search() {
   const bool delays = readRange(minDelay_, maxDelay_);
   auto encounter = encounter_->encounter();
   auto filter = filter_->filter();
-  if (!advances || !delays || !encounter || !filter) return;
+  if (!advances || !delays || !encounter || !filter || !profile_->fits()) return;
   foundWild_ = encounter->wild;
   found_->model().setColumns(encounterColumns(*encounter, true));
   const gen4::EncounterRoller roller(*encounter, encounter_->lead(), trainerOf(profile_->profile()));
