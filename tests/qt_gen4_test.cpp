@@ -257,7 +257,7 @@ class QtGen4Test : public QObject {
     ChatotTab* chatot = dp->chatotTab();
     chatot->findChild<QLineEdit*>("seed")->setText("0");
     chatot->findChild<QLineEdit*>("heard")->clear();
-    QTest::mouseClick(chatot->findChild<QPushButton*>("run"), Qt::LeftButton);
+    runAndWait(chatot->runner());
     QCOMPARE(chatot->table()->model().row(0).last(), QString("E"));
     QCOMPARE(chatot->table()->model().row(1).last(), QString("P"));
     RoamersTab* roam = dp->roamersTab();
@@ -327,7 +327,7 @@ class QtGen4Test : public QObject {
     // ID: Emerald's secret IDs after the trainer ID.
     w->findChild<QSpinBox*>("idTid")->setValue(16384);
     w->findChild<QSpinBox*>("idMaxAdvance")->setValue(5);
-    w->listIds();
+    runAndWait(w->idRunner());
     QCOMPARE(w->idTable()->model().row(0), (QStringList{"0", "16384", "37787", "6771"}));
 
     // 検索: a stationary Latias over the whole cycle from seed 0.
@@ -345,6 +345,7 @@ class QtGen4Test : public QObject {
     // A profile of Generation 4 is marked, not searched.
     ProfileStore::instance().setProfiles({data::TrainerProfile{}});
     w->listIds();
+    QVERIFY(!w->idRunner()->running());
     QVERIFY(!w->profileBar()->combo()->toolTip().isEmpty());
     w->close();
   }

@@ -420,7 +420,8 @@ class QtWindowTest : public QObject {
     seed->setText("xyz");
     QTest::mouseClick(tab->findChild<QPushButton*>("search"), Qt::LeftButton);
     QVERIFY(!seed->toolTip().isEmpty());  // the field says what is wrong
-    QCOMPARE(model.rowCount(), 34);       // and nothing ran
+    QCOMPARE(model.rowCount(), 0);        // and the rows of the old seed go
+    QVERIFY(tab->table()->note().contains("「シード」"));
 
     IvSeedsTab* ivs = dp->ivTab();
     QSignalSpy done(ivs, &IvSeedsTab::finished);
@@ -480,19 +481,24 @@ class QtWindowTest : public QObject {
     ids->findChild<QSpinBox*>("minDelay")->setValue(5000);
     ids->findChild<QSpinBox*>("maxDelay")->setValue(7000);
     ids->findChild<QSpinBox*>("tid")->setValue(12345);
+    QSignalSpy idsDone(ids->runner(), &SearchRunner::finished);
     QTest::mouseClick(ids->findChild<QPushButton*>("find"), Qt::LeftButton);
+    QVERIFY(idsDone.wait(10000));
     QCOMPARE(ids->table()->model().rowCount(), 2);
     QCOMPARE(ids->table()->model().row(1), (QStringList{"2000-01-01", "00:00:24", "6945", "19001B21", "12345", "5327", "1182"}));
 
     ChatotTab* chatot = dp->chatotTab();
     chatot->findChild<QLineEdit*>("seed")->setText("0");
     chatot->findChild<QSpinBox*>("advances")->setValue(11);
+    QSignalSpy chatotDone(chatot->runner(), &SearchRunner::finished);
     QTest::mouseClick(chatot->findChild<QPushButton*>("run"), Qt::LeftButton);
+    QVERIFY(chatotDone.wait(10000));
     QStringList pitches;
     for (int r = 0; r < chatot->table()->model().rowCount(); ++r) pitches << chatot->table()->model().row(r)[2];
     QCOMPARE(pitches.join(' '), QString("0 29 57 55 44 8 49 24 88 47 88 33"));
     chatot->findChild<QLineEdit*>("heard")->setText("高,中,高,やや低");
     QTest::mouseClick(chatot->findChild<QPushButton*>("run"), Qt::LeftButton);
+    QVERIFY(chatotDone.wait(10000));
     QCOMPARE(chatot->table()->model().rowCount(), 1);
     QCOMPARE(chatot->table()->model().row(0)[0], QString("8"));
 

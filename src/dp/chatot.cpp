@@ -1,5 +1,7 @@
 #include "dp/chatot.h"
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -11,14 +13,34 @@ constexpr const char* kCodes[kChatotBands] = {"L", "ML", "M", "MH", "H"};
 const char* chatotBandName(int band) { return kNames[band]; }
 const char* chatotBandCode(int band) { return kCodes[band]; }
 
-bool forEachChatotPitch(u32 seed, std::uint32_t last, const RowSink<ChatotPitch>& onPitch) {
+bool forEachChatotPitch(u32 seed, std::uint32_t last, const RowSink<ChatotPitch>& onPitch,
+                        const SearchControl& control) {
+  return forEachChatotMatch(seed, last, {}, onPitch, control);
+}
+
+bool forEachChatotMatch(u32 seed, std::uint32_t last, const std::vector<int>& bands,
+                        const RowSink<ChatotPitch>& onPitch, const SearchControl& control) {
+  WorkMeter meter(control, static_cast<double>(last) + 1);
+  // The pitches from advance k on, as many as the bands: a window that slides one advance at a time.
+  const std::size_t n = std::max<std::size_t>(bands.size(), 1);
+  std::vector<ChatotPitch> window(n);
   u32 state = seed;
-  for (std::uint32_t advance = 0;; ++advance) {
+  const auto pitchAt = [&](std::uint32_t advance) {
     state = prngNext(state);
     const int pitch = chatotPitch(state);
-    if (!onPitch({advance, state, pitch, chatotBand(pitch)})) return false;
-    if (advance == last) return true;
+    return ChatotPitch{advance, state, pitch, chatotBand(pitch)};
+  };
+  for (std::size_t j = 0; j < n; ++j) window[j] = pitchAt(static_cast<std::uint32_t>(j));
+  for (std::uint64_t k = 0; k <= last; ++k) {
+    const std::size_t at = static_cast<std::size_t>(k % n);
+    bool match = true;
+    for (std::size_t j = 0; j < bands.size() && match; ++j) match = window[(at + j) % n].band == bands[j];
+    if (match && !onPitch(window[at])) return false;
+    if (!meter.add(1)) return false;
+    window[at] = pitchAt(static_cast<std::uint32_t>(k + n));
   }
+  meter.finish();
+  return true;
 }
 
 std::vector<ChatotPitch> chatotPitches(u32 seed, std::uint32_t last) {
@@ -64,12 +86,7 @@ std::optional<std::vector<int>> parseChatotBands(std::string_view typed) {
 std::vector<std::uint32_t> whereChatotBandsStart(u32 seed, std::uint32_t last, const std::vector<int>& bands) {
   std::vector<std::uint32_t> starts;
   if (bands.empty()) return starts;
-  const auto pitches = chatotPitches(seed, last + static_cast<std::uint32_t>(bands.size()) - 1);
-  for (std::uint32_t k = 0; k <= last; ++k) {
-    bool match = true;
-    for (std::size_t j = 0; j < bands.size() && match; ++j) match = pitches[k + j].band == bands[j];
-    if (match) starts.push_back(k);
-  }
+  forEachChatotMatch(seed, last, bands, [&](const ChatotPitch& p) { starts.push_back(p.advance); });
   return starts;
 }
 

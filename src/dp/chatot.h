@@ -31,7 +31,8 @@ struct ChatotPitch {
 
 // Advances 0 to `last` from the seed: the draw of advance k is the (k+1)-th
 // state after the seed. Streamed (false when onPitch stopped it) or collected.
-bool forEachChatotPitch(u32 seed, std::uint32_t last, const RowSink<ChatotPitch>& onPitch);
+bool forEachChatotPitch(u32 seed, std::uint32_t last, const RowSink<ChatotPitch>& onPitch,
+                        const SearchControl& control = {});
 std::vector<ChatotPitch> chatotPitches(u32 seed, std::uint32_t last);
 
 // Bands as the player typed them: 低/やや低/中/やや高/高 or L/ML/M/MH/H,
@@ -41,5 +42,9 @@ std::optional<std::vector<int>> parseChatotBands(std::string_view typed);
 
 // The advances 0 to `last` at which the heard sequence of bands starts.
 std::vector<std::uint32_t> whereChatotBandsStart(u32 seed, std::uint32_t last, const std::vector<int>& bands);
+// The pitch of each advance 0 to `last` at which the bands start (every
+// advance when there are none), streamed with progress and cancel.
+bool forEachChatotMatch(u32 seed, std::uint32_t last, const std::vector<int>& bands,
+                        const RowSink<ChatotPitch>& onPitch, const SearchControl& control = {});
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rng/prng.h"
+#include "work/search_control.h"
 
 namespace velmora::gba {
 
@@ -17,6 +18,13 @@ struct Ids {
   std::uint16_t tsv;  // (TID xor SID) >> 3
 };
 
+// The IDs of each advance, streamed with progress and cancel: Ruby/Sapphire's
+// from the initial seed, FireRed/LeafGreen/Emerald's from the trainer ID.
+bool forEachRubySapphireIds(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, const RowSink<Ids>& onIds,
+                            const SearchControl& control = {});
+bool forEachFireRedEmeraldIds(std::uint16_t tid, std::uint32_t minAdvance, std::uint32_t maxAdvance,
+                              const RowSink<Ids>& onIds, const SearchControl& control = {});
+// The same, collected.
 std::vector<Ids> rubySapphireIds(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance);
 std::vector<Ids> fireRedEmeraldIds(std::uint16_t tid, std::uint32_t minAdvance, std::uint32_t maxAdvance);
 

@@ -17,6 +17,7 @@
 #include "gen4/encounter.h"
 #include "gen4/hgss_calls.h"
 #include "qt/dp_window.h"
+#include "qt/fields.h"
 #include "qt/result_table.h"
 #include "qt/roamer_box.h"
 #include "shell/control_names.h"
@@ -41,6 +42,8 @@ CalibrationTab::CalibrationTab(Form& mainForm, QWidget* parent) : QWidget(parent
   secondRange_ = makeSpin(this, "secondRange", 0, 120, 1);  // at most 241 × 2001 seeds: a blink
   delayRange_ = makeSpin(this, "delayRange", 0, 1000, 10);
   flipCount_ = makeSpin(this, "flipCount", 1, 200, 20);
+  secondRange_->setAccessibleName(QStringLiteral("範囲（秒）"));
+  delayRange_->setAccessibleName(QStringLiteral("範囲（遅延）"));
   flips_ = new QLineEdit(this);
   flips_->setObjectName("flips");
   flips_->setMinimumWidth(320);
@@ -123,11 +126,14 @@ void CalibrationTab::run() {
   const QDate d = date_->date();
   const QTime t = time_->time();
   const ClockTime target{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+  bool numbers = true;
+  for (QSpinBox* field : {delay_, secondRange_, delayRange_, flipCount_}) numbers = readNumber(field).has_value() && numbers;
+  if (!numbers) return table_->showBlocked(blockedReason({this}));
   if (byCalls()) return runByCalls(target);
   const auto flips = parseFlips(flips_->text().toStdString());
   if (!flips) {
     markField(flips_, QStringLiteral("表・裏（または H・T）だけで入力してください"));
-    return;
+    return table_->showBlocked(blockedReason({this}));
   }
   markField(flips_, {});
   CalibrationRequest r;
@@ -150,7 +156,7 @@ void CalibrationTab::runByCalls(const ClockTime& target) {
   const auto calls = gen4::parseCalls(flips_->text().toStdString());
   markField(flips_, calls ? QString() : QStringLiteral("E・K・P（または 進化・カントー・ポケルス）で入力してください"));
   const auto roamers = roamers_->settings();
-  if (!calls || !roamers) return;
+  if (!calls || !roamers) return table_->showBlocked(blockedReason({this}));
   gen4::CallCalibrationRequest r;
   r.target = target;
   r.delay = delay_->value();

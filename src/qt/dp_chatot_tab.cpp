@@ -21,15 +21,13 @@ ChatotTab::ChatotTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainFor
   seed_ = new QLineEdit(this);
   seed_->setObjectName("seed");
   seed_->setMinimumWidth(180);
+  seed_->setAccessibleName(QStringLiteral("シード"));
   auto* fromList = new QPushButton(QStringLiteral("ListSeedから"), this);
   advances_ = makeSpin(this, "advances", 0, 1000000, 100);
   heard_ = new QLineEdit(this);
   heard_->setObjectName("heard");
   heard_->setMinimumWidth(320);
   heard_->setPlaceholderText(QStringLiteral("聞いた音程: 低,中,高… または L,ML,M,MH,H（空なら全て）"));
-  auto* run = new QPushButton(QStringLiteral("計算"), this);
-  run->setObjectName("run");
-  run->setDefault(true);
 
   auto* seedRow = new QHBoxLayout;
   seedRow->addWidget(seed_);
@@ -39,21 +37,19 @@ ChatotTab::ChatotTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainFor
   form->addRow(QStringLiteral("シード"), seedRow);
   form->addRow(QStringLiteral("消費数 0〜"), advances_);
   form->addRow(QStringLiteral("聞いた音程"), heard_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(run);
-
   table_ = new ResultTable(this);
+  runner_ = new SearchRunner(table_, this, QStringLiteral("計算"));
+  runner_->startButton()->setObjectName("run");
   table_->model().setColumns({{QStringLiteral("消費数"), ColumnKind::Decimal},
                               {QStringLiteral("乱数"), ColumnKind::Hex},
                               {QStringLiteral("音程"), ColumnKind::Decimal},
                               {QStringLiteral("音域")}});
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
-  layout->addLayout(buttons);
+  layout->addLayout(runner_->controls());
   layout->addWidget(table_, 1);
   connect(fromList, &QPushButton::clicked, this, [this] { seed_->setText(QString::fromStdString(mainForm_.text(ctl::ListSeed))); });
-  connect(run, &QPushButton::clicked, this, [this] { this->run(); });
+  connect(runner_->startButton(), &QPushButton::clicked, this, [this] { this->run(); });
   connect(heard_, &QLineEdit::returnPressed, this, [this] { this->run(); });
 }
 
@@ -62,9 +58,9 @@ void ChatotTab::run() {
   markField(seed_, seed ? QString() : QStringLiteral("シードは16進数で8桁まで（0x は付けても付けなくても構いません）"));
   const auto bands = parseChatotBands(heard_->text().toStdString());
   markField(heard_, bands ? QString() : QStringLiteral("低・やや低・中・やや高・高（または L・ML・M・MH・H）で入力してください"));
-  if (!seed || !bands) return;
-  const auto last = static_cast<std::uint32_t>(advances_->value());
-  const auto pitches = chatotPitches(*seed, last);
+  const auto advances = readNumber(advances_);
+  if (!seed || !bands || !advances) return runner_->refuse({this});
+  const auto last = static_cast<std::uint32_t>(*advances);
   // HeartGold/SoulSilver players also hear Elm's call of the same draw.
   const bool calls = gen4::methodOf(game_) == gen4::Method::K;
   std::vector<Column> columns = {{QStringLiteral("消費数"), ColumnKind::Decimal},
@@ -73,18 +69,15 @@ void ChatotTab::run() {
                                  {QStringLiteral("音域")}};
   if (calls) columns.push_back({QStringLiteral("電話")});
   table_->model().setColumns(columns);
-  std::vector<QStringList> rows;
-  const auto add = [&](const ChatotPitch& p) {
-    rows.push_back({QString::number(p.advance), seedHex(p.state),
-                    QString::number(p.pitch), QString::fromUtf8(chatotBandName(p.band))});
-    if (calls) rows.back() << QString(QChar::fromLatin1(gen4::callLetter(p.state)));
-  };
-  if (bands->empty()) {
-    for (const ChatotPitch& p : pitches) add(p);
-  } else {
-    for (const std::uint32_t k : whereChatotBandsStart(*seed, last, *bands)) add(pitches[k]);
-  }
-  table_->showRows(std::move(rows), bands->empty() ? QStringLiteral("%1件") : QStringLiteral("一致 %1件"));
+  runner_->startChecked({this}, [s = *seed, last, b = *bands, calls](const SearchRunner::AddRow& add,
+                                                                     const SearchControl& control) {
+    return forEachChatotMatch(s, last, b, [&](const ChatotPitch& p) {
+      QStringList row{QString::number(p.advance), seedHex(p.state), QString::number(p.pitch),
+                      QString::fromUtf8(chatotBandName(p.band))};
+      if (calls) row << QString(QChar::fromLatin1(gen4::callLetter(p.state)));
+      return add(std::move(row));
+    }, control);
+  });
 }
 
 void ChatotTab::save(QSettings& s) const {

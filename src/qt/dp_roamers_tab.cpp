@@ -9,6 +9,7 @@
 
 #include "gen4/hgss_calls.h"
 #include "qt/dp_window.h"
+#include "qt/fields.h"
 #include "qt/result_table.h"
 #include "qt/roamer_box.h"
 
@@ -55,7 +56,7 @@ void RoamersTab::setSeed(const QString& hex) { seed_->setText(hex); }
 void RoamersTab::run() {
   const auto seed = readSeedField(seed_);
   const auto roamers = roamers_->settings();
-  if (!seed || !roamers) return;
+  if (!seed || !roamers) return table_->showBlocked(blockedReason({this}));
   const gen4::RoamerRoutes r = gen4::roamerRoutes(*seed, *roamers);
   QStringList row{seedHex(*seed)};
   for (const auto& route : r.route) row << (route ? QString::number(*route) : QStringLiteral("-"));

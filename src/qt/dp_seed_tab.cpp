@@ -11,6 +11,7 @@
 
 #include "dp/seed_times.h"
 #include "qt/dp_window.h"
+#include "qt/fields.h"
 #include "qt/result_table.h"
 #include "shell/control_names.h"
 #include "shell/form.h"
@@ -21,6 +22,7 @@ SeedTimesTab::SeedTimesTab(Form& mainForm, QWidget* parent) : QWidget(parent), m
   seed_->setObjectName("seed");
   seed_->setPlaceholderText(QStringLiteral("例: 0xEB0614CD"));
   seed_->setMinimumWidth(180);
+  seed_->setAccessibleName(QStringLiteral("シード"));
   auto* fromList = new QPushButton(QStringLiteral("ListSeedから"), this);
   fromList->setObjectName("fromListSeed");
   year_ = makeSpin(this, "year", kFirstConsoleYear, kLastConsoleYear, kFirstConsoleYear);
@@ -70,22 +72,24 @@ void SeedTimesTab::setSeed(const QString& hex) {
 
 void SeedTimesTab::run() {
   const auto seed = parseSeedText(seed_->text());
-  if (!seed) {
-    markField(seed_, QStringLiteral("シードは16進数で8桁まで（0x は付けても付けなくても構いません）"));
+  if (!seed) markField(seed_, QStringLiteral("シードは16進数で8桁まで（0x は付けても付けなくても構いません）"));
+  else markField(seed_, {});
+  const auto year = readNumber(year_);
+  const auto second = readNumber(second_);
+  if (!seed || !year || !second) {
+    note_->clear();  // the delay said of the old rows goes with them
+    table_->showBlocked(blockedReason({this}));
     return;
   }
-  markField(seed_, {});
-  const int year = year_->value();
-  const std::optional<int> second = second_->value() < 0 ? std::nullopt : std::optional<int>(second_->value());
-  const SeedTimes times = seedToTimes(*seed, year, second);
+  const SeedTimes times = seedToTimes(*seed, *year, *second < 0 ? std::nullopt : std::optional<int>(*second));
   table_->model().clear();
   if (times.delay < 0) {
     note_->setText(times.lastYear >= kFirstConsoleYear
                        ? QStringLiteral("%1年ではこのシードになりません（遅延が負）。%2年から%3年なら出せます。")
-                             .arg(year)
+                             .arg(*year)
                              .arg(kFirstConsoleYear)
                              .arg(times.lastYear)
-                       : QStringLiteral("%1年ではこのシードになりません（遅延が負）。").arg(year));
+                       : QStringLiteral("%1年ではこのシードになりません（遅延が負）。").arg(*year));
     table_->setNote({});
     return;
   }

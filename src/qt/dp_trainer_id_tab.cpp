@@ -15,18 +15,13 @@
 #include "dp/seed_times.h"
 #include "dp/trainer_ids.h"
 #include "qt/dp_window.h"
+#include "qt/fields.h"
+#include "qt/search_runner.h"
 #include "qt/result_table.h"
 #include "shell/control_names.h"
 #include "shell/form.h"
 
 namespace velmora {
-namespace {
-
-// The finder tries 60 seeds for each delay: a span of 20,000 delays answers
-// in well under a second.
-constexpr int kMaxDelaySpan = 20000;
-
-}  // namespace
 
 TrainerIdTab::TrainerIdTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainForm_(mainForm) {
   // A seed's IDs.
@@ -56,9 +51,10 @@ TrainerIdTab::TrainerIdTab(Form& mainForm, QWidget* parent) : QWidget(parent), m
   tid_ = makeSpin(this, "tid", 0, 65535, 0);
   sid_ = makeSpin(this, "sid", -1, 65535, -1);
   sid_->setSpecialValueText(QStringLiteral("指定無し"));
-  auto* find = new QPushButton(QStringLiteral("検索"), this);
-  find->setObjectName("find");
-  find->setDefault(true);
+  minDelay_->setAccessibleName(QStringLiteral("遅延（最小）"));
+  maxDelay_->setAccessibleName(QStringLiteral("遅延（最大）"));
+  tid_->setAccessibleName(QStringLiteral("ID"));
+  sid_->setAccessibleName(QStringLiteral("裏ID"));
   auto* when = new QHBoxLayout;
   when->addWidget(date_);
   when->addWidget(time_);
@@ -74,15 +70,17 @@ TrainerIdTab::TrainerIdTab(Form& mainForm, QWidget* parent) : QWidget(parent), m
   ids->addWidget(new QLabel(QStringLiteral("裏ID"), this));
   ids->addWidget(sid_);
   ids->addStretch(1);
-  ids->addWidget(find);
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("日時"), when);
   form->addRow(QStringLiteral("遅延"), delays);
   form->addRow(QStringLiteral("ID"), ids);
   auto* finder = new QGroupBox(QStringLiteral("IDの出る日時と遅延"), this);
-  finder->setLayout(form);
 
   table_ = new ResultTable(this);
+  runner_ = new SearchRunner(table_, this);
+  runner_->startButton()->setObjectName("find");
+  form->addRow(runner_->controls());
+  finder->setLayout(form);
   table_->model().setColumns({{QStringLiteral("日付")},
                               {QStringLiteral("時刻")},
                               {QStringLiteral("遅延"), ColumnKind::Decimal},
@@ -107,7 +105,7 @@ TrainerIdTab::TrainerIdTab(Form& mainForm, QWidget* parent) : QWidget(parent), m
   });
   connect(show, &QPushButton::clicked, this, [this] { showIds(); });
   connect(seed_, &QLineEdit::returnPressed, this, [this] { showIds(); });
-  connect(find, &QPushButton::clicked, this, [this] { this->find(); });
+  connect(runner_->startButton(), &QPushButton::clicked, this, [this] { this->find(); });
 }
 
 void TrainerIdTab::showIds() {
@@ -123,14 +121,11 @@ void TrainerIdTab::showIds() {
 }
 
 void TrainerIdTab::find() {
+  if (runner_->running()) return;
+  const bool delays = readRange(minDelay_, maxDelay_);
+  const bool ids = readNumber(tid_).has_value() & readNumber(sid_).has_value();
+  if (!delays || !ids) return runner_->refuse({this});
   const int lo = minDelay_->value(), hi = maxDelay_->value();
-  const QString problem = lo > hi ? QStringLiteral("最小が最大を超えています")
-                          : hi - lo >= kMaxDelaySpan
-                              ? QStringLiteral("遅延の幅は%1までにしてください").arg(kMaxDelaySpan)
-                              : QString();
-  markField(minDelay_, problem);
-  markField(maxDelay_, problem);
-  if (!problem.isEmpty()) return;
   TrainerIdSearch s;
   const QDate d = date_->date();
   const QTime t = time_->time();
@@ -139,12 +134,14 @@ void TrainerIdTab::find() {
   s.maxDelay = hi;
   s.tid = static_cast<u32>(tid_->value());
   if (sid_->value() >= 0) s.sid = static_cast<u32>(sid_->value());
-  std::vector<QStringList> rows;
-  for (const TrainerIdMatch& m : findTrainerIds(s))
-    rows.push_back({QString::fromStdString(dateText(m.time)), QString::fromStdString(timeText(m.time)),
-                    QString::number(m.delay), seedHex(m.seed), QString::number(m.ids.tid), QString::number(m.ids.sid),
-                    QString::number(m.ids.tsv)});
-  table_->showRows(std::move(rows));
+  // Any span of delays: the finder runs on the worker, with progress and 中止.
+  runner_->startChecked({this}, [s](const SearchRunner::AddRow& add, const SearchControl& control) {
+    return forEachTrainerIdMatch(s, [&](const TrainerIdMatch& m) {
+      return add({QString::fromStdString(dateText(m.time)), QString::fromStdString(timeText(m.time)),
+                  QString::number(m.delay), seedHex(m.seed), QString::number(m.ids.tid), QString::number(m.ids.sid),
+                  QString::number(m.ids.tsv)});
+    }, control);
+  });
 }
 
 void TrainerIdTab::save(QSettings& s) const {

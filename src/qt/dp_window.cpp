@@ -106,6 +106,8 @@ void DpWindow::saveFields() const {
 
 void DpWindow::closeEvent(QCloseEvent* event) {
   ivTab_->cancel();
+  chatotTab_->cancel();
+  trainerIdTab_->cancel();
   saveFields();
   event->accept();
 }

@@ -139,6 +139,8 @@ class TrainerIdTab : public QWidget {
   void save(QSettings& s) const;
   void restore(QSettings& s);
   ResultTable* table() const { return table_; }
+  SearchRunner* runner() const { return runner_; }
+  void cancel() { runner_->cancel(); }
 
  signals:
   void calibrate(const ClockTime& time, qint64 delay);
@@ -156,6 +158,7 @@ class TrainerIdTab : public QWidget {
   QSpinBox* tid_;
   QSpinBox* sid_;
   ResultTable* table_;
+  SearchRunner* runner_;
 };
 
 class ChatotTab : public QWidget {
@@ -168,6 +171,8 @@ class ChatotTab : public QWidget {
   void save(QSettings& s) const;
   void restore(QSettings& s);
   ResultTable* table() const { return table_; }
+  SearchRunner* runner() const { return runner_; }
+  void cancel() { runner_->cancel(); }
 
  private:
   Form& mainForm_;
@@ -176,6 +181,7 @@ class ChatotTab : public QWidget {
   QSpinBox* advances_;
   QLineEdit* heard_;
   ResultTable* table_;
+  SearchRunner* runner_;
 };
 
 // 徘徊: where HeartGold/SoulSilver's roamers go from a seed, and the calls after them.

@@ -13,14 +13,22 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QStackedWidget>
 #include <cstdio>
 
 #include "dp/calendar.h"
+#include "qt/number_spin.h"
 #include "qt/place_picker.h"
 #include "qt/species_picker.h"
 #include "rng/traits.h"
 
 namespace velmora {
+namespace {
+
+bool isTilde(const QString& text) { return text == QStringLiteral("～") || text == QStringLiteral("〜"); }
+
+}  // namespace
 
 QSettings settingsFile() { return QSettings(QSettings::IniFormat, QSettings::UserScope, "Velmora", "Velmora"); }
 
@@ -36,7 +44,15 @@ QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items
 QHBoxLayout* fieldRow(QWidget* parent, std::initializer_list<std::pair<QString, QWidget*>> fields) {
   auto* r = new QHBoxLayout;
   for (const auto& [label, field] : fields) {
-    if (!label.isEmpty()) r->addWidget(new QLabel(label, parent));
+    if (!label.isEmpty()) {
+      auto* l = new QLabel(label, parent);
+      l->setBuddy(field);  // names the field when it blocks a run
+      r->addWidget(l);
+    }
+    // "消費数 [min] ～ [max]": the maximum is named after the minimum.
+    if (isTilde(label) && r->count() >= 3)
+      if (const auto* minimum = qobject_cast<QLabel*>(r->itemAt(r->count() - 3)->widget()))
+        field->setAccessibleName(minimum->text() + QStringLiteral("（最大）"));
     r->addWidget(field);
   }
   r->addStretch(1);
@@ -55,7 +71,7 @@ std::optional<u32> parseSeedText(QString text) {
 QString seedHex(u32 seed) { return QStringLiteral("%1").arg(seed, 8, 16, QLatin1Char('0')).toUpper(); }
 
 QSpinBox* makeSpin(QWidget* parent, const char* name, int min, int max, int value) {
-  auto* s = new QSpinBox(parent);
+  auto* s = new NumberSpin(parent);
   s->setObjectName(name);
   s->setRange(min, max);
   s->setValue(value);
@@ -85,9 +101,97 @@ ClockTime clockTimeOfRow(const QStringList& row) {
   return t;
 }
 
+namespace {
+constexpr const char* kProblem = "velmoraProblem";
+}  // namespace
+
 void markField(QWidget* field, const QString& problem) {
   field->setStyleSheet(problem.isEmpty() ? QString() : QStringLiteral("border: 2px solid #d03030;"));
   field->setToolTip(problem);
+  field->setProperty(kProblem, problem);
+}
+
+QString fieldProblem(const QWidget* field) { return field->property(kProblem).toString(); }
+
+namespace {
+
+// The layout that holds the widget, searched from `layout` down.
+QLayout* layoutHolding(QLayout* layout, const QWidget* w) {
+  if (!layout) return nullptr;
+  if (layout->indexOf(const_cast<QWidget*>(w)) >= 0) return layout;
+  for (int i = 0; i < layout->count(); ++i)
+    if (QLayout* found = layoutHolding(layout->itemAt(i)->layout(), w)) return found;
+  return nullptr;
+}
+
+// The text of the label just before the widget in its row: "消費数" for the
+// minimum, and for the maximum after "～" the minimum's label with （最大）.
+QString labelBefore(const QWidget* w) {
+  QLayout* row = w->parentWidget() ? layoutHolding(w->parentWidget()->layout(), w) : nullptr;
+  if (!row) return {};
+  const auto labelAt = [row](int i) -> QString {
+    const QWidget* before = i >= 0 ? row->itemAt(i)->widget() : nullptr;
+    const auto* l = qobject_cast<const QLabel*>(before);
+    return l ? l->text() : QString();
+  };
+  const int at = row->indexOf(const_cast<QWidget*>(w));
+  const QString text = labelAt(at - 1);
+  if (!isTilde(text)) return text;
+  const QString minimum = labelAt(at - 3);
+  return minimum.isEmpty() ? QString() : minimum + QStringLiteral("（最大）");
+}
+
+}  // namespace
+
+QString fieldName(const QWidget* field) {
+  QString name;
+  const QWidget* window = field->window();
+  for (const QLabel* l : window->findChildren<QLabel*>())
+    if (l->buddy() == field && !isTilde(l->text())) name = l->text().remove(QLatin1Char('&'));
+  if (name.isEmpty()) name = field->accessibleName();
+  if (name.isEmpty()) name = labelBefore(field);
+  if (name.isEmpty())
+    if (const auto* e = qobject_cast<const QLineEdit*>(field)) name = e->placeholderText();
+  if (name.isEmpty())
+    if (const auto* c = qobject_cast<const QComboBox*>(field); c && c->lineEdit()) name = c->lineEdit()->placeholderText();
+  QString quoted = name.isEmpty() ? QString() : QStringLiteral("「%1」").arg(name);
+  // The tab the field is on, the innermost first.
+  for (const QWidget* w = field; w && w != window; w = w->parentWidget()) {
+    const auto* stack = qobject_cast<const QStackedWidget*>(w->parentWidget());
+    const auto* tabs = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
+    if (!tabs) continue;
+    const int index = tabs->indexOf(const_cast<QWidget*>(w));
+    if (index >= 0) {
+      quoted += QStringLiteral("（%1）").arg(tabs->tabText(index));
+      break;
+    }
+  }
+  return quoted;
+}
+
+QString blockedReason(std::initializer_list<const QWidget*> scopes) {
+  for (const QWidget* scope : scopes) {
+    if (!scope) continue;
+    QList<const QWidget*> fields{scope};
+    for (const QWidget* w : scope->findChildren<QWidget*>()) fields << w;
+    for (const QWidget* w : fields)
+      if (const QString problem = fieldProblem(w); !problem.isEmpty()) {
+        const QString name = fieldName(w);
+        return name.isEmpty() ? problem : name + QStringLiteral(": ") + problem;
+      }
+  }
+  return {};
+}
+
+std::optional<int> readNumber(QSpinBox* field) {
+  if (const auto* n = qobject_cast<NumberSpin*>(field)) {
+    const QString problem = n->problem();
+    if (!problem.isEmpty()) {
+      markField(field, problem);
+      return std::nullopt;
+    }
+  }
+  return field->value();
 }
 
 std::optional<u32> readSeedField(QLineEdit* field) {
@@ -97,6 +201,8 @@ std::optional<u32> readSeedField(QLineEdit* field) {
 }
 
 bool readRange(QSpinBox* min, QSpinBox* max) {
+  const bool lo = readNumber(min).has_value(), hi = readNumber(max).has_value();
+  if (!lo || !hi) return false;
   const QString problem = min->value() > max->value() ? QObject::tr("最小が最大を超えています") : QString();
   markField(min, problem);
   markField(max, problem);
@@ -111,8 +217,11 @@ QGridLayout* statFieldGrid(QWidget* parent, const StatFieldRow& first, QSpinBox*
   for (int k = 0; k < 6; ++k) {
     grid->addWidget(new QLabel(QString::fromUtf8(kDisplayLabels[static_cast<std::size_t>(k)]), parent), 0, k + 1,
                     Qt::AlignHCenter);
+    const QString stat = QString::fromUtf8(kDisplayLabels[static_cast<std::size_t>(k)]);
     firstFields[k] = makeSpin(parent, (first.prefix + std::to_string(k)).c_str(), first.min, first.max, first.value);
     secondFields[k] = makeSpin(parent, (second.prefix + std::to_string(k)).c_str(), second.min, second.max, second.value);
+    firstFields[k]->setAccessibleName(first.label + QLatin1Char(' ') + stat);
+    secondFields[k]->setAccessibleName(second.label + QLatin1Char(' ') + stat);
     grid->addWidget(firstFields[k], 1, k + 1);
     grid->addWidget(secondFields[k], 2, k + 1);
   }

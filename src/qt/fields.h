@@ -38,6 +38,7 @@ QHBoxLayout* fieldRow(QWidget* parent, std::initializer_list<std::pair<QString, 
 std::optional<u32> parseSeedText(QString text);
 // "EB0614CD".
 QString seedHex(u32 seed);
+// A NumberSpin: typed numbers out of range are marked, never cut.
 QSpinBox* makeSpin(QWidget* parent, const char* name, int min, int max, int value);
 QDateEdit* makeDateEdit(QWidget* parent, const char* name);
 // A time field showing hh:mm, or hh:mm:ss with seconds.
@@ -48,6 +49,17 @@ ClockTime clockTimeOfRow(const QStringList& row);
 // Marks a field as holding bad input (red frame, the reason as its tooltip),
 // or clears the mark.
 void markField(QWidget* field, const QString& problem);
+// The mark's reason, empty when the field is not marked.
+QString fieldProblem(const QWidget* field);
+// What a player calls the field: the label beside it, with the tab it is on
+// when the window has tabs ("「ポケモン」（固定シンボル）").
+QString fieldName(const QWidget* field);
+// The first marked field under the scopes (a scope may be a field itself),
+// named with its reason, or empty: what keeps a run from starting.
+QString blockedReason(std::initializer_list<const QWidget*> scopes);
+// A spin box's value, or nothing with the field marked when its text is out
+// of range (a number is never cut to fit).
+std::optional<int> readNumber(QSpinBox* field);
 // The field's seed, or nothing with the field marked.
 std::optional<u32> readSeedField(QLineEdit* field);
 // Whether the two fields make a range (minimum at most maximum); both marked if not.

@@ -13,7 +13,12 @@ PlacePicker::PlacePicker(QWidget* parent) : QComboBox(parent) {
   completer()->setFilterMode(Qt::MatchContains);
   completer()->setCaseSensitivity(Qt::CaseInsensitive);
   completer()->setCompletionMode(QCompleter::PopupCompletion);
-  connect(this, &QComboBox::activated, this, [this](int index) { emit placeChosen(itemData(index).toInt()); });
+  connect(this, &QComboBox::activated, this, [this](int index) {
+    typedUnknown_ = false;
+    markField(this, {});
+    emit placeChosen(itemData(index).toInt());
+  });
+  connect(lineEdit(), &QLineEdit::editingFinished, this, [this] { take(currentText()); });
   setGame(game_);
 }
 
@@ -32,8 +37,40 @@ void PlacePicker::setGame(data::Game game) {
 void PlacePicker::setPlace(int number) {
   const int index = findData(number);
   if (index < 0) return;
+  typedUnknown_ = false;
+  markField(this, {});
   setCurrentIndex(index);
   emit placeChosen(number);
+}
+
+void PlacePicker::take(const QString& typed) {
+  const QString text = typed.trimmed();
+  if (text.isEmpty()) return;
+  int index = findText(text);
+  if (index < 0)
+    if (const auto p = data::findPlace(game_, text.toStdString())) index = findData(p->number);
+  if (index < 0) {
+    int only = -1, matches = 0;
+    for (int i = 0; i < count(); ++i)
+      if (itemText(i).contains(text, Qt::CaseInsensitive)) {
+        only = i;
+        ++matches;
+      }
+    if (matches == 1) index = only;
+  }
+  if (index >= 0) {
+    const bool changed = typedUnknown_ || index != currentIndex();
+    typedUnknown_ = false;
+    markField(this, {});
+    setCurrentIndex(index);
+    if (changed) emit placeChosen(itemData(index).toInt());
+    return;
+  }
+  // Text that names no place is kept as typed and marked; nothing runs on it.
+  typedUnknown_ = true;
+  markField(this, tr("「%1」という場所はありません（一覧から選んでください）").arg(text));
+  setEditText(text);
+  emit placeChosen(0);
 }
 
 }  // namespace velmora

@@ -14,8 +14,9 @@ class PlacePicker : public QComboBox {
   explicit PlacePicker(QWidget* parent = nullptr);
   void setGame(data::Game game);
   data::Game game() const { return game_; }
-  // The place picked (its number), 0 for none.
-  int place() const { return currentIndex() >= 0 ? itemData(currentIndex()).toInt() : 0; }
+  // The place picked (its number), 0 for none or for typed text that names
+  // no place of the game (the field is then marked).
+  int place() const { return !typedUnknown_ && currentIndex() >= 0 ? itemData(currentIndex()).toInt() : 0; }
   // Picks the place of that number, when the game has it.
   void setPlace(int number);
 
@@ -23,7 +24,12 @@ class PlacePicker : public QComboBox {
   void placeChosen(int number);
 
  private:
+  // Typed text: a whole item, a Japanese or English name, or a part of
+  // exactly one item's text.
+  void take(const QString& typed);
+
   data::Game game_ = data::Game::Diamond;
+  bool typedUnknown_ = false;
 };
 
 }  // namespace velmora

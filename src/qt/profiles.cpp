@@ -210,7 +210,9 @@ ProfileBar::ProfileBar(const QString& key, ProfileGames games, QWidget* parent)
   edit->setObjectName("editProfiles");
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(new QLabel(tr("プロファイル"), this));
+  auto* label = new QLabel(tr("プロファイル"), this);
+  label->setBuddy(combo_);
+  layout->addWidget(label);
   layout->addWidget(combo_);
   layout->addWidget(edit);
   layout->addStretch(1);

@@ -105,6 +105,7 @@ ResultTable::ResultTable(QWidget* parent) : QWidget(parent) {
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
+  view_->setTabKeyNavigation(false);  // Tab leaves the table; the arrows move between cells
   view_->installEventFilter(this);  // Ctrl+C copies whole rows, not the view's current cell
 
   buttons_ = new QHBoxLayout;
@@ -122,8 +123,10 @@ ResultTable::ResultTable(QWidget* parent) : QWidget(parent) {
   connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
     for (QWidget* b : rowActions_) b->setEnabled(current.isValid());
   });
+  // Rows cleared or columns changed: the count or ending said of the old rows goes with them.
   connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
     for (QWidget* b : rowActions_) b->setEnabled(false);
+    setNote({});
   });
 }
 
@@ -147,7 +150,16 @@ void ResultTable::addRowAction(const QString& text, std::function<void(const QSt
   rowActions_.push_back(button);
 }
 
-void ResultTable::setNote(const QString& text) { note_->setText(text); }
+void ResultTable::setNote(const QString& text) {
+  note_->setText(text);
+  note_->setStyleSheet({});
+}
+
+void ResultTable::showBlocked(const QString& why) {
+  model_.clear();
+  setNote(QStringLiteral("実行できません　") + why);
+  note_->setStyleSheet(QStringLiteral("color: #d03030;"));
+}
 
 QString ResultTable::note() const { return note_->text(); }
 

@@ -59,6 +59,9 @@ class ResultTable : public QWidget {
   // A line of text beside the buttons: a count, or what went wrong.
   void setNote(const QString& text);
   QString note() const;
+  // Clears the rows, which no longer match the inputs, and says why the
+  // run cannot start (the field that blocks it, with its reason).
+  void showBlocked(const QString& why);
   // Replaces the rows, and says how many there are ("%1件", or the note given).
   void showRows(std::vector<QStringList> rows, const QString& countNote = QStringLiteral("%1件"));
   // The selected rows, tab-separated, one per line, in the view's order.

@@ -5,7 +5,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
+#include <exception>
 
+#include "qt/fields.h"
 #include "qt/result_table.h"
 
 namespace velmora {
@@ -37,6 +39,23 @@ SearchRunner::SearchRunner(ResultTable* table, QWidget* parent, const QString& s
 SearchRunner::~SearchRunner() {
   cancel_ = true;
   if (worker_.joinable()) worker_.join();
+}
+
+bool SearchRunner::startChecked(std::initializer_list<const QWidget*> scopes, Search search) {
+  if (running()) return false;
+  if (!blockedReason(scopes).isEmpty()) {
+    refuse(scopes);
+    return false;
+  }
+  start(std::move(search));
+  return true;
+}
+
+void SearchRunner::refuse(std::initializer_list<const QWidget*> scopes) {
+  if (running()) return;
+  const QString why = blockedReason(scopes);
+  progress_->setValue(0);
+  table_->showBlocked(why.isEmpty() ? QStringLiteral("入力を確認してください") : why);
 }
 
 void SearchRunner::start(Search search) {
@@ -79,22 +98,37 @@ void SearchRunner::start(Search search) {
       QMetaObject::invokeMethod(progress_, [this, value] { progress_->setValue(value); }, Qt::QueuedConnection);
       handOver(true);
     };
-    const bool complete = search(add, control);
+    // A fault inside the search ends this search, never the program.
+    QString error;
+    bool complete = false;
+    try {
+      complete = search(add, control);
+    } catch (const std::exception& e) {
+      error = QString::fromUtf8(e.what());
+    } catch (...) {
+      error = QStringLiteral("不明なエラー");
+    }
     handOver(true);
-    const Ending ending = complete ? Ending::Complete : rows >= limit ? Ending::Limit : Ending::Cancelled;
-    QMetaObject::invokeMethod(this, [this, ending, rows] { finish(ending, rows); }, Qt::QueuedConnection);
+    const Ending ending = !error.isEmpty() ? Ending::Failed
+                          : complete       ? Ending::Complete
+                          : rows >= limit  ? Ending::Limit
+                                           : Ending::Cancelled;
+    QMetaObject::invokeMethod(this, [this, ending, rows, error] { finish(ending, rows, error); }, Qt::QueuedConnection);
   });
 }
 
-void SearchRunner::finish(Ending ending, qint64 rows) {
+void SearchRunner::finish(Ending ending, qint64 rows, const QString& error) {
   if (worker_.joinable()) worker_.join();
   start_->setEnabled(true);
   stop_->setEnabled(false);
-  if (ending != Ending::Cancelled) progress_->setValue(progress_->maximum());
+  if (ending != Ending::Cancelled && ending != Ending::Failed) progress_->setValue(progress_->maximum());
   switch (ending) {
     case Ending::Complete: table_->setNote(QStringLiteral("%1件").arg(rows)); break;
     case Ending::Limit: table_->setNote(QStringLiteral("%1件で打ち切りました（範囲を狭めてください）").arg(rows)); break;
     case Ending::Cancelled: table_->setNote(QStringLiteral("中止しました（%1件）").arg(rows)); break;
+    case Ending::Failed:
+      table_->setNote(QStringLiteral("エラーで止まりました（%1件まで）: %2").arg(rows).arg(error));
+      break;
   }
   emit finished();
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <thread>
 
 #include "work/search_control.h"
@@ -41,6 +42,11 @@ class SearchRunner : public QObject {
   // Clears the table and starts; nothing while a search runs.
   void start(Search search);
   void cancel() { cancel_ = true; }
+  // Starts only when no field under the scopes is marked; else clears the
+  // table and names the field that blocks the run. False when refused.
+  bool startChecked(std::initializer_list<const QWidget*> scopes, Search search);
+  // Clears the table and names the first marked field under the scopes.
+  void refuse(std::initializer_list<const QWidget*> scopes);
   bool running() const { return worker_.joinable(); }
   // A search stops after this many rows (a million unless a test says less).
   void setRowLimit(qint64 rows) { rowLimit_ = rows; }
@@ -49,8 +55,8 @@ class SearchRunner : public QObject {
   void finished();
 
  private:
-  enum class Ending { Complete, Limit, Cancelled };
-  void finish(Ending ending, qint64 rows);
+  enum class Ending { Complete, Limit, Cancelled, Failed };
+  void finish(Ending ending, qint64 rows, const QString& error = {});
 
   ResultTable* table_;
   QHBoxLayout* controls_;

@@ -98,7 +98,7 @@ void GbaWindow::keepFields() const {
 }
 
 void GbaWindow::closeEvent(QCloseEvent* event) {
-  for (SearchRunner* r : {stationaryRunner_, wildRunner_, searchRunner_}) r->cancel();
+  for (SearchRunner* r : {stationaryRunner_, wildRunner_, idRunner_, searchRunner_}) r->cancel();
   keepFields();
   event->accept();
 }
@@ -286,33 +286,39 @@ QWidget* GbaWindow::makeIdTab() {
   idTid_->setToolTip(tr("ファイアレッド・リーフグリーン・エメラルド：表ID（ルビー・サファイアは初期シードから）"));
   idMin_ = makeSpin(tab, "idMinAdvance", 0, 10000000, 0);
   idMax_ = makeSpin(tab, "idMaxAdvance", 0, 10000000, 1000);
-  auto* run = new QPushButton(tr("計算"), tab);
   idTable_ = new ResultTable(tab);
   idTable_->model().setColumns({{tr("消費数"), ColumnKind::Decimal}, {tr("表ID"), ColumnKind::Decimal},
                                 {tr("裏ID"), ColumnKind::Decimal}, {tr("TSV"), ColumnKind::Decimal}});
+  idRunner_ = new SearchRunner(idTable_, tab, tr("計算"));
   auto* layout = new QVBoxLayout(tab);
-  layout->addLayout(fieldRow(tab, {{tr("表ID"), idTid_}, {tr("消費数"), idMin_}, {tr("～"), idMax_}, {QString(), run}}));
+  layout->addLayout(fieldRow(tab, {{tr("表ID"), idTid_}, {tr("消費数"), idMin_}, {tr("～"), idMax_}}));
+  layout->addLayout(idRunner_->controls());
   layout->addWidget(idTable_, 1);
-  connect(run, &QPushButton::clicked, this, [this] { listIds(); });
+  connect(idRunner_->startButton(), &QPushButton::clicked, this, [this] { listIds(); });
   return tab;
 }
 
 void GbaWindow::listIds() {
+  if (idRunner_->running()) return;
   const auto g = game();
-  if (!g || !readRange(idMin_, idMax_)) return;
+  const bool range = readRange(idMin_, idMax_);
+  const auto tid = readNumber(idTid_);
+  const bool rubySapphire = g && (*g == Game::Ruby || *g == Game::Sapphire);
+  // Ruby and Sapphire draw the IDs from the initial seed; the others from the trainer ID.
+  const std::initializer_list<const QWidget*> scopes = {profile_, rubySapphire ? initialMode_->parentWidget() : nullptr,
+                                                        idTable_->parentWidget()};
+  const auto seeds = rubySapphire ? initialSeeds() : std::optional<std::vector<u32>>(std::vector<u32>{});
+  if (!g || !range || !tid || !seeds) return idRunner_->refuse(scopes);
   const auto first = static_cast<std::uint32_t>(idMin_->value()), last = static_cast<std::uint32_t>(idMax_->value());
-  std::vector<gba::Ids> ids;
-  if (*g == Game::Ruby || *g == Game::Sapphire) {
-    const auto seeds = initialSeeds();
-    if (!seeds) return;
-    ids = gba::rubySapphireIds(seeds->front(), first, last);
-  } else {
-    ids = gba::fireRedEmeraldIds(static_cast<std::uint16_t>(idTid_->value()), first, last);
-  }
-  std::vector<QStringList> rows;
-  for (const gba::Ids& i : ids)
-    rows.push_back({QString::number(i.advance), QString::number(i.tid), QString::number(i.sid), QString::number(i.tsv)});
-  idTable_->showRows(std::move(rows));
+  const u32 seed = rubySapphire ? seeds->front() : 0;
+  const auto trainer = static_cast<std::uint16_t>(*tid);
+  idRunner_->startChecked(scopes, [=](const SearchRunner::AddRow& add, const SearchControl& control) {
+    const auto row = [&](const gba::Ids& i) {
+      return add({QString::number(i.advance), QString::number(i.tid), QString::number(i.sid), QString::number(i.tsv)});
+    };
+    return rubySapphire ? gba::forEachRubySapphireIds(seed, first, last, row, control)
+                        : gba::forEachFireRedEmeraldIds(trainer, first, last, row, control);
+  });
 }
 
 QWidget* GbaWindow::makeSearchTab() {
@@ -365,7 +371,11 @@ std::optional<gba::Encounter> GbaWindow::wildEncounter() {
   const auto g = game();
   if (!g) return std::nullopt;
   const EncounterKind kind = kKinds[kind_->currentIndex()];
-  auto e = place_->place() != 0 ? gba::wildEncounter(*g, place_->place(), kind) : std::nullopt;
+  if (place_->place() == 0) {
+    if (fieldProblem(place_).isEmpty()) markField(place_, tr("場所を選んでください"));
+    return std::nullopt;
+  }
+  auto e = gba::wildEncounter(*g, place_->place(), kind);
   markField(place_, e ? QString() : tr("この場所にこの出会い方はありません"));
   if (!e) return std::nullopt;
   if (feebasTile_->isChecked() && e->route119 != gba::Encounter::Route119::No)
@@ -380,14 +390,17 @@ void GbaWindow::generate(bool wild) {
   QSpinBox* max = wild ? wildMax_ : stationaryMax_;
   const auto encounter = wild ? wildEncounter() : stationaryEncounter();
   const auto seeds = initialSeeds();
-  if (!readRange(min, max) || !encounter || !seeds) return;
+  const bool range = readRange(min, max);
+  ResultTable* table = wild ? wildTable_ : stationaryTable_;
+  const std::initializer_list<const QWidget*> scopes = {profile_, initialMode_->parentWidget(), table->parentWidget()};
+  if (!range || !encounter || !seeds) return runner->refuse(scopes);
   const gba::Method method = kMethods[(wild ? wildMethod_ : stationaryMethod_)->currentIndex()];
   const data::TrainerProfile& p = profile_->profile();
   const gba::Roller roller(*encounter, method, wild ? lead() : gba::Lead{}, {p.tid, p.sid});
   (wild ? wildTable_ : stationaryTable_)->model().setColumns(rowColumns(wild));
   const u32 seed = seeds->front();
   const auto first = static_cast<std::uint32_t>(min->value()), last = static_cast<std::uint32_t>(max->value());
-  runner->start([roller, seed, first, last, wild](const SearchRunner::AddRow& add, const SearchControl& control) {
+  runner->startChecked(scopes, [roller, seed, first, last, wild](const SearchRunner::AddRow& add, const SearchControl& control) {
     return gba::forEachRow(roller, seed, first, last, [&](const gen4::EncounterRow& r) {
       return !r.valid || add(rowCells(seed, r, wild));
     }, control);
@@ -400,7 +413,11 @@ void GbaWindow::search() {
   const auto encounter = wild ? wildEncounter() : stationaryEncounter();
   const auto seeds = initialSeeds();
   const auto filter = filter_->filter();
-  if (!encounter || !seeds || !filter) return;
+  // The creature comes from the 固定シンボル or 野生 tab: a field there that blocks the search is named.
+  const std::initializer_list<const QWidget*> scopes = {
+      profile_, initialMode_->parentWidget(), searchTable_->parentWidget(),
+      wild ? static_cast<const QWidget*>(place_) : species_, wild ? leadLevel_ : nullptr};
+  if (!encounter || !seeds || !filter) return searchRunner_->refuse(scopes);
   const gba::Method method = kMethods[(wild ? wildMethod_ : stationaryMethod_)->currentIndex()];
   const data::TrainerProfile& p = profile_->profile();
   const gba::Roller roller(*encounter, method, wild ? lead() : gba::Lead{}, {p.tid, p.sid});
@@ -408,7 +425,7 @@ void GbaWindow::search() {
   request.initials = *seeds;
   request.maxFrame = wholeCycle_->isChecked() ? 0xFFFFFFFFu : static_cast<std::uint32_t>(maxFrame_->value());
   searchTable_->model().setColumns(rowColumns(wild));
-  searchRunner_->start([roller, filter = *filter, request, wild](const SearchRunner::AddRow& add, const SearchControl& control) {
+  searchRunner_->startChecked(scopes, [roller, filter = *filter, request, wild](const SearchRunner::AddRow& add, const SearchControl& control) {
     return gba::forEachFound(roller, filter, request, [&](const gba::Found& f) {
       return add(rowCells(f.initial, f.row, wild));
     }, control);

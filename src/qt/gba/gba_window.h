@@ -46,6 +46,7 @@ class GbaWindow : public QWidget {
   SearchRunner* stationaryRunner() const { return stationaryRunner_; }
   SearchRunner* wildRunner() const { return wildRunner_; }
   SearchRunner* searchRunner() const { return searchRunner_; }
+  SearchRunner* idRunner() const { return idRunner_; }
   // The initial seeds the fields give, or nothing with the field marked.
   std::optional<std::vector<u32>> initialSeeds();
   void showFrames();
@@ -108,6 +109,7 @@ class GbaWindow : public QWidget {
   QSpinBox* idMin_;
   QSpinBox* idMax_;
   ResultTable* idTable_;
+  SearchRunner* idRunner_;
   // 検索
   QComboBox* searchTarget_;
   FilterPanel* filter_;

@@ -70,11 +70,16 @@ EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), par
   slots_ = new QLabel(this);
   slots_->setWordWrap(true);
   slots_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Room for a table's slots from the start: choosing a place moves nothing below.
+  slots_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  slots_->setMinimumHeight(slots_->fontMetrics().lineSpacing() * 3);
 
   auto* grid = new QGridLayout(this);
   const auto label = [this](const QString& text) { return new QLabel(text, this); };
   QLabel* placeLabel = label(tr("場所"));
   speciesLabel_ = label(tr("ポケモン"));
+  placeLabel->setBuddy(place_);
+  speciesLabel_->setBuddy(species_);
   grid->addWidget(mode_, 0, 0);
   grid->addWidget(kind_, 0, 1);
   grid->addWidget(placeLabel, 0, 2);
@@ -200,7 +205,7 @@ void EncounterPanel::refresh() {
 }
 
 std::optional<gen4::Encounter> EncounterPanel::encounter() {
-  markField(place_, {});
+  if (place_->place() != 0) markField(place_, {});  // typed text that names no place keeps its own mark
   markField(species_, {});
   if (!wild()) {
     if (species_->species() == 0) {
@@ -211,7 +216,7 @@ std::optional<gen4::Encounter> EncounterPanel::encounter() {
   }
   const auto k = kind();
   if (place_->place() == 0 || !k) {
-    markField(place_, tr("場所を選んでください"));
+    if (fieldProblem(place_).isEmpty()) markField(place_, tr("場所を選んでください"));
     return std::nullopt;
   }
   auto e = gen4::wildEncounter(profile_.game, place_->place(), *k, settings(), onFeebasTile());

@@ -152,12 +152,13 @@ void Wild4Window::generate() {
   const bool range = readRange(minAdvance_, maxAdvance_);
   auto encounter = encounter_->encounter();
   auto filter = filter_->filter();
-  if (!seed || !range || !encounter || !filter || !profile_->fits()) return;
+  const std::initializer_list<const QWidget*> scopes = {profile_, encounter_, filter_, generated_->parentWidget()};
+  if (!seed || !range || !encounter || !filter || !profile_->fits()) return generator_->refuse(scopes);
   generatedWild_ = encounter->wild;
   generated_->model().setColumns(encounterColumns(*encounter, false));
   const gen4::EncounterRoller roller(*encounter, encounter_->lead(), trainerOf(profile_->profile()));
   const auto first = static_cast<std::uint32_t>(minAdvance_->value()), last = static_cast<std::uint32_t>(maxAdvance_->value());
-  generator_->start([roller, filter = *filter, s = *seed, first, last](const SearchRunner::AddRow& add,
+  generator_->startChecked(scopes, [roller, filter = *filter, s = *seed, first, last](const SearchRunner::AddRow& add,
                                                                         const SearchControl& control) {
     return gen4::forEachEncounterRow(roller, s, first, last, [&](const gen4::EncounterRow& r) {
       return !passes(filter, r) || add(encounterCells(r, roller.encounter()));
@@ -171,7 +172,8 @@ void Wild4Window::search() {
   const bool delays = readRange(minDelay_, maxDelay_);
   auto encounter = encounter_->encounter();
   auto filter = filter_->filter();
-  if (!advances || !delays || !encounter || !filter || !profile_->fits()) return;
+  const std::initializer_list<const QWidget*> scopes = {profile_, encounter_, filter_, found_->parentWidget()};
+  if (!advances || !delays || !encounter || !filter || !profile_->fits()) return searcher_->refuse(scopes);
   foundWild_ = encounter->wild;
   found_->model().setColumns(encounterColumns(*encounter, true));
   const gen4::EncounterRoller roller(*encounter, encounter_->lead(), trainerOf(profile_->profile()));
@@ -180,7 +182,7 @@ void Wild4Window::search() {
   request.maxAdvance = static_cast<std::uint32_t>(searchMaxAdvance_->value());
   request.minLowHalf = static_cast<std::uint32_t>(minDelay_->value());
   request.maxLowHalf = static_cast<std::uint32_t>(maxDelay_->value());
-  searcher_->start([roller, filter = *filter, request](const SearchRunner::AddRow& add, const SearchControl& control) {
+  searcher_->startChecked(scopes, [roller, filter = *filter, request](const SearchRunner::AddRow& add, const SearchControl& control) {
     return gen4::forEachEncounterSeed(roller, filter, request, [&](const gen4::FoundEncounter& f) {
       return add(QStringList{seedHex(f.seed)} + encounterCells(f.row, roller.encounter()));
     }, control);
