@@ -136,7 +136,7 @@ bool forEachShinyEgg(const ShinyEggSearch& s, const RowSink<ShinyEgg>& onEgg, co
   const std::int64_t maxDelay = std::min<std::int64_t>(s.maxDelay, 0xFFFFFFFFLL);
   const double perSeed = std::max(1.0, static_cast<double>(s.maxAdvance) / 64.0);
   WorkMeter meter(control, 60.0 * static_cast<double>(std::max<std::int64_t>(maxDelay - minDelay + 1, 0)) * perSeed);
-  const HeldEggRequest request{s.masuda, s.trainer, 0};
+  const HeldEggRequest request{s.masuda, s.trainer, s.species};
   // A shiny egg of the filters at one advance.
   const auto take = [&](const ClockTime& t, std::int64_t delay, u32 seed, std::uint32_t advance, u32 output) {
     HeldEgg egg = heldEggOfOutput(output, request);

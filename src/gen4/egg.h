@@ -76,7 +76,8 @@ struct ShinyEggSearch {
   bool masuda = false;
   Trainer trainer;
   std::uint32_t natures = (1u << 25) - 1u;  // bit n: nature n
-  std::optional<char> gender;               // with a 50 % species
+  std::optional<char> gender;               // '-' for a genderless species
+  int species = 0;                          // 0: a species of both genders in equal shares
 };
 
 struct ShinyEgg {

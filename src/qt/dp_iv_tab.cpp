@@ -107,20 +107,19 @@ void IvSeedsTab::run() {
   bool ok = true;
   for (int k = 0; k < 6; ++k) {
     ranges[static_cast<std::size_t>(k)] = {min_[k]->value(), max_[k]->value()};
-    const QString problem = min_[k]->value() > max_[k]->value() ? QStringLiteral("最小が最大を超えています") : QString();
-    markField(min_[k], problem);
-    markField(max_[k], problem);
-    ok = ok && problem.isEmpty();
+    ok = readRange(min_[k], max_[k]) && ok;
   }
+  // The advances and delays count only for initial seeds.
   const bool initial = initialMode_->isChecked();
   for (auto [lo, hi] : {std::pair{minAdvance_, maxAdvance_}, std::pair{minLow_, maxLow_}}) {
-    const QString problem =
-        initial && lo->value() > hi->value() ? QStringLiteral("最小が最大を超えています") : QString();
-    markField(lo, problem);
-    markField(hi, problem);
-    ok = ok && problem.isEmpty();
+    if (initial) {
+      ok = readRange(lo, hi) && ok;
+    } else if (readNumber(lo) && readNumber(hi)) {
+      markField(lo, {});
+      markField(hi, {});
+    }
   }
-  if (!ok) return;
+  if (!ok) return runner_->refuse({this});
   const std::optional<int> nature =
       nature_->currentIndex() > 0 ? std::optional<int>(nature_->currentIndex() - 1) : std::nullopt;
   InitialSeedRequest request;

@@ -16,6 +16,7 @@
 #include "data/pokedex.h"
 #include "dp/stats_ivs.h"
 #include "qt/dp_window.h"
+#include "qt/fields.h"
 #include "qt/result_table.h"
 #include "qt/species_picker.h"
 #include "rng/traits.h"
@@ -138,7 +139,12 @@ void StatsTab::run() {
   }
   if (problem.isEmpty() && r.lines.empty()) problem = QStringLiteral("レベルと能力値の行を入力してください");
   markField(lines_, problem);
-  if (!problem.isEmpty()) return;
+  bool numbers = true;
+  for (int k = 0; k < 6; ++k) numbers = readNumber(base_[k]).has_value() & readNumber(effort_[k]).has_value() && numbers;
+  if (!problem.isEmpty() || !numbers) {
+    toIvTab_->setEnabled(false);  // the ranges of the old rows no longer match
+    return table_->showBlocked(blockedReason({this}));
+  }
 
   const auto sets = possibleIvs(r);
   const auto ranges = ivRangesOf(sets);

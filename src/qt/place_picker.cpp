@@ -43,6 +43,10 @@ void PlacePicker::setPlace(int number) {
   emit placeChosen(number);
 }
 
+void PlacePicker::commitTyped() {
+  if (currentIndex() < 0 || currentText() != itemText(currentIndex())) take(currentText());
+}
+
 void PlacePicker::take(const QString& typed) {
   const QString text = typed.trimmed();
   if (text.isEmpty()) return;

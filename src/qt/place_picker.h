@@ -17,6 +17,9 @@ class PlacePicker : public QComboBox {
   // The place picked (its number), 0 for none or for typed text that names
   // no place of the game (the field is then marked).
   int place() const { return !typedUnknown_ && currentIndex() >= 0 ? itemData(currentIndex()).toInt() : 0; }
+  // Takes the text in the field when it is not the chosen item's (typed,
+  // the field not yet left): a run reads the place the player sees.
+  void commitTyped();
   // Picks the place of that number, when the game has it.
   void setPlace(int number);
 

@@ -108,12 +108,8 @@ ProfileDialog::ProfileDialog(int current, QWidget* parent)
   game_ = new QComboBox(this);
   game_->setObjectName("profileGame");
   for (const Game g : kGameOrder) game_->addItem(gameNameJa(g), static_cast<int>(g));
-  tid_ = new QSpinBox(this);
-  tid_->setObjectName("profileTid");
-  tid_->setRange(0, 65535);
-  sid_ = new QSpinBox(this);
-  sid_->setObjectName("profileSid");
-  sid_->setRange(0, 65535);
+  tid_ = makeSpin(this, "profileTid", 0, 65535, 0);
+  sid_ = makeSpin(this, "profileSid", 0, 65535, 0);
   dualSlot_ = new QComboBox(this);
   dualSlot_->setObjectName("profileDualSlot");
   dualSlot_->addItems({tr("なし"), tr("ルビー"), tr("サファイア"), tr("エメラルド"), tr("ファイアレッド"), tr("リーフグリーン")});
@@ -144,14 +140,18 @@ ProfileDialog::ProfileDialog(int current, QWidget* parent)
 
   for (const TrainerProfile& p : profiles_) list_->addItem(QString::fromStdString(p.name));
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-    take();
+    if (!take()) {  // an ID out of range stays on its profile, marked, until it is fixed
+      const QSignalBlocker quiet(list_);
+      list_->setCurrentRow(shown_);
+      return;
+    }
     show(row);
   });
   connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (QListWidgetItem* item = list_->item(shown_)) item->setText(text);
   });
   connect(add, &QPushButton::clicked, this, [this] {
-    take();
+    if (!take()) return;
     TrainerProfile p = shown_ >= 0 ? profiles_[static_cast<std::size_t>(shown_)] : TrainerProfile{};
     p.name = tr("新しいプロファイル").toStdString();
     profiles_.push_back(p);
@@ -167,8 +167,7 @@ ProfileDialog::ProfileDialog(int current, QWidget* parent)
     show(list_->currentRow());
   });
   connect(ok, &QDialogButtonBox::accepted, this, [this] {
-    take();
-    accept();
+    if (take()) accept();
   });
   connect(ok, &QDialogButtonBox::rejected, this, &QDialog::reject);
   list_->setCurrentRow(std::clamp(current, 0, static_cast<int>(profiles_.size()) - 1));
@@ -188,9 +187,12 @@ void ProfileDialog::show(int index) {
   radio_->setCurrentIndex(static_cast<int>(p.radio) - 1);
 }
 
-// The fields into the profile shown.
-void ProfileDialog::take() {
-  if (shown_ < 0 || shown_ >= static_cast<int>(profiles_.size())) return;
+// The fields into the profile shown; false, with the field marked, while an
+// ID is out of range (it is never cut to another ID).
+bool ProfileDialog::take() {
+  if (shown_ < 0 || shown_ >= static_cast<int>(profiles_.size())) return true;
+  const bool tid = readNumber(tid_).has_value(), sid = readNumber(sid_).has_value();
+  if (!tid || !sid) return false;
   TrainerProfile& p = profiles_[static_cast<std::size_t>(shown_)];
   const QString name = name_->text().trimmed();
   if (!name.isEmpty()) p.name = name.toStdString();
@@ -199,13 +201,15 @@ void ProfileDialog::take() {
   p.sid = static_cast<std::uint16_t>(sid_->value());
   p.dualSlot = static_cast<EncounterSettings::DualSlot>(dualSlot_->currentIndex() + 1);
   p.radio = static_cast<EncounterSettings::Radio>(radio_->currentIndex() + 1);
+  return true;
 }
 
 ProfileBar::ProfileBar(const QString& key, ProfileGames games, QWidget* parent)
     : QWidget(parent), key_(key), games_(games) {
   combo_ = new QComboBox(this);
   // No object name: the bar keeps its choice by the profile's name, not as a field.
-  combo_->setMinimumContentsLength(24);
+  // Wide enough for the longest 「名前（ソフト 表ID/裏ID）」: full-width text is cut otherwise.
+  combo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   auto* edit = new QPushButton(tr("編集…"), this);
   edit->setObjectName("editProfiles");
   auto* layout = new QHBoxLayout(this);

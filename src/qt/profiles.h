@@ -51,7 +51,7 @@ class ProfileDialog : public QDialog {
 
  private:
   void show(int index);
-  void take();
+  bool take();
 
   std::vector<data::TrainerProfile> profiles_;
   int shown_ = -1;

@@ -140,14 +140,16 @@ void Egg4Window::listHeld() {
     seed = clockSeed(clockOf(heldDate_->date(), heldTime_->time()), heldDelay_->value());
     heldSeed_->setText(seedHex(*seed));  // the row action and a later run by seed take it
   }
-  if (!readRange(heldMin_, heldMax_) || !seed || !profile_->fits()) return;
+  const std::initializer_list<const QWidget*> scopes = {profile_, species_, heldTable_->parentWidget()};
+  const bool range = readRange(heldMin_, heldMax_);
+  if (!range || !seed || !profile_->fits()) return heldRunner_->refuse(scopes);
   const data::TrainerProfile& p = profile_->profile();
   const gen4::HeldEggRequest request{masuda_->isChecked(), {p.tid, p.sid}, species_->species()};
   const bool shinyOnly = heldShiny_->isChecked();
   const int nature = heldNature_->currentIndex() - 1, ability = heldAbility_->currentIndex() - 1;
   const char gender = heldGender_->currentIndex() == 0 ? 0 : "MF"[heldGender_->currentIndex() - 1];
   const auto first = static_cast<std::uint32_t>(heldMin_->value()), last = static_cast<std::uint32_t>(heldMax_->value());
-  heldRunner_->start([=, s = *seed](const SearchRunner::AddRow& add, const SearchControl& control) {
+  heldRunner_->startChecked(scopes, [=, s = *seed](const SearchRunner::AddRow& add, const SearchControl& control) {
     return gen4::forEachHeldEgg(s, first, last, request, [&](const gen4::HeldEgg& e) {
       if ((shinyOnly && !e.shiny) || (nature >= 0 && e.nature != nature) || (gender && e.gender != gender) ||
           (ability >= 0 && static_cast<int>(e.pid & 1u) != ability))
@@ -200,7 +202,8 @@ void Egg4Window::listPickup() {
     ok = readRange(ivMin_[k], ivMax_[k]) && ok;
     ranges[static_cast<std::size_t>(k)] = {ivMin_[k]->value(), ivMax_[k]->value()};
   }
-  if (!ok || !seed || !profile_->fits()) return;
+  const std::initializer_list<const QWidget*> scopes = {profile_, pickupTable_->parentWidget()};
+  if (!ok || !seed || !profile_->fits()) return pickupRunner_->refuse(scopes);
   const gen4::Method method = gen4::methodOf(profile_->profile().game);
   std::vector<Column> columns{{tr("消費数"), ColumnKind::Decimal}};
   for (const char* stat : kDisplayLabels) columns.push_back({QString::fromUtf8(stat), ColumnKind::Decimal});
@@ -211,7 +214,7 @@ void Egg4Window::listPickup() {
   const Ivs a = ivsOf(parentA_), b = ivsOf(parentB_);
   const int hiddenPower = hiddenPower_->currentIndex() - 1;
   const auto first = static_cast<std::uint32_t>(pickupMin_->value()), last = static_cast<std::uint32_t>(pickupMax_->value());
-  pickupRunner_->start([=, s = *seed](const SearchRunner::AddRow& add, const SearchControl& control) {
+  pickupRunner_->startChecked(scopes, [=, s = *seed](const SearchRunner::AddRow& add, const SearchControl& control) {
     return gen4::forEachPickedUpEgg(s, first, last, method, a, b, [&](const gen4::PickedUpEgg& e) {
       QStringList cells{QString::number(e.advance)};
       for (std::size_t k = 0; k < 6; ++k) {
@@ -252,7 +255,7 @@ QWidget* Egg4Window::makeShinyTab() {
   auto* layout = new QVBoxLayout(tab);
   layout->addLayout(fieldRow(tab, {{tr("日付"), shinyDate_}, {tr("時刻"), shinyMinute_}, {tr("遅延"), shinyMinDelay_},
                               {tr("～"), shinyMaxDelay_}, {tr("消費数"), shinyMinAdvance_}, {tr("～"), shinyMaxAdvance_}}));
-  layout->addLayout(fieldRow(tab, {{tr("性格"), shinyNature_}, {tr("性別（♂♀半々のポケモン）"), shinyGender_}}));
+  layout->addLayout(fieldRow(tab, {{tr("性格"), shinyNature_}, {tr("性別"), shinyGender_}}));
   layout->addLayout(shinyRunner_->controls());
   layout->addWidget(shinyTable_, 1);
   connect(shinyRunner_->startButton(), &QPushButton::clicked, this, [this] { findShiny(); });
@@ -262,7 +265,8 @@ QWidget* Egg4Window::makeShinyTab() {
 void Egg4Window::findShiny() {
   if (shinyRunner_->running()) return;
   const bool delays = readRange(shinyMinDelay_, shinyMaxDelay_);
-  if (!readRange(shinyMinAdvance_, shinyMaxAdvance_) || !delays || !profile_->fits()) return;
+  const std::initializer_list<const QWidget*> scopes = {profile_, species_, shinyTable_->parentWidget()};
+  if (!readRange(shinyMinAdvance_, shinyMaxAdvance_) || !delays || !profile_->fits()) return shinyRunner_->refuse(scopes);
   gen4::ShinyEggSearch s;
   const QTime minute = shinyMinute_->time();
   s.minute = clockOf(shinyDate_->date(), QTime(minute.hour(), minute.minute(), 0));
@@ -274,7 +278,9 @@ void Egg4Window::findShiny() {
   s.trainer = {profile_->profile().tid, profile_->profile().sid};
   if (shinyNature_->currentIndex() > 0) s.natures = 1u << (shinyNature_->currentIndex() - 1);
   if (shinyGender_->currentIndex() > 0) s.gender = "MF"[shinyGender_->currentIndex() - 1];
-  shinyRunner_->start([s](const SearchRunner::AddRow& add, const SearchControl& control) {
+  // The species gives the gender (none for a genderless one), as on the 性格値 tab.
+  s.species = species_->species();
+  shinyRunner_->startChecked(scopes, [s](const SearchRunner::AddRow& add, const SearchControl& control) {
     return gen4::forEachShinyEgg(s, [&](const gen4::ShinyEgg& e) {
       return add({QString::fromStdString(dateText(e.time)), QString::fromStdString(timeText(e.time)),
                   QString::number(e.delay), seedHex(e.seed), QString::number(e.egg.advance), seedHex(e.egg.pid),

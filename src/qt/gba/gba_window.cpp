@@ -111,6 +111,7 @@ std::optional<Game> GbaWindow::game() {
 QWidget* GbaWindow::makeInitialRow() {
   auto* box = new QWidget(this);
   initialMode_ = makeCombo(box, "initialMode", {tr("ソフトの既定（エメラルド 0・電池切れ 05A0）"), tr("時計（ルビー・サファイア）"), tr("入力")});
+  initialMode_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   clockDate_ = makeDateEdit(box, "clockDate");
   clockTime_ = makeTimeEdit(box, "clockTime", false);
   typedSeeds_ = new QLineEdit(box);
@@ -371,6 +372,7 @@ std::optional<gba::Encounter> GbaWindow::wildEncounter() {
   const auto g = game();
   if (!g) return std::nullopt;
   const EncounterKind kind = kKinds[kind_->currentIndex()];
+  place_->commitTyped();
   if (place_->place() == 0) {
     if (fieldProblem(place_).isEmpty()) markField(place_, tr("場所を選んでください"));
     return std::nullopt;

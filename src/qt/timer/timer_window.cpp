@@ -321,6 +321,7 @@ void TimerWindow::stop() {
   stop_ = true;
   if (worker_.joinable()) worker_.join();
   display_->stop();
+  progress_->setValue(0);  // a stopped or finished run leaves no fill behind
   setTarget_->setEnabled(false);
   start_->setText(tr("開始 (Space)"));
 }
@@ -331,7 +332,6 @@ void TimerWindow::tick() {
   if (s.finished) {
     stop();
     countdown_->setText(QStringLiteral("0.000"));
-    progress_->setValue(1000);
     emit finished();
     return;
   }
@@ -370,6 +370,7 @@ void TimerWindow::update() {
 
 void TimerWindow::reset() {
   if (running()) stop();
+  progress_->setValue(0);
   if (mode_->currentIndex() == 0) {
     delay_->setValue(600);
     second_->setValue(50);

@@ -205,6 +205,7 @@ void EncounterPanel::refresh() {
 }
 
 std::optional<gen4::Encounter> EncounterPanel::encounter() {
+  place_->commitTyped();
   if (place_->place() != 0) markField(place_, {});  // typed text that names no place keeps its own mark
   markField(species_, {});
   if (!wild()) {
