@@ -14,6 +14,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -69,6 +71,16 @@ class QtInputsTest : public QObject {
     spin->setFocus();
     spin->selectAll();
     QTest::keyClicks(spin, text);
+  }
+
+  // Whether the combo's text fits the room its style leaves beside the arrow.
+  static bool textFits(QComboBox* combo, const QString& text) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.editable = combo->isEditable();
+    opt.currentText = text;
+    const QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    return room.width() >= combo->fontMetrics().horizontalAdvance(text);
   }
 
   static QString textOf(QSpinBox* spin) { return spin->findChild<QLineEdit*>()->text(); }
@@ -331,17 +343,20 @@ class QtInputsTest : public QObject {
     Wild4Window* w = program.main.wild4Window();
     QComboBox* profile = w->profileBar()->combo();
     QVERIFY(profile->currentText().endsWith("）"));
-    QVERIFY(profile->width() > profile->fontMetrics().horizontalAdvance(profile->currentText()));
+    QVERIFY(textFits(profile, profile->currentText()));
     const int tabsTop = w->tabs()->mapTo(w, QPoint(0, 0)).y();
     w->findChild<PlacePicker*>("place")->setPlace(data::findPlace(data::Game::HeartGold, "Route 29")->number);
     QApplication::processEvents();
     QCOMPARE(w->tabs()->mapTo(w, QPoint(0, 0)).y(), tabsTop);
     w->close();
 
+    // In the GBA window the same profile is marked, and still whole.
     program.main.gbaAction()->trigger();
-    auto* initial = program.main.gbaWindow()->findChild<QComboBox*>("initialMode");
-    for (int i = 0; i < initial->count(); ++i)
-      QVERIFY(initial->width() > initial->fontMetrics().horizontalAdvance(initial->itemText(i)));
+    GbaWindow* gba = program.main.gbaWindow();
+    QVERIFY(!gba->profileBar()->combo()->toolTip().isEmpty());
+    QVERIFY(textFits(gba->profileBar()->combo(), gba->profileBar()->combo()->currentText()));
+    auto* initial = gba->findChild<QComboBox*>("initialMode");
+    for (int i = 0; i < initial->count(); ++i) QVERIFY(textFits(initial, initial->itemText(i)));
     program.main.gbaWindow()->close();
 
     program.main.timerAction()->trigger();

@@ -13,8 +13,11 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QStackedWidget>
+#include <algorithm>
 #include <cstdio>
 
 #include "dp/calendar.h"
@@ -39,6 +42,16 @@ QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items
   c->setObjectName(name);
   c->addItems(items);
   return c;
+}
+
+void fitComboToItems(QComboBox* combo) {
+  int widest = 0;
+  for (int i = 0; i < combo->count(); ++i) widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+  QStyleOptionComboBox opt;
+  opt.initFrom(combo);
+  opt.editable = combo->isEditable();
+  const QSize contents(widest + 4, combo->fontMetrics().height());
+  combo->setMinimumWidth(combo->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, contents, combo).width());
 }
 
 QHBoxLayout* fieldRow(QWidget* parent, std::initializer_list<std::pair<QString, QWidget*>> fields) {
@@ -106,7 +119,13 @@ constexpr const char* kProblem = "velmoraProblem";
 }  // namespace
 
 void markField(QWidget* field, const QString& problem) {
-  field->setStyleSheet(problem.isEmpty() ? QString() : QStringLiteral("border: 2px solid #d03030;"));
+  // A styled combo box draws its arrow inside the border: its padding keeps
+  // the text clear of it, so a marked combo shows its whole text.
+  const QString style = qobject_cast<QComboBox*>(field)
+                            ? QStringLiteral("QComboBox { border: 2px solid #d03030; padding: 1px 20px 1px 3px; }")
+                            : QStringLiteral("border: 2px solid #d03030;");
+  field->setStyleSheet(problem.isEmpty() ? QString() : style);
+  if (auto* combo = qobject_cast<QComboBox*>(field); combo && !combo->isEditable()) fitComboToItems(combo);
   field->setToolTip(problem);
   field->setProperty(kProblem, problem);
 }

@@ -31,6 +31,9 @@ QSettings settingsFile();
 QString fromUtf8(std::string_view text);
 // A combo box of the items, named for the settings.
 QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items);
+// Makes the combo box at least wide enough for each item's whole text (Qt
+// measures the ink, which cuts a closing full-width bracket).
+void fitComboToItems(QComboBox* combo);
 // A row of fields, each after its label (none when empty), then stretch.
 QHBoxLayout* fieldRow(QWidget* parent, std::initializer_list<std::pair<QString, QWidget*>> fields);
 

@@ -248,6 +248,7 @@ void ProfileBar::fill() {
     const QString name = QString::fromStdString(p.name);
     combo_->addItem(QStringLiteral("%1（%2 %3/%4）").arg(name, gameNameJa(p.game)).arg(p.tid, 5, 10, QLatin1Char('0')).arg(p.sid, 5, 10, QLatin1Char('0')), name);
   }
+  fitComboToItems(combo_);
 }
 
 const TrainerProfile& ProfileBar::profile() const {

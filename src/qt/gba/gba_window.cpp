@@ -111,7 +111,7 @@ std::optional<Game> GbaWindow::game() {
 QWidget* GbaWindow::makeInitialRow() {
   auto* box = new QWidget(this);
   initialMode_ = makeCombo(box, "initialMode", {tr("ソフトの既定（エメラルド 0・電池切れ 05A0）"), tr("時計（ルビー・サファイア）"), tr("入力")});
-  initialMode_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  fitComboToItems(initialMode_);
   clockDate_ = makeDateEdit(box, "clockDate");
   clockTime_ = makeTimeEdit(box, "clockTime", false);
   typedSeeds_ = new QLineEdit(box);
