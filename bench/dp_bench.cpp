@@ -8,9 +8,9 @@
 #include <chrono>
 #include <thread>
 
-#include "dp/iv_seeds.h"
-#include "dp/seed_times.h"
-#include "dp/trainer_ids.h"
+#include "core/iv_draws.h"
+#include "gen4/seed_times.h"
+#include "gen4/trainer_ids.h"
 
 namespace velmora {
 namespace {

@@ -5,8 +5,8 @@
 // wild area with Synchronize (under 1 s).
 #include <benchmark/benchmark.h>
 
-#include "gba/initial_seeds.h"
-#include "gba/search3.h"
+#include "gen3/initial_seeds.h"
+#include "gen3/search.h"
 
 namespace {
 
@@ -22,38 +22,38 @@ void BM_FrameDistance(benchmark::State& state) {
 BENCHMARK(BM_FrameDistance);
 
 void BM_Every16BitOrigin(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(gba::originSeeds(0x40000000).size());
+  for (auto _ : state) benchmark::DoNotOptimize(gen3::originSeeds(0x40000000).size());
 }
 BENCHMARK(BM_Every16BitOrigin)->Unit(benchmark::kMillisecond);
 
-gba::Encounter route111() {
-  return *gba::wildEncounter(data::Game::Emerald, data::findPlace(data::Game::Emerald, "Route 111")->number,
+gen3::Encounter route111() {
+  return *gen3::wildEncounter(data::Game::Emerald, data::findPlace(data::Game::Emerald, "Route 111")->number,
                              data::EncounterKind::Grass);
 }
 
 void BM_Wild3Over100000Frames(benchmark::State& state) {
-  const gba::Roller roller(route111(), gba::Method::One, {gba::LeadKind::Synchronize, 3}, {});
+  const gen3::Roller roller(route111(), gen3::Method::One, {gen3::LeadKind::Synchronize, 3}, {});
   for (auto _ : state) {
     u32 sum = 0;
-    gba::forEachRow(roller, 0, 0, 99999, [&](const gen4::EncounterRow& r) { sum += r.pid; });
+    gen3::forEachRow(roller, 0, 0, 99999, [&](const gen4::EncounterRow& r) { sum += r.pid; });
     benchmark::DoNotOptimize(sum);
   }
 }
 BENCHMARK(BM_Wild3Over100000Frames)->Unit(benchmark::kMillisecond);
 
-void searchAllFrames(benchmark::State& state, const gba::Encounter& e, gba::Lead lead) {
-  const gba::Roller roller(e, gba::Method::One, lead, {});
+void searchAllFrames(benchmark::State& state, const gen3::Encounter& e, gen3::Lead lead) {
+  const gen3::Roller roller(e, gen3::Method::One, lead, {});
   gen4::EncounterFilter filter;
   filter.ivs.fill({30, 31});
-  gba::SearchRequest request;
+  gen3::SearchRequest request;
   request.maxFrame = 0xFFFFFFFFu;
   std::size_t found = 0;
-  for (auto _ : state) found = gba::findSorted(roller, filter, request).size();
+  for (auto _ : state) found = gen3::findSorted(roller, filter, request).size();
   state.SetLabel(std::to_string(found) + " rows");
 }
 
 void BM_Search3StationaryEveryFrame(benchmark::State& state) {
-  gba::Encounter e;
+  gen3::Encounter e;
   e.wild = false;
   e.slotTable = {{380, 50, 50}};
   searchAllFrames(state, e, {});
@@ -61,7 +61,7 @@ void BM_Search3StationaryEveryFrame(benchmark::State& state) {
 BENCHMARK(BM_Search3StationaryEveryFrame)->Unit(benchmark::kMillisecond);
 
 void BM_Search3WildSynchronizeEveryFrame(benchmark::State& state) {
-  searchAllFrames(state, route111(), {gba::LeadKind::Synchronize, 3});
+  searchAllFrames(state, route111(), {gen3::LeadKind::Synchronize, 3});
 }
 BENCHMARK(BM_Search3WildSynchronizeEveryFrame)->Unit(benchmark::kMillisecond);
 

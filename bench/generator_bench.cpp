@@ -2,8 +2,8 @@
 // millisecond, so that the click feels instant.
 #include <benchmark/benchmark.h>
 
-#include "rng/current_seed.h"
-#include "rng/traits.h"
+#include "mainform/current_seed.h"
+#include "core/traits.h"
 
 namespace velmora {
 namespace {

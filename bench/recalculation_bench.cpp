@@ -2,10 +2,10 @@
 // recalculation for all-31 IVs should take a few milliseconds at most.
 #include <benchmark/benchmark.h>
 
-#include "rng/patterns.h"
-#include "shell/clock.h"
-#include "shell/memory_form.h"
-#include "shell/tform1.h"
+#include "core/patterns.h"
+#include "mainform/clock.h"
+#include "mainform/memory_form.h"
+#include "mainform/tform1.h"
 
 namespace velmora {
 namespace {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <random>
 
-#include "rng/chain_lookup.h"
-#include "rng/pid_search.h"
+#include "core/chain_lookup.h"
+#include "mainform/pid_search.h"
 
 namespace velmora {
 namespace {

@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "bench_util.h"
-#include "rng/pid_search.h"
-#include "text/cp932.h"
+#include "mainform/pid_search.h"
+#include "core/text/cp932.h"
 #include "viewer/row_table.h"
 
 namespace fs = std::filesystem;

@@ -15,10 +15,10 @@
 #include <unistd.h>
 
 #include "bench_util.h"
-#include "rng/date_seed.h"
-#include "shell/clock.h"
-#include "shell/memory_form.h"
-#include "shell/tform1.h"
+#include "mainform/date_seed.h"
+#include "mainform/clock.h"
+#include "mainform/memory_form.h"
+#include "mainform/tform1.h"
 
 namespace fs = std::filesystem;
 using namespace velmora;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/conversions.h"
+#include "mainform/conversions.h"
 
 using namespace velmora;
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "record/pid_check.h"
-#include "record/pkm.h"
-#include "text/strprintf.h"
+#include "core/record/pid_check.h"
+#include "core/record/pkm.h"
+#include "core/text/strprintf.h"
 
 using namespace velmora;
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "qt/application_setup.h"
-#include "qt/main_window.h"
-#include "qt/qt_form.h"
-#include "shell/clock.h"
-#include "shell/controls.h"
-#include "shell/output_folder.h"
-#include "shell/tform1.h"
+#include "qt/common/application_setup.h"
+#include "qt/mainform/main_window.h"
+#include "qt/mainform/qt_form.h"
+#include "mainform/clock.h"
+#include "mainform/controls.h"
+#include "mainform/output_folder.h"
+#include "mainform/tform1.h"
 #include "version.h"
 
 int main(int argc, char** argv) {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "data/encounters.h"
+#include "core/data/encounters.h"
 #include "gen4/encounter.h"
 
 namespace velmora::gen4 {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "data/pokedex.h"
-#include "dp/mt19937.h"
-#include "dp/seed_times.h"
+#include "core/data/pokedex.h"
+#include "core/mt19937.h"
+#include "gen4/seed_times.h"
 
 namespace velmora::gen4 {
 namespace {

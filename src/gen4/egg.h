@@ -18,10 +18,10 @@
 #include <optional>
 #include <vector>
 
-#include "dp/calendar.h"
+#include "core/calendar.h"
 #include "gen4/encounter.h"
-#include "rng/traits.h"
-#include "work/search_control.h"
+#include "core/traits.h"
+#include "core/work/search_control.h"
 
 namespace velmora::gen4 {
 

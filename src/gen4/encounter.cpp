@@ -4,8 +4,8 @@
 #include <array>
 #include <span>
 
-#include "data/pokedex.h"
-#include "dp/chatot.h"
+#include "core/data/pokedex.h"
+#include "gen4/chatot.h"
 
 namespace velmora::gen4 {
 namespace {

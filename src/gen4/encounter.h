@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "data/encounters.h"
+#include "core/data/encounters.h"
 #include "gen4/lead.h"
-#include "rng/prng.h"
-#include "rng/traits.h"
-#include "work/search_control.h"
+#include "core/prng.h"
+#include "core/traits.h"
+#include "core/work/search_control.h"
 
 namespace velmora::gen4 {
 

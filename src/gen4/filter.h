@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "dp/iv_seeds.h"
+#include "core/iv_draws.h"
 #include "gen4/encounter.h"
 
 namespace velmora::gen4 {

@@ -1,6 +1,6 @@
 #include "gen4/hgss_calls.h"
 
-#include "dp/seed_times.h"
+#include "gen4/seed_times.h"
 
 namespace velmora::gen4 {
 namespace {

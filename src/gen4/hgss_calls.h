@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "dp/calendar.h"
-#include "rng/prng.h"
-#include "work/search_control.h"
+#include "core/calendar.h"
+#include "core/prng.h"
+#include "core/work/search_control.h"
 
 namespace velmora::gen4 {
 

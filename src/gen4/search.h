@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "dp/iv_seeds.h"
+#include "core/iv_draws.h"
 #include "gen4/encounter.h"
 #include "gen4/filter.h"
 

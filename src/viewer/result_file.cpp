@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "rng/pid_search.h"
-#include "rng/spread_list.h"
-#include "text/cp932.h"
+#include "mainform/pid_search.h"
+#include "mainform/spread_list.h"
+#include "core/text/cp932.h"
 
 namespace velmora {
 namespace {

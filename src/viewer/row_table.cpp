@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "text/cp932_file.h"
+#include "core/text/cp932_file.h"
 
 namespace velmora {
 namespace {

@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "qt/fields.h"
+#include "qt/common/fields.h"
 #include "qt/timer/cue_player.h"
 
 namespace velmora {

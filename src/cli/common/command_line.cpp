@@ -1,0 +1,114 @@
+#include "cli/common/command_line.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+#include "cli/common/arguments.h"
+#include "core/text/strprintf.h"
+
+namespace velmora::cli {
+namespace {
+
+// A subcommand's help begins with its usage text; the program's help lists
+// the subcommands by their one-line summaries.
+class HelpFormatter : public CLI::Formatter {
+ public:
+  explicit HelpFormatter(std::shared_ptr<const std::map<std::string, std::string>> usages)
+      : usages_(std::move(usages)) {
+    column_width(24);
+  }
+  std::string make_description(const CLI::App* app) const override {
+    if (!app->get_parent()) return CLI::Formatter::make_description(app);
+    const auto it = usages_->find(app->get_name());
+    return it == usages_->end() ? std::string() : it->second + "\n";
+  }
+  std::string make_usage(const CLI::App* app, std::string name) const override {
+    if (!app->get_parent()) return CLI::Formatter::make_usage(app, std::move(name));
+    return {};
+  }
+
+ private:
+  std::shared_ptr<const std::map<std::string, std::string>> usages_;
+};
+
+}  // namespace
+
+ProgressLine::ProgressLine(const Io& io, std::string name) : io_(io), name_(std::move(name)) {
+  if (!io_.progressLine) return;
+  auto last = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
+  control_.progress = [this, last](double share) {
+    const auto now = std::chrono::steady_clock::now();
+    if (share < 1.0 && now - *last < std::chrono::milliseconds(500)) return;
+    *last = now;
+    io_.err << strprintf("\rvelmora-cli %s: %5.1f %%", name_.c_str(), share * 100) << std::flush;
+    shown_ = true;
+  };
+}
+
+ProgressLine::~ProgressLine() {
+  if (shown_) io_.err << '\r' << std::string(name_.size() + 24, ' ') << '\r' << std::flush;
+}
+
+Program::Program(Io io)
+    : io_(io),
+      usages_(std::make_shared<std::map<std::string, std::string>>()),
+      app_(std::make_unique<CLI::App>(
+          "velmora-cli: the window's logic without a display; the Generation 4 and GBA tools and the "
+          "species and encounter data as subcommands that print UTF-8 CSV.",
+          "velmora-cli")) {
+  app_->formatter(std::make_shared<HelpFormatter>(usages_));
+  app_->require_subcommand(1);
+  app_->add_flag("--version")->description("print the version and exit");  // answered before parsing; listed for the help
+}
+
+CLI::App& Program::add(const std::string& name, const std::string& summary, const std::string& usage) {
+  (*usages_)[name] = usage;
+  runs_[name] = [] { return 0; };
+  return *app_->add_subcommand(name, summary);
+}
+
+void Program::setRun(const std::string& name, Run run) { runs_[name] = std::move(run); }
+
+std::string Program::help(const std::string& more) const { return app_->help() + more; }
+
+int Program::run(const std::vector<std::string>& args) {
+  const std::string& name = args.at(0);
+  CLI::App* sub = app_->get_subcommand(name);
+  try {
+    app_->parse(std::vector<std::string>(args.rbegin(), args.rend()));  // CLI11 takes them last first
+  } catch (const CLI::CallForHelp&) {
+    io_.out << sub->help();
+    return outputWritten(io_) ? 0 : 1;
+  } catch (const CLI::ParseError& e) {
+    io_.err << "velmora-cli " << name << ": " << e.what() << '\n';
+    return 2;
+  } catch (const UsageError& e) {
+    io_.err << "velmora-cli " << name << ": " << e.what() << '\n';
+    return 2;
+  }
+  int status;
+  errno = 0;
+  try {
+    status = runs_.at(name)();
+  } catch (const UsageError& e) {  // a check that needs several options together
+    io_.err << "velmora-cli " << name << ": " << e.what() << '\n';
+    return 2;
+  }
+  return outputWritten(io_) ? status : 1;
+}
+
+CLI::Option* addText(CLI::App& app, const std::string& name, std::string& target, const std::string& help,
+                     const std::string& type) {
+  return app.add_option(name, target, help)->type_name(type);
+}
+
+bool outputWritten(const Io& io) {
+  io.out.flush();
+  if (io.out.good()) return true;
+  const int cause = errno;
+  io.err << "velmora-cli: cannot write the output" << (cause ? std::string(": ") + std::strerror(cause) : "") << '\n';
+  return false;
+}
+
+}  // namespace velmora::cli

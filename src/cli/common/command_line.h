@@ -1,0 +1,104 @@
+// velmora-cli's subcommands on CLI11: each is a name, a line for the
+// program's help, its usage text (the head of its own help), typed options
+// whose texts the readers of arguments.h check, and what it runs. Every
+// option is checked before anything is printed; bad usage is one line
+// "velmora-cli SUBCOMMAND: ..." naming the argument, and exit 2. A
+// subcommand's rows go through a sink that stops the work as soon as the
+// output fails (a closed pipe, a full disk); the program then says so and
+// exits 1.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/work/search_control.h"
+
+namespace velmora::cli {
+
+// What a subcommand writes to.
+struct Io {
+  std::ostream& out;
+  std::ostream& err;
+  bool progressLine = false;  // stderr is a terminal: long work shows a progress line there
+  // Whether the output still takes rows: a sink returns this.
+  bool writing() const { return out.good(); }
+};
+
+// A line "velmora-cli NAME: 12.3 %" on stderr, redrawn at most twice a
+// second while a long search runs and wiped when it ends; nothing unless
+// stderr is a terminal.
+class ProgressLine {
+ public:
+  ProgressLine(const Io& io, std::string name);
+  ~ProgressLine();
+  ProgressLine(const ProgressLine&) = delete;
+  ProgressLine& operator=(const ProgressLine&) = delete;
+  const SearchControl& control() const { return control_; }
+
+ private:
+  const Io& io_;
+  std::string name_;
+  SearchControl control_;
+  bool shown_ = false;
+};
+
+class Program {
+ public:
+  using Run = std::function<int()>;
+
+  explicit Program(Io io);
+  // A subcommand; add its options to the app returned, then set what it runs.
+  CLI::App& add(const std::string& name, const std::string& summary, const std::string& usage);
+  void setRun(const std::string& name, Run run);
+
+  bool has(const std::string& name) const { return runs_.count(name) != 0; }
+  // The program's help: every subcommand, then `more` (the window driver's actions).
+  std::string help(const std::string& more) const;
+  // args[0] names a subcommand. Returns the exit status.
+  int run(const std::vector<std::string>& args);
+
+  Io& io() { return io_; }
+
+ private:
+  Io io_;
+  std::shared_ptr<std::map<std::string, std::string>> usages_;
+  std::unique_ptr<CLI::App> app_;
+  std::map<std::string, Run> runs_;
+};
+
+// An option (or, named without dashes, a positional) whose text `read`
+// checks and turns into the target; a bad text ends the parse with the
+// reader's one-line message.
+template <class T>
+CLI::Option* addOption(CLI::App& app, const std::string& name, T& target,
+                       std::function<T(const std::string& text, const std::string& name)> read,
+                       const std::string& help, const std::string& type) {
+  return app
+      .add_option_function<std::string>(
+          name, [&target, read, name](const std::string& text) { target = read(text, name); }, help)
+      ->type_name(type);
+}
+
+// The same for a plain text, checked later.
+CLI::Option* addText(CLI::App& app, const std::string& name, std::string& target, const std::string& help,
+                     const std::string& type);
+
+// The sink of a search's rows: each is written with `write`, and the search
+// stops at the first row after the output fails (a full disk, a closed pipe).
+template <class Row, class Write>
+RowSink<Row> writeRows(const Io& io, Write write) {
+  return [&io, write](const Row& row) {
+    write(row);
+    return io.writing();
+  };
+}
+
+// Reports a failed output on err; true when the output is still whole.
+bool outputWritten(const Io& io);
+
+}  // namespace velmora::cli

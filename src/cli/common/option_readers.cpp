@@ -1,0 +1,194 @@
+#include "cli/common/option_readers.h"
+
+#include "core/data/pokedex.h"
+#include "core/text/strprintf.h"
+
+namespace velmora::cli {
+
+using data::EncounterSettings;
+
+u32 seedOf(const std::string& text, const std::string& name) { return readSeed(text, name); }
+IvRanges ivsOf(const std::string& text, const std::string& name) { return readIvRanges(text, name); }
+std::optional<int> natureOf(const std::string& text, const std::string& name) { return readNature(text, name); }
+Date dateOf(const std::string& text, const std::string& name) { return readDate(text, name); }
+
+data::Game gameOf(const std::string& text, const std::string& name) {
+  if (const auto game = data::gameOfId(text)) return *game;
+  throw UsageError(name + " must be ruby, sapphire, emerald, firered, leafgreen, diamond, pearl, platinum, "
+                          "heartgold or soulsilver: " + text);
+}
+
+data::EncounterKind kindOf(const std::string& text, const std::string& name) {
+  if (const auto kind = data::kindOfId(text)) return *kind;
+  throw UsageError(name + " must be grass, surf, old-rod, good-rod, super-rod, rock-smash, headbutt or "
+                          "bug-contest: " + text);
+}
+
+data::Game gen4GameOf(const std::string& text, const std::string& name) {
+  if (const auto game = data::gameOfId(text); game && !data::isGbaGame(*game)) return *game;
+  throw UsageError(name + " must be diamond, pearl, platinum, heartgold or soulsilver: " + text);
+}
+
+int speciesNumberOf(const std::string& text, const std::string& name) {
+  if (const auto s = data::findSpecies(text)) return s->number;
+  throw UsageError(name + ": no species " + text + "; the nearest names are " + joined(data::closestSpeciesNames(text)));
+}
+
+std::uint32_t naturesOf(const std::string& text, const std::string& name) {
+  std::uint32_t mask = 0;
+  std::size_t at = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', at);
+    mask |= 1u << readNature(text.substr(at, comma == std::string::npos ? std::string::npos : comma - at), name);
+    if (comma == std::string::npos) return mask;
+    at = comma + 1;
+  }
+}
+
+std::vector<gen4::Slot> readSlots(const std::string& text, const std::string& name, int lastSpecies) {
+  std::vector<gen4::Slot> slots;
+  std::size_t at = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', at);
+    const std::string one = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+    const std::size_t colon = one.find(':');
+    if (colon == std::string::npos) throw UsageError(name + " must be DEX:MIN-MAX,... : " + one);
+    gen4::Slot s;
+    s.species = static_cast<int>(readNumber(one.substr(0, colon), 1, lastSpecies, name));
+    const std::string levels = one.substr(colon + 1);
+    if (levels.find('-') != std::string::npos) {
+      const auto [lo, hi] = readSpan(levels, 1, 100, name);
+      s.minLevel = static_cast<int>(lo);
+      s.maxLevel = static_cast<int>(hi);
+    } else {
+      s.minLevel = s.maxLevel = static_cast<int>(readNumber(levels, 1, 100, name));
+    }
+    slots.push_back(s);
+    if (comma == std::string::npos) return slots;
+    at = comma + 1;
+  }
+}
+
+void addTrainerOptions(CLI::App& app, TrainerOptions& t) {
+  addOption<std::optional<std::uint16_t>>(app, "--tid", t.tid, numberAs<std::uint16_t>(0, 65535), "the trainer ID", "T");
+  addOption<std::optional<std::uint16_t>>(app, "--sid", t.sid, numberAs<std::uint16_t>(0, 65535), "the secret ID", "S");
+}
+
+gen4::Trainer trainerOf(const TrainerOptions& t) {
+  if (t.tid.has_value() != t.sid.has_value()) throw UsageError(t.tid ? "--sid: needed with --tid" : "--tid: needed with --sid");
+  return {t.tid.value_or(0), t.sid.value_or(0)};
+}
+
+void addRoamerOptions(CLI::App& app, gen4::RoamerSettings& roamers) {
+  const auto reader = [](gen4::Roamer roamer) {
+    return [roamer](const std::string& text, const std::string& name) -> std::optional<int> {
+      const int route = static_cast<int>(readNumber(text, 0, 46, name));
+      if (route != 0 && !gen4::isRoamerRoute(roamer, route))
+        throw UsageError(name + (roamer == gen4::Roamer::Lati ? " must be 0 or a route it roams: 1-22, 24, 26, 28: "
+                                                               : " must be 0 or a route it roams: 29-39, 42-46: ") +
+                         text);
+      return route;
+    };
+  };
+  const char* names[] = {"--raikou", "--entei", "--lati"};
+  const char* helps[] = {"Raikou roams; its previous route (0: none)", "Entei roams; its previous route (0: none)",
+                         "Latias (HeartGold) or Latios (SoulSilver) roams; its previous route (0: none)"};
+  for (int k = 0; k < gen4::kRoamerCount; ++k)
+    addOption<std::optional<int>>(app, names[k], roamers[static_cast<std::size_t>(k)],
+                                  reader(static_cast<gen4::Roamer>(k)), helps[k], "PREV");
+}
+
+std::string callsOf(const std::string& text, const std::string& name) {
+  if (const auto calls = gen4::parseCalls(text)) return *calls;
+  throw UsageError(name + " must be a sequence of E, K and P (or 進化, カントー, ポケルス): " + text);
+}
+
+CLI::Option* addPlaceOptions(CLI::App& app, PlaceOptions& o) {
+  CLI::Option* location =
+      addText(app, "--location", o.location, "a place's name (English or Japanese) or number", "NAME|NUMBER");
+  using Time = EncounterSettings::Time;
+  addOption<std::optional<Time>>(
+      app, "--time", o.time,
+      [](const std::string& text, const std::string& name) {
+        return oneOf<Time>(text, name, {{"morning", Time::Morning}, {"day", Time::Day}, {"night", Time::Night}});
+      },
+      "the time of day", "morning|day|night");
+  app.add_flag("--swarm", o.swarm, "a swarm today");
+  app.add_flag("--radar", o.radar, "the Poké Radar on");
+  using Radio = EncounterSettings::Radio;
+  addOption<Radio>(
+      app, "--radio", o.settings.radio,
+      [](const std::string& text, const std::string& name) {
+        return oneOf<Radio>(text, name, {{"hoenn", Radio::Hoenn}, {"sinnoh", Radio::Sinnoh}});
+      },
+      "the radio's Hoenn or Sinnoh sound", "hoenn|sinnoh");
+  using Slot2 = EncounterSettings::DualSlot;
+  addOption<Slot2>(
+      app, "--dual-slot", o.settings.dualSlot,
+      [](const std::string& text, const std::string& name) {
+        return oneOf<Slot2>(text, name,
+                            {{"ruby", Slot2::Ruby}, {"sapphire", Slot2::Sapphire}, {"emerald", Slot2::Emerald},
+                             {"firered", Slot2::FireRed}, {"leafgreen", Slot2::LeafGreen}});
+      },
+      "the GBA game in the second slot", "GAME");
+  using Tree = EncounterSettings::Tree;
+  addOption<Tree>(
+      app, "--tree", o.settings.tree,
+      [](const std::string& text, const std::string& name) {
+        return oneOf<Tree>(text, name, {{"common", Tree::Common}, {"rare", Tree::Rare}});
+      },
+      "the headbutt tree (common by default)", "common|rare");
+  return location;
+}
+
+data::Place placeOf(data::Game game, const PlaceOptions& o) {
+  if (const auto place = data::findPlace(game, o.location)) return *place;
+  throw UsageError("--location: " + std::string(data::gameId(game)) + " has no place " + o.location +
+                   "; the nearest names are " + joined(data::closestPlaceNames(game, o.location)));
+}
+
+EncounterSettings settingsOf(data::Game game, const PlaceOptions& o) {
+  if (o.time && !data::hasTimeOfDay(game)) throw UsageError("--time: " + std::string(data::gameId(game)) + " has no clock");
+  EncounterSettings s = o.settings;
+  if (o.time) s.time = *o.time;
+  s.swarm = o.swarm;
+  s.radar = o.radar;
+  return s;
+}
+
+std::string kindsText(data::Game game, int place) {
+  std::string out;
+  for (const auto k : data::kindsAt(game, place)) {
+    if (!out.empty()) out += ' ';
+    out += data::kindId(k);
+  }
+  return out;
+}
+
+std::string hex8(u32 v) { return strprintf("%08X", v); }
+
+std::string ivColumns(const Ivs& ivs) {
+  return strprintf("%u,%u,%u,%u,%u,%u", ivs[kHp], ivs[kAttack], ivs[kDefense], ivs[kSpAttack], ivs[kSpDefense],
+                   ivs[kSpeed]);
+}
+
+std::string csvField(std::string_view text) {
+  if (text.find_first_of(",\"") == std::string_view::npos) return std::string(text);
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + '"';
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const auto& n : names) {
+    if (!out.empty()) out += ", ";
+    out += n;
+  }
+  return out;
+}
+
+}  // namespace velmora::cli

@@ -1,0 +1,357 @@
+#include "cli/gen3/gen3_commands.h"
+
+#include <memory>
+
+#include "cli/common/option_readers.h"
+#include "gen3/initial_seeds.h"
+#include "gen3/search.h"
+#include "gen3/trainer_ids.h"
+#include "gen3/wild.h"
+#include "core/text/strprintf.h"
+
+namespace velmora::cli {
+namespace {
+
+using data::EncounterKind;
+using data::Game;
+using Span = std::pair<std::int64_t, std::int64_t>;
+
+Game gbaGameOf(const std::string& text, const std::string& name) {
+  if (const auto game = data::gameOfId(text); game && data::isGbaGame(*game)) return *game;
+  throw UsageError(name + " must be ruby, sapphire, emerald, firered or leafgreen: " + text);
+}
+
+gen3::Method methodOf(const std::string& text, const std::string& name) {
+  return oneOf<gen3::Method>(text, name, {{"1", gen3::Method::One}, {"2", gen3::Method::Two}, {"4", gen3::Method::Four}});
+}
+
+EncounterKind kind3Of(const std::string& text, const std::string& name) {
+  return oneOf<EncounterKind>(text, name,
+                              {{"land", EncounterKind::Grass}, {"surf", EncounterKind::Surf},
+                               {"rock-smash", EncounterKind::RockSmash}, {"old-rod", EncounterKind::OldRod},
+                               {"good-rod", EncounterKind::GoodRod}, {"super-rod", EncounterKind::SuperRod}});
+}
+
+gen3::Lead lead3Of(const std::string& text, const std::string& name) {
+  const std::size_t colon = text.find(':');
+  const auto kind = gen3::leadKindOfId(text.substr(0, colon));
+  const bool takesValue = kind == gen3::LeadKind::Synchronize || kind == gen3::LeadKind::KeenEye;
+  if (!kind || takesValue != (colon != std::string::npos))
+    throw UsageError(name + " must be none, synchronize:NATURE, cute-charm-f, cute-charm-m, pressure, magnet-pull, "
+                            "static or keen-eye:LEVEL: " + text);
+  gen3::Lead lead{*kind, 0, 0};
+  if (*kind == gen3::LeadKind::Synchronize) lead.nature = readNature(text.substr(colon + 1), name);
+  if (*kind == gen3::LeadKind::KeenEye) lead.level = static_cast<int>(readNumber(text.substr(colon + 1), 1, 100, name));
+  return lead;
+}
+
+using data::isRod;
+
+// What wild3 and search3 share: the game, the method, the encounter and the lead.
+struct Options3 {
+  Game game = Game::Emerald;
+  gen3::Method method = gen3::Method::One;
+  std::optional<EncounterKind> kind;
+  std::string location, slots, species;
+  std::optional<int> rockRate;
+  bool safari = false;
+  std::optional<bool> route119Tile;
+  gen3::Lead lead;
+  TrainerOptions trainer;
+};
+
+void addEncounterOptions3(CLI::App& app, Options3& o) {
+  addOption<Game>(app, "--game", o.game, gbaGameOf, "the game", "GAME")->required();
+  addOption<gen3::Method>(app, "--method", o.method, methodOf, "Method 1, 2 or 4 (wild: H-1, H-2, H-4)", "1|2|4")
+      ->required();
+  addOption<std::optional<EncounterKind>>(
+      app, "--encounter", o.kind, [](const std::string& t, const std::string& n) { return kind3Of(t, n); },
+      "land, surf, rock-smash, old-rod, good-rod or super-rod", "KIND");
+  addText(app, "--location", o.location, "a place's name (English or Japanese) or number", "NAME|NUMBER");
+  addText(app, "--slots", o.slots, "the table in slot order, each DEX:LEVEL or DEX:MIN-MAX", "DEX:MIN-MAX,...");
+  addOption<std::optional<int>>(app, "--rock-rate", o.rockRate, numberAs<int>(0, 180), "the area's rock-smash rate", "N");
+  app.add_flag("--safari", o.safari, "in the Safari Zone (Ruby, Sapphire, Emerald)");
+  addOption<std::optional<bool>>(
+      app, "--route119", o.route119Tile,
+      [](const std::string& t, const std::string& n) { return oneOf<bool>(t, n, {{"off", false}, {"on", true}}); },
+      "fishing on Route 119: on or off a Feebas tile", "off|on");
+  addOption<gen3::Lead>(app, "--lead", o.lead, lead3Of, "the lead's ability (Emerald)", "LEAD");
+  addTrainerOptions(app, o.trainer);
+}
+
+gen3::Encounter encounterOf3(const Options3& o, const Io& io) {
+  const std::string game(data::gameId(o.game));
+  const bool rse = gen3::isRubySapphireEmerald(o.game);
+  if (o.lead.kind != gen3::LeadKind::None && !gen3::isEmerald(o.game))
+    io.err << "velmora-cli: note: leads change no draw in " << game << "; --lead is ignored\n";
+  gen3::Encounter e;
+  e.game = o.game;
+  if (!o.species.empty()) {
+    if (o.kind || !o.location.empty() || !o.slots.empty())
+      throw UsageError("--species: a stationary creature takes no --encounter, --location or --slots");
+    e.wild = false;
+    e.slotTable = {{speciesNumberOf(o.species, "--species"), 0, 0}};
+    return e;
+  }
+  if (!o.kind) throw UsageError("--encounter: needed with --location or --slots");
+  const EncounterKind kind = *o.kind;
+  if (o.location.empty() == o.slots.empty()) throw UsageError("--location: give --location or --slots, not both");
+  if (o.route119Tile && (!rse || !isRod(kind))) throw UsageError("--route119: only for the rods of Ruby, Sapphire and Emerald");
+  if (o.safari && !rse) throw UsageError("--safari: only in Ruby, Sapphire and Emerald");
+  if (!o.location.empty()) {
+    if (o.rockRate) throw UsageError("--rock-rate: only with --slots");
+    PlaceOptions p;
+    p.location = o.location;
+    const data::Place place = placeOf(o.game, p);
+    const auto found = gen3::wildEncounter(o.game, place.number, kind);
+    if (!found)
+      throw UsageError("--encounter: " + std::string(place.nameEn) + " has no " + std::string(data::kindId(kind)) +
+                       " in " + game + "; it has " + kindsText(o.game, place.number));
+    e = *found;
+    if (o.route119Tile && e.route119 == gen3::Encounter::Route119::No)
+      throw UsageError("--route119: " + std::string(place.nameEn) + " is not Route 119");
+    if (o.safari && !e.safari) throw UsageError("--safari: " + std::string(place.nameEn) + " is not in the Safari Zone");
+  } else {
+    e.kind = kind;
+    e.slotTable = readSlots(o.slots, "--slots", 386);
+    const std::size_t wanted = static_cast<std::size_t>(gen3::slotCount(kind));
+    if (e.slotTable.size() != wanted)
+      throw UsageError(strprintf("--slots: this kind takes %d slots, not %d", static_cast<int>(wanted),
+                                 static_cast<int>(e.slotTable.size())));
+    if (kind == EncounterKind::RockSmash && rse && !o.rockRate)
+      throw UsageError("--rock-rate: needed for rock smash with --slots in " + game);
+    if (o.rockRate && (kind != EncounterKind::RockSmash || !rse))
+      throw UsageError("--rock-rate: only for rock smash in Ruby, Sapphire and Emerald");
+    e.rockRate = o.rockRate.value_or(0);
+    e.safari = o.safari;
+    if (o.route119Tile) e.route119 = gen3::Encounter::Route119::OffFeebasTile;
+  }
+  if (o.route119Tile)
+    e.route119 = *o.route119Tile ? gen3::Encounter::Route119::OnFeebasTile : gen3::Encounter::Route119::OffFeebasTile;
+  return e;
+}
+
+constexpr const char* kWildColumns = "slot,level,species,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe";
+constexpr const char* kStationaryColumns = "pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe";
+
+std::string columns3(const gen4::EncounterRow& r, bool wild) {
+  std::string out;
+  if (wild) out = strprintf("%d,%d,%d,", r.slot, r.level, r.species);
+  out += strprintf("%08X,%s,%u,%c,%d,", r.pid, natureNames[static_cast<std::size_t>(r.nature)], abilitySlot(r.pid),
+                   r.gender, r.shiny ? 1 : 0);
+  return out + ivColumns(r.ivs);
+}
+
+void addFrame(Program& p) {
+  struct Args {
+    u32 target = 0, from = 0;
+    bool origins = false, pid = false;
+    std::int64_t maxFrame = 0xFFFFFFFFLL, limit = 65536;
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add("frame", "The frame of a state after an initial seed, or the 16-bit seeds that reach it",
+                        "velmora-cli frame TARGET [--pid] [--from INITIAL]\n"
+                        "velmora-cli frame TARGET [--pid] --origins [--max-frame N] [--limit K]\n"
+                        "  The frames from INITIAL (0 by default: Emerald) to the state TARGET, found in 32 steps;\n"
+                        "  with --origins every 16-bit initial seed that reaches it, fewest frames first.\n"
+                        "  Prints initial,frame. With --pid, TARGET is a stationary creature's PID (Methods 1, 2, 4)\n"
+                        "  and the rows are initial,seed,frame for each state its two draws follow.");
+  addOption<u32>(app, "TARGET", a->target, seedOf, "the state (or PID), hexadecimal", "TARGET")->required();
+  app.add_flag("--pid", a->pid, "TARGET is a stationary creature's PID");
+  CLI::Option* from = addOption<u32>(app, "--from", a->from, seedOf, "the initial seed, hexadecimal", "INITIAL");
+  CLI::Option* origins = app.add_flag("--origins", a->origins, "every 16-bit initial seed");
+  addOption<std::int64_t>(app, "--max-frame", a->maxFrame, numberIn(0, 0xFFFFFFFFLL), "the most frames", "N");
+  addOption<std::int64_t>(app, "--limit", a->limit, numberIn(1, 65536), "the most seeds", "K");
+  from->excludes(origins);
+  p.setRun("frame", [a, &io = p.io()] {
+    const std::vector<u32> states = a->pid ? gen3::stationaryStartsOfPid(a->target) : std::vector<u32>{a->target};
+    const std::vector<gen3::StateFrame> rows =
+        a->origins ? gen3::nearestOrigins(states, static_cast<u32>(a->maxFrame), static_cast<std::size_t>(a->limit))
+                   : gen3::framesAfter({a->from}, states);
+    io.out << (a->pid ? "initial,seed,frame\n" : "initial,frame\n");
+    for (const gen3::StateFrame& r : rows)
+      io.out << hex8(r.initial) << ',' << (a->pid ? hex8(r.state) + "," : std::string()) << r.frame << '\n';
+    return 0;
+  });
+}
+
+void addRsSeed(Program& p) {
+  struct Args {
+    Date date{};
+    TimeOfDay minute{};
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add("rs-seed", "Ruby/Sapphire's initial seed of a clock time",
+                        "velmora-cli rs-seed --date YYYY-MM-DD --time hh:mm\n"
+                        "  The 16-bit initial seed the cartridge clock gives at that minute (a dry battery: 05A0).\n"
+                        "  Prints seed.");
+  addOption<Date>(app, "--date", a->date, dateOf, "the clock's date", "YYYY-MM-DD")->required();
+  addOption<TimeOfDay>(app, "--time", a->minute, readMinute, "the clock's hour and minute", "hh:mm")->required();
+  p.setRun("rs-seed", [a, &io = p.io()] {
+    const ClockTime t = clockTime(a->date, a->minute, "--date");
+    io.out << "seed\n" << strprintf("%04X", gen3::rsClockSeedAt(t)) << '\n';
+    return 0;
+  });
+}
+
+void addRsTimes(Program& p) {
+  struct Args {
+    u32 seed = 0;
+    int year = 2000;
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add("rs-times", "Every minute of a year whose Ruby/Sapphire clock gives a seed",
+                        "velmora-cli rs-times SEED --year Y\n"
+                        "  Every minute of the year whose clock gives the 16-bit seed, in time order.\n"
+                        "  Prints date,time.");
+  addOption<u32>(app, "SEED", a->seed, seedOf, "the 16-bit seed, hexadecimal", "SEED")->required();
+  addOption<int>(app, "--year", a->year, numberAs<int>(kFirstConsoleYear, kLastConsoleYear), "the year", "YEAR")->required();
+  p.setRun("rs-times", [a, &io = p.io()] {
+    if (a->seed > 0xFFFF) throw UsageError("SEED: Ruby/Sapphire seeds have 16 bits: " + hex8(a->seed));
+    io.out << "date,time\n";
+    for (const ClockTime& t : gen3::rsSeedToTimes(a->seed, a->year))
+      io.out << dateText(t) << ',' << strprintf("%02d:%02d", t.hour, t.minute) << '\n';
+    return 0;
+  });
+}
+
+void addWild3(Program& p) {
+  struct Args {
+    u32 seed = 0;
+    Options3 o;
+    Span advances{0, 99};
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add(
+      "wild3", "Wild encounters of the GBA games from a seed (Methods H-1, H-2, H-4)",
+      "velmora-cli wild3 SEED --game ruby|sapphire|emerald|firered|leafgreen --method 1|2|4\n"
+      "                  --encounter land|surf|rock-smash|old-rod|good-rod|super-rod\n"
+      "                  (--location NAME|NUMBER | --slots DEX:MIN-MAX,... [--rock-rate N]) [--lead LEAD]\n"
+      "                  [--safari] [--route119 off|on] [--advances MIN-MAX] [--tid T --sid S]\n"
+      "  The creature of each frame (0-99 by default) from SEED where one appears. LEAD (Emerald): none,\n"
+      "  synchronize:NATURE, cute-charm-f, cute-charm-m, pressure, magnet-pull, static, keen-eye:LEVEL.\n"
+      "  --route119: fishing on Route 119, on or off a Feebas tile (Feebas is the slot after the rod's).\n"
+      "  In FireRed/LeafGreen's Tanoby chambers each slot is one Unown letter, which the PID shows.\n"
+      "  Prints frame,slot,level,species,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe.");
+  addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
+  addEncounterOptions3(app, a->o);
+  addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the frames (0-99)", "MIN-MAX");
+  p.setRun("wild3", [a, &io = p.io()] {
+    if (!a->o.species.empty()) throw UsageError("--species: wild3 takes an encounter");
+    const gen3::Encounter e = encounterOf3(a->o, io);
+    const gen3::Roller roller(e, a->o.method, a->o.lead, trainerOf(a->o.trainer));
+    io.out << "frame," << kWildColumns << '\n';
+    const ProgressLine progress(io, "wild3");
+    gen3::forEachRow(roller, a->seed, static_cast<std::uint32_t>(a->advances.first),
+                    static_cast<std::uint32_t>(a->advances.second),
+                    writeRows<gen4::EncounterRow>(io, [&](const gen4::EncounterRow& r) {
+                      if (r.valid) io.out << r.advance << ',' << columns3(r, true) << '\n';
+                    }),
+                    progress.control());
+    return 0;
+  });
+}
+
+void addIds3(Program& p) {
+  struct Args {
+    Game game = Game::Emerald;
+    std::optional<u32> seed;
+    std::optional<std::uint16_t> tid;
+    Span advances{0, 99};
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add("ids3", "Trainer IDs of the GBA games",
+                        "velmora-cli ids3 --game GAME (--seed S | --tid T) [--advances MIN-MAX]\n"
+                        "  Ruby/Sapphire: the IDs of each advance from the 16-bit initial seed S (hexadecimal).\n"
+                        "  FireRed/LeafGreen/Emerald: the secret ID of each advance after the trainer ID T.\n"
+                        "  Prints advance,tid,sid,tsv.");
+  addOption<Game>(app, "--game", a->game, gbaGameOf, "the game", "GAME")->required();
+  addOption<std::optional<u32>>(app, "--seed", a->seed, [](const std::string& t, const std::string& n) {
+    const u32 seed = readSeed(t, n);
+    if (seed > 0xFFFF) throw UsageError(n + ": Ruby/Sapphire seeds have 16 bits: " + t);
+    return std::optional<u32>(seed);
+  }, "the initial seed (Ruby, Sapphire)", "S");
+  addOption<std::optional<std::uint16_t>>(app, "--tid", a->tid, numberAs<std::uint16_t>(0, 65535),
+                                          "the trainer ID (FireRed, LeafGreen, Emerald)", "T");
+  addOption<Span>(app, "--advances", a->advances, spanIn(0, 10000000), "the advances (0-99)", "MIN-MAX");
+  p.setRun("ids3", [a, &io = p.io()] {
+    const bool rs = a->game == Game::Ruby || a->game == Game::Sapphire;
+    if (rs && !a->seed) throw UsageError("--seed: Ruby and Sapphire take the initial seed");
+    if (rs && a->tid) throw UsageError("--tid: Ruby and Sapphire take --seed");
+    if (!rs && !a->tid) throw UsageError("--tid: FireRed, LeafGreen and Emerald take the trainer ID");
+    if (!rs && a->seed) throw UsageError("--seed: FireRed, LeafGreen and Emerald take --tid");
+    const auto first = static_cast<std::uint32_t>(a->advances.first), last = static_cast<std::uint32_t>(a->advances.second);
+    io.out << "advance,tid,sid,tsv\n";
+    for (const gen3::Ids& ids : rs ? gen3::rubySapphireIds(*a->seed, first, last) : gen3::fireRedEmeraldIds(*a->tid, first, last))
+      io.out << ids.advance << ',' << ids.tid << ',' << ids.sid << ',' << ids.tsv << '\n';
+    return 0;
+  });
+}
+
+void addSearch3(Program& p) {
+  struct Args {
+    Options3 o;
+    gen4::EncounterFilter filter;
+    std::string initials;
+    std::int64_t maxFrame = 1000000;
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add(
+      "search3", "IVs to the frames of a GBA wild or stationary creature",
+      "velmora-cli search3 --game GAME --method 1|2|4 (--species N | wild options of wild3)\n"
+      "                    --ivs HP/ATK/DEF/SPA/SPD/SPE [--nature NAME,...] [--shiny --tid T --sid S]\n"
+      "                    [--initial SEED,...] [--max-frame N]\n"
+      "  Every frame up to N (1000000 by default, up to 4294967295: the whole cycle) after the initial seeds\n"
+      "  (Emerald 0, Ruby/Sapphire 05A0 by default; FireRed/LeafGreen need --initial) whose creature has\n"
+      "  IVs in the ranges, sorted by initial seed and frame. Prints initial,frame and the columns of wild3\n"
+      "  after frame (for --species: pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe).");
+  addEncounterOptions3(app, a->o);
+  addText(app, "--species", a->o.species, "a stationary species: a number or a name", "N|NAME");
+  addOption<IvRanges>(app, "--ivs", a->filter.ivs, ivsOf, "the six IVs, each a or a-b", "IVS")->required();
+  addOption<std::uint32_t>(app, "--nature", a->filter.natures, naturesOf, "natures (names or 0 to 24)", "NAME,...");
+  app.add_flag("--shiny", a->filter.shinyOnly, "only shiny creatures");
+  addText(app, "--initial", a->initials, "initial seeds, hexadecimal, comma-separated", "SEED,...");
+  addOption<std::int64_t>(app, "--max-frame", a->maxFrame, numberIn(0, 0xFFFFFFFFLL), "the most frames", "N");
+  p.setRun("search3", [a, &io = p.io()] {
+    const gen3::Encounter e = encounterOf3(a->o, io);
+    if (a->filter.shinyOnly && !a->o.trainer.tid) throw UsageError("--tid: needed with --shiny");
+    gen3::SearchRequest r;
+    r.maxFrame = static_cast<std::uint32_t>(a->maxFrame);
+    if (!a->initials.empty()) {
+      r.initials.clear();
+      std::size_t at = 0;
+      while (true) {
+        const std::size_t comma = a->initials.find(',', at);
+        r.initials.push_back(readSeed(a->initials.substr(at, comma == std::string::npos ? std::string::npos : comma - at), "--initial"));
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+      }
+    } else if (a->o.game == Game::FireRed || a->o.game == Game::LeafGreen) {
+      throw UsageError("--initial: FireRed and LeafGreen need their initial seeds");
+    } else if (a->o.game != Game::Emerald) {
+      r.initials = {gen3::kRubySapphireDryBattery};
+    }
+    const gen3::Roller roller(e, a->o.method, a->o.lead, trainerOf(a->o.trainer));
+    const ProgressLine progress(io, "search3");
+    const auto found = gen3::findSorted(roller, a->filter, r, progress.control());
+    io.out << "initial,frame," << (e.wild ? kWildColumns : kStationaryColumns) << '\n';
+    for (const gen3::Found& f : found) {
+      io.out << hex8(f.initial) << ',' << f.row.advance << ',' << columns3(f.row, e.wild) << '\n';
+      if (!io.writing()) break;
+    }
+    return 0;
+  });
+}
+
+}  // namespace
+
+void addGbaCommands(Program& p) {
+  addFrame(p);
+  addRsSeed(p);
+  addRsTimes(p);
+  addWild3(p);
+  addIds3(p);
+  addSearch3(p);
+}
+
+}  // namespace velmora::cli

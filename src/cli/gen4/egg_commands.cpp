@@ -1,0 +1,156 @@
+#include "cli/gen4/egg_commands.h"
+
+#include <memory>
+
+#include "cli/common/option_readers.h"
+#include "gen4/seed_times.h"
+#include "gen4/egg.h"
+#include "core/text/strprintf.h"
+
+namespace velmora::cli {
+namespace {
+
+using Span = std::pair<std::int64_t, std::int64_t>;
+
+// Six IVs HP/ATK/DEF/SPA/SPD/SPE into IV-slot order.
+Ivs parentOf(const std::string& text, const std::string& name) {
+  const StatRow row = readStatRow(text, 0, 31, name);
+  Ivs ivs{};
+  for (std::size_t k = 0; k < 6; ++k) ivs[static_cast<std::size_t>(kDisplayOrder[k])] = static_cast<u32>(row[k]);
+  return ivs;
+}
+
+void addHeld(Program& p) {
+  struct Args {
+    u32 seed = 0;
+    data::Game game = data::Game::Diamond;
+    Span advances{0, 99};
+    bool masuda = false;
+    TrainerOptions trainer;
+    std::string species;
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add("egg4-held", "The egg the Day-Care man holds at each advance",
+                        "velmora-cli egg4-held SEED --game GAME [--advances MIN-MAX] [--masuda] [--tid T --sid S]\n"
+                        "                      [--species N|NAME]\n"
+                        "  The held egg of each advance (0-99 by default) of the Mersenne Twister seeded with SEED:\n"
+                        "  advance 0 is its first output. --masuda: parents of two languages (up to four re-rolls\n"
+                        "  for a shiny). Without --species, gender is that of a species half male, half female.\n"
+                        "  Prints advance,pid,rerolls,nature,ability,gender,species,shiny.");
+  addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
+  addOption<data::Game>(app, "--game", a->game, gen4GameOf, "the game", "GAME")->required();
+  addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
+  app.add_flag("--masuda", a->masuda, "parents of two languages");
+  addTrainerOptions(app, a->trainer);
+  addText(app, "--species", a->species, "the egg's species: a number 1-493, or a name", "N|NAME");
+  p.setRun("egg4-held", [a, &io = p.io()] {
+    const gen4::HeldEggRequest r{a->masuda, trainerOf(a->trainer),
+                                 a->species.empty() ? 0 : speciesNumberOf(a->species, "--species")};
+    io.out << "advance,pid,rerolls,nature,ability,gender,species,shiny\n";
+    const ProgressLine progress(io, "egg4-held");
+    gen4::forEachHeldEgg(a->seed, static_cast<std::uint32_t>(a->advances.first),
+                         static_cast<std::uint32_t>(a->advances.second), r,
+                         writeRows<gen4::HeldEgg>(io, [&](const gen4::HeldEgg& e) {
+                           io.out << strprintf("%u,%08X,%d,%s,%u,%c,", e.advance, e.pid, e.rerolls,
+                                               natureNames[static_cast<std::size_t>(e.nature)], abilitySlot(e.pid), e.gender)
+                                  << (e.species ? std::to_string(e.species) : std::string()) << ',' << (e.shiny ? 1 : 0)
+                                  << '\n';
+                         }),
+                         progress.control());
+    return 0;
+  });
+}
+
+void addPickup(Program& p) {
+  struct Args {
+    u32 seed = 0;
+    data::Game game = data::Game::Diamond;
+    Ivs parentA{}, parentB{};
+    Span advances{0, 99};
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add("egg4-pickup", "The egg's IVs when it is picked up at each advance",
+                        "velmora-cli egg4-pickup SEED --game GAME --parent-a HP/ATK/DEF/SPA/SPD/SPE\n"
+                        "                        --parent-b HP/ATK/DEF/SPA/SPD/SPE [--advances MIN-MAX]\n"
+                        "  The IVs of an egg picked up at each advance (0-99 by default) of SEED, three inherited\n"
+                        "  by each game's rule (Diamond, Pearl, Platinum may pick a stat twice). inherited: six\n"
+                        "  letters in HP, Atk, Def, SpA, SpD, Spe order, A or B (the parent) or - (random).\n"
+                        "  call: Elm's call E/K/P (HeartGold/SoulSilver), else Chatot's band L/ML/M/MH/H.\n"
+                        "  Prints advance,hp,atk,def,spa,spd,spe,inherited,call.");
+  addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
+  addOption<data::Game>(app, "--game", a->game, gen4GameOf, "the game", "GAME")->required();
+  addOption<Ivs>(app, "--parent-a", a->parentA, parentOf, "the first parent's IVs", "IVS")->required();
+  addOption<Ivs>(app, "--parent-b", a->parentB, parentOf, "the second parent's IVs", "IVS")->required();
+  addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
+  p.setRun("egg4-pickup", [a, &io = p.io()] {
+    const gen4::Method method = gen4::methodOf(a->game);
+    io.out << "advance,hp,atk,def,spa,spd,spe,inherited,call\n";
+    const ProgressLine progress(io, "egg4-pickup");
+    gen4::forEachPickedUpEgg(a->seed, static_cast<std::uint32_t>(a->advances.first),
+                             static_cast<std::uint32_t>(a->advances.second), method, a->parentA, a->parentB,
+                             writeRows<gen4::PickedUpEgg>(io, [&](const gen4::PickedUpEgg& e) {
+                               std::string from;
+                               for (const int slot : kDisplayOrder) from += static_cast<char>(e.from[static_cast<std::size_t>(slot)]);
+                               io.out << e.advance << ',' << ivColumns(e.ivs) << ',' << from << ','
+                                      << gen4::callCode(method, e.firstState) << '\n';
+                             }),
+                             progress.control());
+    return 0;
+  });
+}
+
+void addShiny(Program& p) {
+  struct Args {
+    gen4::ShinyEggSearch search;
+    TrainerOptions trainer;
+    Date date{};
+    TimeOfDay minute{};
+    Span delays{}, advances{0, 99};
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add("egg4-shiny", "The seconds and delays of a minute that give a shiny egg",
+                        "velmora-cli egg4-shiny --tid T --sid S [--masuda] --date YYYY-MM-DD --time hh:mm\n"
+                        "                       --delays MIN-MAX [--advances MIN-MAX] [--nature NAME,...]\n"
+                        "  The seconds 0-59 of that minute and the delays whose held eggs at the advances\n"
+                        "  (0-99 by default) are shiny for the IDs, printed as they are found.\n"
+                        "  Prints date,time,delay,seed,advance,pid,nature,rerolls.");
+  addOption<std::optional<std::uint16_t>>(app, "--tid", a->trainer.tid, numberAs<std::uint16_t>(0, 65535),
+                                          "the trainer ID", "T")
+      ->required();
+  addOption<std::optional<std::uint16_t>>(app, "--sid", a->trainer.sid, numberAs<std::uint16_t>(0, 65535),
+                                          "the secret ID", "S")
+      ->required();
+  app.add_flag("--masuda", a->search.masuda, "parents of two languages");
+  addOption<Date>(app, "--date", a->date, dateOf, "the date", "YYYY-MM-DD")->required();
+  addOption<TimeOfDay>(app, "--time", a->minute, readMinute, "the hour and minute", "hh:mm")->required();
+  addOption<Span>(app, "--delays", a->delays, spanIn(0, 0xFFFFFFFFLL), "the delays", "MIN-MAX")->required();
+  addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
+  addOption<std::uint32_t>(app, "--nature", a->search.natures, naturesOf, "natures (names or 0 to 24)", "NAME,...");
+  p.setRun("egg4-shiny", [a, &io = p.io()] {
+    gen4::ShinyEggSearch s = a->search;
+    s.minute = clockTime(a->date, a->minute, "--date");
+    s.minDelay = a->delays.first;
+    s.maxDelay = a->delays.second;
+    s.minAdvance = static_cast<std::uint32_t>(a->advances.first);
+    s.maxAdvance = static_cast<std::uint32_t>(a->advances.second);
+    s.trainer = trainerOf(a->trainer);
+    io.out << "date,time,delay,seed,advance,pid,nature,rerolls\n";
+    const ProgressLine progress(io, "egg4-shiny");
+    gen4::forEachShinyEgg(s, writeRows<gen4::ShinyEgg>(io, [&](const gen4::ShinyEgg& e) {
+      io.out << dateText(e.time) << ',' << timeText(e.time) << ',' << e.delay << ',' << hex8(e.seed) << ','
+             << e.egg.advance << ',' << hex8(e.egg.pid) << ',' << natureNames[static_cast<std::size_t>(e.egg.nature)]
+             << ',' << e.egg.rerolls << '\n';
+    }), progress.control());
+    return 0;
+  });
+}
+
+}  // namespace
+
+void addEggCommands(Program& p) {
+  addHeld(p);
+  addPickup(p);
+  addShiny(p);
+}
+
+}  // namespace velmora::cli

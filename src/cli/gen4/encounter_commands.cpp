@@ -1,0 +1,260 @@
+#include "cli/gen4/encounter_commands.h"
+
+#include <memory>
+
+#include "cli/common/option_readers.h"
+#include "core/data/pokedex.h"
+#include "gen4/area.h"
+#include "gen4/search.h"
+#include "core/text/strprintf.h"
+
+namespace velmora::cli {
+namespace {
+
+using data::EncounterKind;
+using gen4::Encounter;
+using gen4::EncounterRow;
+using gen4::Lead;
+using gen4::LeadKind;
+using gen4::Method;
+
+constexpr const char* kLeads =
+    "none, synchronize:NATURE, cute-charm-f, cute-charm-m, pressure, magnet-pull, static, suction-cups, "
+    "compound-eyes or arena-trap";
+
+Lead leadOf(const std::string& text, const std::string& name) {
+  const std::size_t colon = text.find(':');
+  const auto kind = gen4::leadKindOfId(text.substr(0, colon));
+  if (!kind || (*kind == LeadKind::Synchronize) != (colon != std::string::npos))
+    throw UsageError(name + " must be " + kLeads + ": " + text);
+  Lead lead{*kind, 0};
+  if (colon != std::string::npos) lead.nature = readNature(text.substr(colon + 1), name);
+  return lead;
+}
+
+using data::isRod;
+
+// The options that say what is encountered: a wild table (a place or typed
+// slots) or, where allowed, a stationary species; the lead and the trainer.
+struct EncounterOptions {
+  data::Game game = data::Game::Diamond;
+  std::optional<EncounterKind> kind;
+  PlaceOptions place;
+  std::string slots;
+  std::optional<int> rate, rodBonus;
+  bool feebas = false;
+  std::string species;
+  Lead lead;
+  TrainerOptions trainer;
+};
+
+void addWildOptions(CLI::App& app, EncounterOptions& o) {
+  addOption<std::optional<EncounterKind>>(
+      app, "--encounter", o.kind, [](const std::string& t, const std::string& n) { return kindOf(t, n); },
+      "the kind of encounter", "KIND");
+  addPlaceOptions(app, o.place);
+  addText(app, "--slots", o.slots, "the table in slot order, each DEX:LEVEL or DEX:MIN-MAX", "DEX:MIN-MAX,...");
+  addOption<std::optional<int>>(app, "--rate", o.rate, numberAs<int>(0, 100), "the check's rate with --slots", "N");
+  addOption<std::optional<int>>(app, "--rod-bonus", o.rodBonus, numberAs<int>(0, 100),
+                                "HeartGold/SoulSilver: added to a rod's bite rate", "N");
+  app.add_flag("--feebas", o.feebas, "fishing on a Feebas tile (Diamond, Pearl, Platinum)");
+}
+
+void addLeadAndTrainer(CLI::App& app, EncounterOptions& o) {
+  addOption<Lead>(app, "--lead", o.lead, leadOf, "the lead's ability", "LEAD");
+  addTrainerOptions(app, o.trainer);
+}
+
+Encounter wildEncounterOf(const EncounterOptions& o) {
+  const std::string game(data::gameId(o.game));
+  const Method method = gen4::methodOf(o.game);
+  if (!o.kind) throw UsageError("--encounter: needed with --location or --slots");
+  const EncounterKind kind = *o.kind;
+  if (gen4::slotCount(method, kind) == 0)
+    throw UsageError("--encounter: " + std::string(data::kindId(kind)) + " is HeartGold/SoulSilver only");
+  if (o.place.location.empty() == o.slots.empty()) throw UsageError("--location: give --location or --slots, not both");
+  if (o.feebas && (method != Method::J || !isRod(kind)))
+    throw UsageError("--feebas: only for the rods of Diamond, Pearl and Platinum");
+  if (o.rodBonus && (method != Method::K || !isRod(kind)))
+    throw UsageError("--rod-bonus: only for the rods of HeartGold and SoulSilver");
+  Encounter e;
+  if (!o.place.location.empty()) {
+    if (o.rate) throw UsageError("--rate: only with --slots");
+    const data::Place place = placeOf(o.game, o.place);
+    if (o.feebas && !gen4::hasFeebasTiles(o.game, place.number))
+      throw UsageError("--feebas: " + std::string(place.nameEn) + " has no Feebas tiles");
+    const data::EncounterSettings settings = settingsOf(o.game, o.place);
+    const auto found = gen4::wildEncounter(o.game, place.number, kind, settings, o.feebas);
+    if (!found && data::encounterTable(o.game, place.number, kind, settings))
+      throw UsageError("--location: " + std::string(place.nameEn) + "'s " + std::string(data::kindId(kind)) +
+                       " table is the Safari Zone's, which Velmora does not model yet");
+    if (!found)
+      throw UsageError("--encounter: " + std::string(place.nameEn) + " has no " + std::string(data::kindId(kind)) +
+                       " in " + game + "; it has " + kindsText(o.game, place.number));
+    e = *found;
+  } else {
+    e.method = method;
+    e.kind = kind;
+    e.slotTable = readSlots(o.slots, "--slots", data::kLastSpecies);
+    const std::size_t wanted = static_cast<std::size_t>(gen4::slotCount(method, kind)) + (o.feebas ? 1 : 0);
+    if (e.slotTable.size() != wanted)
+      throw UsageError(strprintf("--slots: %s takes %d slots%s, not %d", std::string(data::kindId(kind)).c_str(),
+                                 static_cast<int>(wanted), o.feebas ? " (the last for Feebas)" : "",
+                                 static_cast<int>(e.slotTable.size())));
+    if (kind == EncounterKind::Grass)
+      for (const gen4::Slot& s : e.slotTable)
+        if (s.minLevel != s.maxLevel) throw UsageError("--slots: grass slots take one level each");
+    if (o.feebas) {
+      e.feebas = e.slotTable.back();
+      e.slotTable.pop_back();
+    }
+    if (gen4::hasCheck(method, kind) && !o.rate)
+      throw UsageError("--rate: needed for " + std::string(data::kindId(kind)) + " with --slots");
+    e.rate = o.rate.value_or(0);
+  }
+  e.rodBonus = o.rodBonus.value_or(0);
+  return e;
+}
+
+Encounter encounterOf(const EncounterOptions& o) {
+  if (o.species.empty()) return wildEncounterOf(o);
+  if (o.kind || !o.place.location.empty() || !o.slots.empty())
+    throw UsageError("--species: a stationary creature takes no --encounter, --location or --slots");
+  return gen4::stationaryEncounter(o.game, speciesNumberOf(o.species, "--species"));
+}
+
+// The columns after `advance`: wild rows have the check, slot, species,
+// level and item; stationary rows only the creature.
+std::string rowColumns(const EncounterRow& r, const Encounter& e) {
+  const strMezapa hp = hiddenPowerOfIvs(r.ivs);
+  std::string out;
+  if (e.wild) out = strprintf("%d,%d,%d,%d,", r.valid ? 1 : 0, r.slot, r.species, r.level);
+  out += strprintf("%08X,%s,%u,%c,%d,", r.pid, natureNames[static_cast<std::size_t>(r.nature)], abilitySlot(r.pid),
+                   r.gender, r.shiny ? 1 : 0);
+  out += ivColumns(r.ivs);
+  out += strprintf(",%s,%d,", std::string(hp.typeName).c_str(), static_cast<int>(hp.power));
+  if (e.wild) out += strprintf("%d,", r.item);
+  return out + gen4::callCode(e.method, r.firstState);
+}
+
+constexpr const char* kWildHeader =
+    "valid,slot,species,level,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe,hidden_power,power,item,call";
+constexpr const char* kStationaryHeader = "pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe,hidden_power,power,call";
+
+using Span = std::pair<std::int64_t, std::int64_t>;
+
+int printRows(const Io& io, const EncounterOptions& o, const Encounter& e, u32 seed, const Span& advances) {
+  const gen4::EncounterRoller roller(e, o.lead, trainerOf(o.trainer));
+  io.out << "advance," << (e.wild ? kWildHeader : kStationaryHeader) << '\n';
+  const ProgressLine progress(io, e.wild ? "wild4" : "static4");
+  gen4::forEachEncounterRow(roller, seed, static_cast<std::uint32_t>(advances.first),
+                            static_cast<std::uint32_t>(advances.second),
+                            writeRows<EncounterRow>(io, [&](const EncounterRow& r) {
+                              io.out << r.advance << ',' << rowColumns(r, e) << '\n';
+                            }),
+                            progress.control());
+  return 0;
+}
+
+void addWild4(Program& p) {
+  struct Args {
+    u32 seed = 0;
+    EncounterOptions o;
+    Span advances{0, 99};
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add(
+      "wild4", "Wild encounters of Diamond to SoulSilver from a seed",
+      "velmora-cli wild4 SEED --game GAME --encounter KIND\n"
+      "                  (--location NAME|NUMBER [--time morning|day|night] [--swarm] [--radar]\n"
+      "                   [--radio hoenn|sinnoh] [--dual-slot GAME] [--tree common|rare] | --slots DEX:MIN-MAX,... "
+      "[--rate N])\n"
+      "                  [--lead LEAD] [--rod-bonus N] [--feebas] [--advances MIN-MAX] [--tid T --sid S]\n"
+      "  The encounter of each advance (0-99 by default) of the seed. GAME: diamond, pearl, platinum, heartgold,\n"
+      "  soulsilver. KIND: grass (and caves), surf, old-rod, good-rod, super-rod, and for HeartGold/SoulSilver\n"
+      "  rock-smash, headbutt, bug-contest. --slots gives the table in slot order (grass: one level a slot;\n"
+      "  --feebas: one more entry for Feebas, shown as slot 5); --rate is then the check's rate (rods, rock smash).\n"
+      "  LEAD: none, synchronize:NATURE, cute-charm-f, cute-charm-m, pressure, magnet-pull, static, suction-cups,\n"
+      "  compound-eyes, arena-trap. call: Elm's call E/K/P (HeartGold/SoulSilver), else Chatot's band L/ML/M/MH/H.\n"
+      "  Prints advance,valid,slot,species,level,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe,\n"
+      "  hidden_power,power,item,call.");
+  addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
+  addOption<data::Game>(app, "--game", a->o.game, gen4GameOf, "the game", "GAME")->required();
+  addWildOptions(app, a->o);
+  addLeadAndTrainer(app, a->o);
+  addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
+  p.setRun("wild4", [a, &io = p.io()] { return printRows(io, a->o, wildEncounterOf(a->o), a->seed, a->advances); });
+}
+
+void addStatic4(Program& p) {
+  struct Args {
+    u32 seed = 0;
+    EncounterOptions o;
+    Span advances{0, 99};
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add("static4", "Stationary creatures of Diamond to SoulSilver from a seed",
+                        "velmora-cli static4 SEED --game GAME --species N|NAME [--lead LEAD] [--advances MIN-MAX]\n"
+                        "                    [--tid T --sid S]\n"
+                        "  The stationary creature of each advance (0-99 by default) of the seed, Method J\n"
+                        "  (Diamond, Pearl, Platinum) or K (HeartGold, SoulSilver); LEAD as for wild4.\n"
+                        "  Prints advance,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe,hidden_power,power,"
+                        "call.");
+  addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
+  addOption<data::Game>(app, "--game", a->o.game, gen4GameOf, "the game", "GAME")->required();
+  addText(app, "--species", a->o.species, "a number 1-493, or a name", "N|NAME")->required();
+  addLeadAndTrainer(app, a->o);
+  addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
+  p.setRun("static4", [a, &io = p.io()] { return printRows(io, a->o, encounterOf(a->o), a->seed, a->advances); });
+}
+
+void addSearch4(Program& p) {
+  struct Args {
+    EncounterOptions o;
+    gen4::EncounterFilter filter;
+    Span advances{0, 10000}, delays{600, 10000};
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add(
+      "search4", "IVs to the initial seeds of a Generation 4 wild or stationary creature",
+      "velmora-cli search4 --game GAME (wild options of wild4 | --species N|NAME) --ivs HP/ATK/DEF/SPA/SPD/SPE\n"
+      "                    [--nature NAME,...] [--shiny] [--lead LEAD] [--advances MIN-MAX] [--delays MIN-MAX]\n"
+      "                    [--tid T --sid S]\n"
+      "  Every initial seed (hour below 24, the low half within the delays, 600-10000 by default: the delay plus\n"
+      "  year - 2000) and advance (0-10000 by default) whose creature appears with IVs in the ranges (each a or a-b).\n"
+      "  Prints initial_seed,advance and the columns of wild4 or static4 after their advance.");
+  addOption<data::Game>(app, "--game", a->o.game, gen4GameOf, "the game", "GAME")->required();
+  addWildOptions(app, a->o);
+  addText(app, "--species", a->o.species, "a stationary species: a number 1-493, or a name", "N|NAME");
+  addOption<IvRanges>(app, "--ivs", a->filter.ivs, ivsOf, "the six IVs, each a or a-b", "IVS")->required();
+  addOption<std::uint32_t>(app, "--nature", a->filter.natures, naturesOf, "natures (names or 0 to 24)", "NAME,...");
+  app.add_flag("--shiny", a->filter.shinyOnly, "only shiny creatures");
+  addLeadAndTrainer(app, a->o);
+  addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-10000)", "MIN-MAX");
+  addOption<Span>(app, "--delays", a->delays, spanIn(0, 0xFFFF), "the seed's low half (600-10000)", "MIN-MAX");
+  p.setRun("search4", [a, &io = p.io()] {
+    const Encounter e = encounterOf(a->o);
+    const gen4::EncounterRoller roller(e, a->o.lead, trainerOf(a->o.trainer));
+    InitialSeedRequest r;
+    r.minAdvance = static_cast<std::uint32_t>(a->advances.first);
+    r.maxAdvance = static_cast<std::uint32_t>(a->advances.second);
+    r.minLowHalf = static_cast<std::uint32_t>(a->delays.first);
+    r.maxLowHalf = static_cast<std::uint32_t>(a->delays.second);
+    io.out << "initial_seed,advance," << (e.wild ? kWildHeader : kStationaryHeader) << '\n';
+    const ProgressLine progress(io, "search4");
+    gen4::forEachEncounterSeed(roller, a->filter, r, writeRows<gen4::FoundEncounter>(io, [&](const gen4::FoundEncounter& f) {
+      io.out << hex8(f.seed) << ',' << f.row.advance << ',' << rowColumns(f.row, e) << '\n';
+    }), progress.control());
+    return 0;
+  });
+}
+
+}  // namespace
+
+void addGen4Commands(Program& p) {
+  addWild4(p);
+  addStatic4(p);
+  addSearch4(p);
+}
+
+}  // namespace velmora::cli

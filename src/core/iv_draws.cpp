@@ -1,0 +1,116 @@
+#include "core/iv_draws.h"
+
+#include <algorithm>
+
+#include "core/chain_lookup.h"
+
+namespace velmora {
+namespace {
+
+// Window order (HP, 攻撃, 防御, 特攻, 特防, 素早) to IV slots.
+constexpr std::array<int, 6> kSlotOfWindowField = {kHp, kAttack, kDefense, kSpAttack, kSpDefense, kSpeed};
+
+IvRange rangeOfSlot(const IvRanges& ranges, int slot) {
+  for (std::size_t k = 0; k < 6; ++k)
+    if (kSlotOfWindowField[k] == slot) return ranges[k];
+  return {};
+}
+
+// The IV halves (15 bits, three IVs) whose three IVs lie in the ranges of
+// the slots, in ascending order.
+std::vector<u32> halvesInRanges(const IvRanges& ranges, int slot0, int slot1, int slot2) {
+  const IvRange a = rangeOfSlot(ranges, slot0), b = rangeOfSlot(ranges, slot1), c = rangeOfSlot(ranges, slot2);
+  std::vector<u32> halves;
+  for (int z = c.min; z <= c.max; ++z)
+    for (int y = b.min; y <= b.max; ++y)
+      for (int x = a.min; x <= a.max; ++x)
+        halves.push_back(static_cast<u32>(x) | static_cast<u32>(y) << 5 | static_cast<u32>(z) << 10);
+  std::sort(halves.begin(), halves.end());
+  return halves;
+}
+
+}  // namespace
+
+bool validIvRanges(const IvRanges& ranges) {
+  for (const IvRange& r : ranges)
+    if (r.min < 0 || r.max > 31 || r.min > r.max) return false;
+  return true;
+}
+
+std::uint64_t ivCombinations(const IvRanges& ranges) {
+  std::uint64_t n = 1;
+  for (const IvRange& r : ranges) n *= static_cast<std::uint64_t>(r.max - r.min + 1);
+  return n;
+}
+
+bool forEachIvDrawPair(const IvRanges& ranges, WorkMeter& meter, const std::function<bool(u32, u32)>& onPair,
+                       bool twoApart) {
+  if (!validIvRanges(ranges)) return true;
+  const std::vector<u32> firstHalves = halvesInRanges(ranges, kHp, kAttack, kDefense);
+  const std::vector<u32> secondHalves = halvesInRanges(ranges, kSpeed, kSpAttack, kSpDefense);
+  const ChainLookup& lookup = twoApart ? ChainLookup::twoDraws() : ChainLookup::instance();
+  for (const u32 h3 : firstHalves) {
+    for (const u32 h4 : secondHalves) {
+      if (!meter.add(kIvPairUnits)) return false;
+      // Bit 31 of s3 and of s4 is free: four queries, each about one answer.
+      std::array<u32, 4 * ChainLookup::kMaxResults> s4s;
+      std::size_t n = 0;
+      for (u32 top3 = 0; top3 <= 1; ++top3) {
+        for (u32 top4 = 0; top4 <= 1; ++top4) {
+          ChainLookup::Results found;
+          const int k = lookup.secondDraws(h3 | top3 << 15, h4 | top4 << 15, found);
+          for (int i = 0; i < k; ++i) s4s[n++] = found[static_cast<std::size_t>(i)];
+        }
+      }
+      // As STEP-1 lists them: by the low half of s4, bit 31 clear first.
+      std::sort(s4s.begin(), s4s.begin() + static_cast<std::ptrdiff_t>(n), [](u32 a, u32 b) {
+        return (a & 0xFFFFu) != (b & 0xFFFFu) ? (a & 0xFFFFu) < (b & 0xFFFFu) : a < b;
+      });
+      for (std::size_t i = 0; i < n; ++i) {
+        const u32 s3 = twoApart ? prngPrev(prngPrev(s4s[i])) : prngPrev(s4s[i]);
+        if (!onPair(s3, s4s[i])) return false;
+      }
+    }
+  }
+  meter.finish();
+  return true;
+}
+
+namespace {
+
+bool walkChains(const IvRanges& ranges, std::optional<int> nature, WorkMeter& meter, const RowSink<IvChain>& onChain) {
+  return forEachIvDrawPair(ranges, meter, [&](u32 s3, u32 s4) {
+    const u32 s2 = prngPrev(s3), s1 = prngPrev(s2);
+    const u32 pid = pidFromPair(s1, s2);
+    if (nature && natureIndex(pid) != static_cast<u32>(*nature)) return true;
+    return onChain({s1, prngNext(s4), pid, unpackIvs(ivWordFromPair(ivHalf(s3), ivHalf(s4)))});
+  });
+}
+
+// About four chains per combination of IV halves (2^32 states over 2^30
+// combinations), one in 25 of them with a nature.
+double expectedChains(const IvRanges& ranges, std::optional<int> nature) {
+  return static_cast<double>(ivCombinations(ranges)) * 4.0 / (nature ? 25.0 : 1.0);
+}
+
+}  // namespace
+
+bool forEachIvChain(const IvRanges& ranges, std::optional<int> nature, const RowSink<IvChain>& onChain,
+                    const SearchControl& control) {
+  WorkMeter meter(control, static_cast<double>(ivCombinations(ranges)) * kIvPairUnits);
+  return walkChains(ranges, nature, meter, onChain);
+}
+
+bool forEachInitialSeed(const IvRanges& ranges, std::optional<int> nature, const InitialSeedRequest& request,
+                        const RowSink<InitialSeed>& onSeed, const SearchControl& control) {
+  if (request.minAdvance > request.maxAdvance) return true;
+  const double advances = static_cast<double>(request.maxAdvance - request.minAdvance) + 1;
+  WorkMeter meter(control, static_cast<double>(ivCombinations(ranges)) * kIvPairUnits +
+                               expectedChains(ranges, nature) * advances);
+  return walkChains(ranges, nature, meter, [&](const IvChain& chain) {
+    return forEachSeedBefore(prngPrev(chain.s1), request, meter,
+                             [&](u32 seed, std::uint32_t advance) { return onSeed({seed, advance, chain}); });
+  });
+}
+
+}  // namespace velmora

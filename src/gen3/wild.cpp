@@ -1,0 +1,210 @@
+#include "gen3/wild.h"
+
+#include <array>
+#include <span>
+
+#include "core/data/pokedex.h"
+
+namespace velmora::gen3 {
+namespace {
+
+using data::EncounterKind;
+
+constexpr std::array<int, 12> kLandBounds = {20, 40, 50, 60, 70, 80, 85, 90, 94, 98, 99, 100};
+constexpr std::array<int, 5> kWaterBounds = {60, 90, 95, 99, 100};  // surfing and rock smash
+constexpr std::array<int, 2> kOldRodBounds = {70, 100};
+constexpr std::array<int, 3> kGoodRodBounds = {60, 80, 100};
+constexpr std::array<int, 5> kSuperRodBounds = {40, 80, 95, 99, 100};
+
+std::span<const int> bounds(EncounterKind kind) {
+  switch (kind) {
+    case EncounterKind::Grass: return kLandBounds;
+    case EncounterKind::Surf:
+    case EncounterKind::RockSmash: return kWaterBounds;
+    case EncounterKind::OldRod: return kOldRodBounds;
+    case EncounterKind::GoodRod: return kGoodRodBounds;
+    case EncounterKind::SuperRod: return kSuperRodBounds;
+    default: return {};
+  }
+}
+
+using data::isRod;
+
+constexpr std::array<std::string_view, kLeadKindCount> kLeadIds = {
+    "none", "synchronize", "cute-charm-f", "cute-charm-m", "pressure", "magnet-pull", "static", "keen-eye"};
+
+}  // namespace
+
+std::string_view leadId(LeadKind kind) { return kLeadIds[static_cast<std::size_t>(kind)]; }
+std::optional<LeadKind> leadKindOfId(std::string_view id) {
+  for (std::size_t k = 0; k < kLeadIds.size(); ++k)
+    if (kLeadIds[k] == id) return static_cast<LeadKind>(k);
+  return std::nullopt;
+}
+
+int slotCount(EncounterKind kind) { return static_cast<int>(bounds(kind).size()); }
+bool isEmerald(data::Game game) { return game == data::Game::Emerald; }
+bool isRubySapphireEmerald(data::Game game) {
+  return game == data::Game::Ruby || game == data::Game::Sapphire || game == data::Game::Emerald;
+}
+
+Roller::Roller(const Encounter& encounter, Method method, const Lead& lead, gen4::Trainer trainer)
+    : encounter_(encounter), method_(method), lead_(isEmerald(encounter.game) ? lead : Lead{}), trainer_(trainer) {
+  std::vector<gen4::Slot> all = encounter_.slotTable;
+  all.push_back(kFeebasSlot);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const auto s = data::species(all[i].species);
+    thresholds_.push_back(s ? s->genderThreshold : 255);
+    if (i < encounter_.slotTable.size() && s) {
+      if (data::hasType(*s, "steel")) steelSlots_.push_back(static_cast<int>(i));
+      if (data::hasType(*s, "electric")) electricSlots_.push_back(static_cast<int>(i));
+    }
+  }
+}
+
+gen4::EncounterRow Roller::roll(u32 start) const {
+  u32 s = start;
+  const auto draw = [&s] {
+    s = prngNext(s);
+    return s >> 16;
+  };
+  gen4::EncounterRow row;
+  row.firstState = prngNext(start);
+  const EncounterKind kind = encounter_.kind;
+  const LeadKind lead = lead_.kind;
+  int slot = 0;
+  const gen4::Slot* chosen = &encounter_.slotTable.at(0);
+  if (encounter_.wild) {
+    if (kind == EncounterKind::RockSmash && isRubySapphireEmerald(encounter_.game))
+      row.valid = draw() % 2880u < static_cast<u32>(encounter_.rockRate) * 16u;
+    bool feebas = false;
+    if (isRod(kind) && encounter_.route119 != Encounter::Route119::No) {
+      feebas = draw() % 100u < 50u && encounter_.route119 == Encounter::Route119::OnFeebasTile;
+    }
+    if (feebas) {
+      slot = static_cast<int>(encounter_.slotTable.size());
+      chosen = &kFeebasSlot;
+    } else {
+      const bool pulls = (lead == LeadKind::MagnetPull && kind == EncounterKind::Grass) ||
+                         (lead == LeadKind::Static && (kind == EncounterKind::Grass || kind == EncounterKind::Surf));
+      const std::vector<int>& list = lead == LeadKind::MagnetPull ? steelSlots_ : electricSlots_;
+      if (pulls && draw() % 2u == 0 && !list.empty() && list.size() < encounter_.slotTable.size()) {
+        slot = list[draw() % static_cast<u32>(list.size())];
+      } else {
+        const std::span<const int> b = bounds(kind);
+        const int value = static_cast<int>(draw() % 100u);
+        while (value >= b[static_cast<std::size_t>(slot)]) ++slot;
+      }
+      chosen = &encounter_.slotTable[static_cast<std::size_t>(slot)];
+    }
+    const u32 range = static_cast<u32>(std::max(0, chosen->maxLevel - chosen->minLevel) + 1);
+    u32 level = draw() % range;
+    if (lead == LeadKind::Pressure) {
+      if (draw() % 2u == 0)
+        level = range - 1;
+      else if (level != 0)
+        --level;
+    }
+    row.level = chosen->minLevel + static_cast<int>(level);
+    if (lead == LeadKind::KeenEye && (kind == EncounterKind::Grass || kind == EncounterKind::Surf) &&
+        lead_.level > 5 && row.level <= lead_.level - 5 && draw() % 2u == 0)
+      row.valid = false;
+    row.slot = slot;
+  } else {
+    row.level = chosen->minLevel;
+  }
+  row.species = chosen->species;
+  const int threshold = thresholds_[static_cast<std::size_t>(encounter_.wild ? slot : 0)];
+  const bool bothGenders = threshold != 0 && threshold < 254;
+
+  if (encounter_.wild && chosen->species == kUnown && static_cast<std::size_t>(slot) < encounter_.unownLetters.size()) {
+    // A Tanoby chamber: no nature draw, the high half first, until the slot's letter shows.
+    const int letter = encounter_.unownLetters[static_cast<std::size_t>(slot)];
+    do {
+      const u32 high = draw(), low = draw();
+      row.pid = high << 16 | low;
+    } while (unownLetter(row.pid) != letter);
+  } else {
+    u32 nature = 0;
+    bool charmed = false;
+    if (encounter_.wild) {
+      charmed = (lead == LeadKind::CuteCharmFemale || lead == LeadKind::CuteCharmMale) && bothGenders && draw() % 3u != 0;
+      if (encounter_.safari) draw();
+      if (lead == LeadKind::Synchronize && draw() % 2u == 0)
+        nature = static_cast<u32>(lead_.nature);
+      else
+        nature = draw() % 25u;
+    }
+    // A female lead wants a male; a male lead a female.
+    const auto fits = [&](u32 pid) {
+      if (!charmed) return true;
+      const bool male = static_cast<int>(pid & 0xFFu) >= threshold;
+      return male == (lead == LeadKind::CuteCharmFemale);
+    };
+    do {
+      const u32 low = draw(), high = draw();
+      row.pid = high << 16 | low;
+    } while (encounter_.wild && !(row.pid % 25u == nature && fits(row.pid)));
+  }
+  if (method_ == Method::Two) draw();
+  row.ivState = prngNext(s);
+  const u32 half1 = draw();
+  if (method_ == Method::Four) draw();
+  const u32 half2 = draw();
+  row.ivs = unpackIvs(ivWordFromPair(half1, half2));
+  row.nature = static_cast<int>(row.pid % 25u);
+  row.gender = gen4::genderLetter(threshold, row.pid);
+  row.shiny = gen4::isShiny(trainer_, row.pid);
+  return row;
+}
+
+bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame,
+                const RowSink<gen4::EncounterRow>& onRow, const SearchControl& control) {
+  if (minFrame > maxFrame) return true;
+  WorkMeter meter(control, static_cast<double>(maxFrame - minFrame) + 1);
+  u32 start = jumpAhead(seed, minFrame);
+  for (std::uint32_t frame = minFrame;; ++frame) {
+    gen4::EncounterRow row = roller.roll(start);
+    row.advance = frame;
+    if (!onRow(row)) return false;
+    if (frame == maxFrame) break;
+    if (!meter.add(1)) return false;
+    start = prngNext(start);
+  }
+  meter.finish();
+  return true;
+}
+
+std::vector<gen4::EncounterRow> rows(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame) {
+  std::vector<gen4::EncounterRow> out;
+  forEachRow(roller, seed, minFrame, maxFrame, [&](const gen4::EncounterRow& r) { out.push_back(r); });
+  return out;
+}
+
+bool isRoute119(data::Game game, int place) {
+  const auto p = data::findPlace(game, std::to_string(place));
+  return p && p->nameEn.starts_with("Route 119");
+}
+
+bool isSafariZone(data::Game game, int place) {
+  const auto p = data::findPlace(game, std::to_string(place));
+  return p && p->nameEn.find("Safari Zone") != std::string_view::npos;
+}
+
+std::optional<Encounter> wildEncounter(data::Game game, int place, data::EncounterKind kind) {
+  const auto table = data::encounterTable(game, place, kind);
+  if (!table || static_cast<int>(table->entries.size()) != slotCount(kind)) return std::nullopt;
+  Encounter e;
+  e.game = game;
+  e.kind = kind;
+  e.rockRate = table->rate;
+  e.safari = isRubySapphireEmerald(game) && isSafariZone(game, place);
+  for (const data::EncounterSlot& s : table->entries) e.slotTable.push_back({s.species, s.minLevel, s.maxLevel});
+  if (isRod(kind) && isRubySapphireEmerald(game) && isRoute119(game, place)) e.route119 = Encounter::Route119::OffFeebasTile;
+  if (kind == EncounterKind::Grass && !isRubySapphireEmerald(game))
+    if (const auto p = data::findPlace(game, std::to_string(place)))
+      if (const auto letters = tanobyChamberLetters(p->nameEn)) e.unownLetters.assign(letters->begin(), letters->end());
+  return e;
+}
+
+}  // namespace velmora::gen3

@@ -1,0 +1,208 @@
+#include "qt/common/result_table.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "qt/common/application_setup.h"
+#include "core/text/cp932_file.h"
+
+namespace velmora {
+
+void ResultModel::setColumns(std::vector<Column> columns) {
+  beginResetModel();
+  columns_ = std::move(columns);
+  rows_.clear();
+  endResetModel();
+}
+
+void ResultModel::clear() {
+  beginResetModel();
+  rows_.clear();
+  endResetModel();
+}
+
+void ResultModel::append(std::vector<QStringList> rows) {
+  if (rows.empty()) return;
+  const int first = static_cast<int>(rows_.size());
+  beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+  for (auto& r : rows) rows_.push_back(std::move(r));
+  endInsertRows();
+}
+
+int ResultModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ResultModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+namespace {
+
+// The number a decimal cell starts with: a mark after it ("31 A", an
+// inherited IV) does not change its order.
+qlonglong leadingNumber(const QString& text) {
+  qsizetype end = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+  while (end < text.size() && text[end].isDigit()) ++end;
+  return text.left(end).toLongLong();
+}
+
+}  // namespace
+
+QVariant ResultModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const QString& text = rows_[static_cast<std::size_t>(index.row())].value(index.column());
+  switch (role) {
+    case Qt::DisplayRole:
+      return text;
+    case Qt::TextAlignmentRole:
+      return columns_[static_cast<std::size_t>(index.column())].kind == ColumnKind::Decimal
+                 ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                 : QVariant();
+    case kSortRole:
+      switch (columns_[static_cast<std::size_t>(index.column())].kind) {
+        case ColumnKind::Decimal:
+          return leadingNumber(text);
+        case ColumnKind::Hex:
+          return text.toULongLong(nullptr, 16);
+        case ColumnKind::Text:
+          return text;
+      }
+      return text;
+    default:
+      return {};
+  }
+}
+
+QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  if (orientation == Qt::Vertical) return section + 1;
+  return columns_[static_cast<std::size_t>(section)].title;
+}
+
+ResultTable::ResultTable(QWidget* parent) : QWidget(parent) {
+  proxy_ = new QSortFilterProxyModel(this);
+  proxy_->setSourceModel(&model_);
+  proxy_->setSortRole(ResultModel::kSortRole);
+  view_ = new QTableView(this);
+  view_->setModel(proxy_);
+  view_->setSortingEnabled(true);
+  view_->sortByColumn(-1, Qt::AscendingOrder);  // the order the search found them in, until a header is clicked
+  view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
+  view_->setTabKeyNavigation(false);  // Tab leaves the table; the arrows move between cells
+  view_->installEventFilter(this);  // Ctrl+C copies whole rows, not the view's current cell
+
+  buttons_ = new QHBoxLayout;
+  note_ = new QLabel(this);
+  buttons_->addWidget(note_, 1);
+  auto* save = new QPushButton(QStringLiteral("CSVで保存…"), this);
+  connect(save, &QPushButton::clicked, this, [this] { saveWithDialog(); });
+  buttons_->addWidget(save);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view_, 1);
+  layout->addLayout(buttons_);
+
+  connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+    for (QWidget* b : rowActions_) b->setEnabled(current.isValid());
+  });
+  // Rows cleared or columns changed: the count or ending said of the old rows goes with them.
+  connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
+    for (QWidget* b : rowActions_) b->setEnabled(false);
+    setNote({});
+  });
+}
+
+bool ResultTable::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    copySelection();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ResultTable::addRowAction(const QString& text, std::function<void(const QStringList&)> act) {
+  auto* button = new QPushButton(text, this);
+  button->setEnabled(false);
+  connect(button, &QPushButton::clicked, this, [this, act = std::move(act)] {
+    const QModelIndex current = view_->currentIndex();
+    if (current.isValid()) act(model_.row(proxy_->mapToSource(current).row()));
+  });
+  buttons_->insertWidget(buttons_->count() - 1, button);
+  rowActions_.push_back(button);
+}
+
+void ResultTable::setNote(const QString& text) {
+  note_->setText(text);
+  note_->setStyleSheet({});
+}
+
+void ResultTable::showBlocked(const QString& why) {
+  model_.clear();
+  setNote(QStringLiteral("実行できません　") + why);
+  note_->setStyleSheet(QStringLiteral("color: #d03030;"));
+}
+
+QString ResultTable::note() const { return note_->text(); }
+
+void ResultTable::showRows(std::vector<QStringList> rows, const QString& countNote) {
+  const auto count = rows.size();
+  model_.clear();
+  model_.append(std::move(rows));
+  setNote(countNote.arg(count));
+}
+
+QString ResultTable::selectedText() const {
+  QList<QModelIndex> rows = view_->selectionModel()->selectedRows();
+  std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+  QStringList lines;
+  for (const QModelIndex& r : rows) lines << model_.row(proxy_->mapToSource(r).row()).join(QLatin1Char('\t'));
+  return lines.join(QLatin1Char('\n'));
+}
+
+void ResultTable::copySelection() const {
+  const QString text = selectedText();
+  if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+}
+
+bool ResultTable::saveCsv(const QString& path) const {
+  Cp932File file;
+  if (!file.create(QFile::encodeName(path).toStdString())) return false;
+  QStringList titles;
+  for (const Column& c : model_.columns()) titles << c.title;
+  file.writeLine(titles.join(QLatin1Char(',')).toStdString());
+  for (int r = 0; r < proxy_->rowCount(); ++r)
+    file.writeLine(model_.row(proxy_->mapToSource(proxy_->index(r, 0)).row()).join(QLatin1Char(',')).toStdString());
+  return file.close();
+}
+
+void ResultTable::saveWithDialog() {
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("CSVで保存"), QString(),
+                                                    QStringLiteral("CSV (*.csv)"));
+  if (path.isEmpty()) return;
+  if (!saveCsv(path)) {
+    QMessageBox box(QMessageBox::Warning, QString(), QStringLiteral("ファイルを保存できませんでした: ") + path,
+                    QMessageBox::Ok, this);
+    execUntitled(box);
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,437 @@
+#include "qt/gen3/gen3_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include "core/data/pokedex.h"
+#include "gen3/initial_seeds.h"
+#include "gen3/search.h"
+#include "gen3/trainer_ids.h"
+#include "gen3/unown.h"
+#include "qt/common/fields.h"
+#include "qt/common/place_picker.h"
+#include "qt/common/profiles.h"
+#include "qt/common/result_table.h"
+#include "qt/common/search_runner.h"
+#include "qt/common/species_picker.h"
+#include "qt/common/creature_cells.h"
+#include "qt/common/filter_panel.h"
+
+namespace velmora {
+namespace {
+
+using data::EncounterKind;
+using data::Game;
+
+const QString kGroup = QStringLiteral("gba");
+
+constexpr gen3::Method kMethods[] = {gen3::Method::One, gen3::Method::Two, gen3::Method::Four};
+constexpr EncounterKind kKinds[] = {EncounterKind::Grass,   EncounterKind::Surf,    EncounterKind::RockSmash,
+                                    EncounterKind::OldRod,  EncounterKind::GoodRod, EncounterKind::SuperRod};
+
+std::vector<Column> rowColumns(bool wild) {
+  std::vector<Column> c = {{QObject::tr("初期シード"), ColumnKind::Hex}, {QObject::tr("フレーム"), ColumnKind::Decimal}};
+  if (wild) {
+    c.push_back({QObject::tr("スロット"), ColumnKind::Decimal});
+    c.push_back({QObject::tr("Lv"), ColumnKind::Decimal});
+    c.push_back({QObject::tr("ポケモン")});
+  }
+  appendCreatureColumns(c);
+  return c;
+}
+
+QStringList rowCells(u32 initial, const gen4::EncounterRow& r, bool wild) {
+  QStringList cells{seedHex(initial), QString::number(r.advance)};
+  if (wild) {
+    const auto sp = data::species(r.species);
+    QString name = sp ? fromUtf8(sp->nameJa) : QString();
+    // Unown's letter comes from its PID.
+    if (r.species == gen3::kUnown) name += QLatin1Char(' ') + fromUtf8(gen3::unownLetterName(gen3::unownLetter(r.pid)));
+    cells << QString::number(r.slot) << QString::number(r.level) << name;
+  }
+  appendCreatureCells(cells, r);
+  return cells;
+}
+
+}  // namespace
+
+GbaWindow::GbaWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName("GbaWindow");
+  setWindowTitle(tr("第3世代 (GBA)"));
+  profile_ = new ProfileBar(kGroup + "/profileName", ProfileGames::Gba, this);
+  tabs_ = new QTabWidget(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(profile_);
+  layout->addWidget(makeInitialRow());
+  tabs_->addTab(makeFrameTab(), tr("フレーム"));
+  tabs_->addTab(makeStationaryTab(), tr("固定シンボル"));
+  tabs_->addTab(makeWildTab(), tr("野生"));
+  tabs_->addTab(makeIdTab(), tr("ID"));
+  tabs_->addTab(makeSearchTab(), tr("検索"));
+  layout->addWidget(tabs_, 1);
+  connect(profile_, &ProfileBar::profileChanged, this, [this] { refreshGame(); });
+  refreshGame();
+  QSettings s = settingsFile();
+  restoreFields(s, kGroup, this);
+  filter_->restore(s, kGroup + "/natureMask");
+  refreshGame();
+  resize(960, 700);
+}
+
+GbaWindow::~GbaWindow() { keepFields(); }
+
+void GbaWindow::keepFields() const {
+  QSettings s = settingsFile();
+  saveFields(s, kGroup, this);
+  filter_->save(s, kGroup + "/natureMask");
+}
+
+void GbaWindow::closeEvent(QCloseEvent* event) {
+  for (SearchRunner* r : {stationaryRunner_, wildRunner_, idRunner_, searchRunner_}) r->cancel();
+  keepFields();
+  event->accept();
+}
+
+std::optional<Game> GbaWindow::game() {
+  if (!profile_->fits()) return std::nullopt;
+  return profile_->profile().game;
+}
+
+QWidget* GbaWindow::makeInitialRow() {
+  auto* box = new QWidget(this);
+  initialMode_ = makeCombo(box, "initialMode", {tr("ソフトの既定（エメラルド 0・電池切れ 05A0）"), tr("時計（ルビー・サファイア）"), tr("入力")});
+  fitComboToItems(initialMode_);
+  clockDate_ = makeDateEdit(box, "clockDate");
+  clockTime_ = makeTimeEdit(box, "clockTime", false);
+  typedSeeds_ = new QLineEdit(box);
+  typedSeeds_->setObjectName("typedSeeds");
+  typedSeeds_->setPlaceholderText(tr("例: 1AA5, 0x5A0"));
+  initialShown_ = new QLabel(box);
+  auto* r = fieldRow(box, {{tr("初期シード"), initialMode_}, {QString(), clockDate_}, {QString(), clockTime_},
+                      {QString(), typedSeeds_}, {QString(), initialShown_}});
+  r->setContentsMargins(0, 0, 0, 0);
+  box->setLayout(r);
+  const auto show = [this] { showInitialSeeds(); };
+  connect(initialMode_, &QComboBox::currentIndexChanged, this, show);
+  connect(clockDate_, &QDateEdit::dateChanged, this, show);
+  connect(clockTime_, &QTimeEdit::timeChanged, this, show);
+  connect(typedSeeds_, &QLineEdit::textChanged, this, show);
+  return box;
+}
+
+void GbaWindow::showInitialSeeds() {
+  const int mode = initialMode_->currentIndex();
+  clockDate_->setEnabled(mode == 1);
+  clockTime_->setEnabled(mode == 1);
+  typedSeeds_->setEnabled(mode == 2);
+  QStringList shown;
+  if (const auto seeds = initialSeeds())
+    for (const u32 s : *seeds) shown << QStringLiteral("%1").arg(s, 4, 16, QLatin1Char('0')).toUpper();
+  initialShown_->setText(shown.isEmpty() ? QString() : QStringLiteral("→ ") + shown.join(QStringLiteral(", ")));
+}
+
+std::optional<std::vector<u32>> GbaWindow::initialSeeds() {
+  const Game g = profile_->profile().game;
+  const int mode = initialMode_->currentIndex();
+  markField(initialMode_, {});
+  if (mode != 2) markField(typedSeeds_, {});
+  switch (mode) {
+    case 1: {
+      if (g != Game::Ruby && g != Game::Sapphire) {
+        markField(initialMode_, tr("時計から初期シードが決まるのはルビー・サファイアだけです"));
+        return std::nullopt;
+      }
+      const QDate d = clockDate_->date();
+      const QTime t = clockTime_->time();
+      return std::vector<u32>{gen3::rsClockSeedAt({d.year(), d.month(), d.day(), t.hour(), t.minute(), 0})};
+    }
+    case 2: {
+      std::vector<u32> seeds;
+      for (const QString& part : typedSeeds_->text().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const auto seed = parseSeedText(part);
+        if (!seed) {
+          markField(typedSeeds_, tr("16進数のシードをカンマで区切ってください"));
+          return std::nullopt;
+        }
+        seeds.push_back(*seed);
+      }
+      markField(typedSeeds_, seeds.empty() ? tr("シードを入力してください") : QString());
+      if (seeds.empty()) return std::nullopt;
+      return seeds;
+    }
+    default:
+      if (g == Game::FireRed || g == Game::LeafGreen) {
+        markField(initialMode_, tr("ファイアレッド・リーフグリーンは初期シードを入力してください"));
+        return std::nullopt;
+      }
+      return std::vector<u32>{g == Game::Emerald ? gen3::kEmeraldSeed : gen3::kRubySapphireDryBattery};
+  }
+}
+
+QWidget* GbaWindow::makeFrameTab() {
+  auto* tab = new QWidget;
+  targetKind_ = makeCombo(tab, "targetKind", {tr("シード"), tr("性格値（固定シンボル）")});
+  target_ = new QLineEdit(tab);
+  target_->setObjectName("target");
+  target_->setPlaceholderText(tr("現在のシード（STEP-1・一覧・検索の結果）"));
+  connect(targetKind_, &QComboBox::currentIndexChanged, this, [this](int kind) {
+    target_->setPlaceholderText(kind == 0 ? tr("現在のシード（STEP-1・一覧・検索の結果）")
+                                          : tr("Method 1・2・4 の性格値（一覧・検索の結果）"));
+  });
+  target_->setMinimumWidth(240);
+  origins_ = new QCheckBox(tr("届く16ビットの初期シード"), tab);
+  origins_->setObjectName("origins");
+  originLimit_ = makeSpin(tab, "originLimit", 1, 65536, 100);
+  auto* run = new QPushButton(tr("計算"), tab);
+  frameTable_ = new ResultTable(tab);
+  frameTable_->model().setColumns({{tr("初期シード"), ColumnKind::Hex}, {tr("フレーム"), ColumnKind::Decimal}});
+  auto* layout = new QVBoxLayout(tab);
+  layout->addLayout(fieldRow(tab, {{QString(), targetKind_}, {QString(), target_}, {QString(), origins_}, {tr("件数"), originLimit_},
+                              {QString(), run}}));
+  layout->addWidget(frameTable_, 1);
+  connect(run, &QPushButton::clicked, this, [this] { showFrames(); });
+  connect(target_, &QLineEdit::returnPressed, this, [this] { showFrames(); });
+  return tab;
+}
+
+void GbaWindow::showFrames() {
+  const auto target = readSeedField(target_);
+  if (!target) return;
+  // A PID stands for every state its two draws (low half first) follow.
+  const bool byPid = targetKind_->currentIndex() == 1;
+  const std::vector<u32> states = byPid ? gen3::stationaryStartsOfPid(*target) : std::vector<u32>{*target};
+  std::vector<gen3::StateFrame> found;
+  if (origins_->isChecked()) {
+    found = gen3::nearestOrigins(states, 0xFFFFFFFFu, static_cast<std::size_t>(originLimit_->value()));
+  } else {
+    const auto seeds = initialSeeds();
+    if (!seeds) return;
+    found = gen3::framesAfter(*seeds, states);
+  }
+  std::vector<Column> columns = {{tr("初期シード"), ColumnKind::Hex}, {tr("フレーム"), ColumnKind::Decimal}};
+  if (byPid) columns.insert(columns.begin() + 1, {tr("シード"), ColumnKind::Hex});
+  frameTable_->model().setColumns(columns);
+  std::vector<QStringList> rows;
+  for (const gen3::StateFrame& r : found) {
+    QStringList cells{seedHex(r.initial), QString::number(r.frame)};
+    if (byPid) cells.insert(1, seedHex(r.state));
+    rows.push_back(cells);
+  }
+  frameTable_->showRows(std::move(rows));
+}
+
+QWidget* GbaWindow::makeStationaryTab() {
+  auto* tab = new QWidget;
+  species_ = new SpeciesPicker(tab);
+  species_->setObjectName("species");
+  species_->setMinimumContentsLength(20);
+  stationaryMethod_ = makeCombo(tab, "stationaryMethod", {tr("Method 1"), tr("Method 2"), tr("Method 4")});
+  stationaryMin_ = makeSpin(tab, "stationaryMinFrame", 0, 2000000000, 0);
+  stationaryMax_ = makeSpin(tab, "stationaryMaxFrame", 0, 2000000000, 1000);
+  stationaryTable_ = new ResultTable(tab);
+  stationaryRunner_ = new SearchRunner(stationaryTable_, tab, tr("生成"));
+  auto* layout = new QVBoxLayout(tab);
+  layout->addLayout(fieldRow(tab, {{tr("ポケモン"), species_}, {tr("方式"), stationaryMethod_}, {tr("フレーム"), stationaryMin_},
+                              {tr("～"), stationaryMax_}}));
+  layout->addLayout(stationaryRunner_->controls());
+  layout->addWidget(stationaryTable_, 1);
+  connect(stationaryRunner_->startButton(), &QPushButton::clicked, this, [this] { generate(false); });
+  return tab;
+}
+
+QWidget* GbaWindow::makeWildTab() {
+  auto* tab = new QWidget;
+  kind_ = makeCombo(tab, "kind", {tr("くさむら・どうくつ"), tr("なみのり"), tr("いわくだき"), tr("ボロいつりざお"), tr("いいつりざお"), tr("すごいつりざお")});
+  place_ = new PlacePicker(tab);
+  place_->setObjectName("place");
+  place_->setMinimumContentsLength(24);
+  wildMethod_ = makeCombo(tab, "wildMethod", {tr("H-1"), tr("H-2"), tr("H-4")});
+  lead_ = makeCombo(tab, "lead", {tr("なし"), tr("シンクロ"), tr("メロメロボディ（♀）"), tr("メロメロボディ（♂）"),
+                                tr("プレッシャー・はりきり・やるき"), tr("じりょく"), tr("せいでんき"), tr("いかく・するどいめ")});
+  lead_->setToolTip(tr("先頭の特性が働くのはエメラルドだけです"));
+  syncNature_ = makeCombo(tab, "syncNature", {});
+  for (const char* n : natureNames) syncNature_->addItem(QString::fromUtf8(n));
+  leadLevel_ = makeSpin(tab, "leadLevel", 1, 100, 50);
+  leadLevel_->setToolTip(tr("いかく・するどいめの先頭のレベル"));
+  feebasTile_ = new QCheckBox(tr("ヒンバスのマス（119番道路）"), tab);
+  feebasTile_->setObjectName("feebasTile");
+  wildMin_ = makeSpin(tab, "wildMinFrame", 0, 2000000000, 0);
+  wildMax_ = makeSpin(tab, "wildMaxFrame", 0, 2000000000, 1000);
+  wildTable_ = new ResultTable(tab);
+  wildRunner_ = new SearchRunner(wildTable_, tab, tr("生成"));
+  auto* layout = new QVBoxLayout(tab);
+  layout->addLayout(fieldRow(tab, {{QString(), kind_}, {tr("場所"), place_}, {tr("方式"), wildMethod_}}));
+  layout->addLayout(fieldRow(tab, {{tr("先頭"), lead_}, {tr("シンクロの性格"), syncNature_}, {tr("先頭のLv"), leadLevel_},
+                              {QString(), feebasTile_}}));
+  layout->addLayout(fieldRow(tab, {{tr("フレーム"), wildMin_}, {tr("～"), wildMax_}}));
+  layout->addLayout(wildRunner_->controls());
+  layout->addWidget(wildTable_, 1);
+  connect(wildRunner_->startButton(), &QPushButton::clicked, this, [this] { generate(true); });
+  return tab;
+}
+
+QWidget* GbaWindow::makeIdTab() {
+  auto* tab = new QWidget;
+  idTid_ = makeSpin(tab, "idTid", 0, 65535, 0);
+  idTid_->setToolTip(tr("ファイアレッド・リーフグリーン・エメラルド：表ID（ルビー・サファイアは初期シードから）"));
+  idMin_ = makeSpin(tab, "idMinAdvance", 0, 10000000, 0);
+  idMax_ = makeSpin(tab, "idMaxAdvance", 0, 10000000, 1000);
+  idTable_ = new ResultTable(tab);
+  idTable_->model().setColumns({{tr("消費数"), ColumnKind::Decimal}, {tr("表ID"), ColumnKind::Decimal},
+                                {tr("裏ID"), ColumnKind::Decimal}, {tr("TSV"), ColumnKind::Decimal}});
+  idRunner_ = new SearchRunner(idTable_, tab, tr("計算"));
+  auto* layout = new QVBoxLayout(tab);
+  layout->addLayout(fieldRow(tab, {{tr("表ID"), idTid_}, {tr("消費数"), idMin_}, {tr("～"), idMax_}}));
+  layout->addLayout(idRunner_->controls());
+  layout->addWidget(idTable_, 1);
+  connect(idRunner_->startButton(), &QPushButton::clicked, this, [this] { listIds(); });
+  return tab;
+}
+
+void GbaWindow::listIds() {
+  if (idRunner_->running()) return;
+  const auto g = game();
+  const bool range = readRange(idMin_, idMax_);
+  const auto tid = readNumber(idTid_);
+  const bool rubySapphire = g && (*g == Game::Ruby || *g == Game::Sapphire);
+  // Ruby and Sapphire draw the IDs from the initial seed; the others from the trainer ID.
+  const std::initializer_list<const QWidget*> scopes = {profile_, rubySapphire ? initialMode_->parentWidget() : nullptr,
+                                                        idTable_->parentWidget()};
+  const auto seeds = rubySapphire ? initialSeeds() : std::optional<std::vector<u32>>(std::vector<u32>{});
+  if (!g || !range || !tid || !seeds) return idRunner_->refuse(scopes);
+  const auto first = static_cast<std::uint32_t>(idMin_->value()), last = static_cast<std::uint32_t>(idMax_->value());
+  const u32 seed = rubySapphire ? seeds->front() : 0;
+  const auto trainer = static_cast<std::uint16_t>(*tid);
+  idRunner_->startChecked(scopes, [=](const SearchRunner::AddRow& add, const SearchControl& control) {
+    const auto row = [&](const gen3::Ids& i) {
+      return add({QString::number(i.advance), QString::number(i.tid), QString::number(i.sid), QString::number(i.tsv)});
+    };
+    return rubySapphire ? gen3::forEachRubySapphireIds(seed, first, last, row, control)
+                        : gen3::forEachFireRedEmeraldIds(trainer, first, last, row, control);
+  });
+}
+
+QWidget* GbaWindow::makeSearchTab() {
+  auto* tab = new QWidget;
+  searchTarget_ = makeCombo(tab, "searchTarget", {tr("固定シンボル（固定シンボルのタブの設定）"), tr("野生（野生のタブの設定）")});
+  filter_ = new FilterPanel(tab);
+  maxFrame_ = makeSpin(tab, "maxFrame", 0, 2000000000, 1000000);
+  wholeCycle_ = new QCheckBox(tr("全周期（2^32）"), tab);
+  wholeCycle_->setObjectName("wholeCycle");
+  searchTable_ = new ResultTable(tab);
+  searchRunner_ = new SearchRunner(searchTable_, tab);
+  auto* layout = new QVBoxLayout(tab);
+  layout->addLayout(fieldRow(tab, {{tr("対象"), searchTarget_}, {tr("最大フレーム"), maxFrame_}, {QString(), wholeCycle_}}));
+  layout->addWidget(filter_);
+  layout->addLayout(searchRunner_->controls());
+  layout->addWidget(searchTable_, 1);
+  connect(searchRunner_->startButton(), &QPushButton::clicked, this, [this] { search(); });
+  return tab;
+}
+
+void GbaWindow::refreshGame() {
+  const Game g = profile_->profile().game;
+  if (profile_->fits()) place_->setGame(g);
+  // Leads change the draws only in Emerald, and only Ruby, Sapphire and Emerald fish for Feebas.
+  const bool emerald = gen3::isEmerald(g);
+  for (QWidget* field : std::initializer_list<QWidget*>{lead_, syncNature_, leadLevel_}) {
+    field->setEnabled(emerald);
+    field->setToolTip(emerald ? QString() : tr("先頭の特性が効くのはエメラルドだけです"));
+  }
+  feebasTile_->setEnabled(gen3::isRubySapphireEmerald(g));
+  showInitialSeeds();
+}
+
+gen3::Lead GbaWindow::lead() const {
+  return {static_cast<gen3::LeadKind>(lead_->currentIndex()), syncNature_->currentIndex(), leadLevel_->value()};
+}
+
+std::optional<gen3::Encounter> GbaWindow::stationaryEncounter() {
+  const auto g = game();
+  markField(species_, species_->species() == 0 ? tr("ポケモンを選んでください") : QString());
+  if (!g || species_->species() == 0) return std::nullopt;
+  gen3::Encounter e;
+  e.game = *g;
+  e.wild = false;
+  e.slotTable = {{species_->species(), 0, 0}};
+  return e;
+}
+
+std::optional<gen3::Encounter> GbaWindow::wildEncounter() {
+  const auto g = game();
+  if (!g) return std::nullopt;
+  const EncounterKind kind = kKinds[kind_->currentIndex()];
+  place_->commitTyped();
+  if (place_->place() == 0) {
+    if (fieldProblem(place_).isEmpty()) markField(place_, tr("場所を選んでください"));
+    return std::nullopt;
+  }
+  auto e = gen3::wildEncounter(*g, place_->place(), kind);
+  markField(place_, e ? QString() : tr("この場所にこの出会い方はありません"));
+  if (!e) return std::nullopt;
+  if (feebasTile_->isChecked() && e->route119 != gen3::Encounter::Route119::No)
+    e->route119 = gen3::Encounter::Route119::OnFeebasTile;
+  return e;
+}
+
+void GbaWindow::generate(bool wild) {
+  SearchRunner* runner = wild ? wildRunner_ : stationaryRunner_;
+  if (runner->running()) return;
+  QSpinBox* min = wild ? wildMin_ : stationaryMin_;
+  QSpinBox* max = wild ? wildMax_ : stationaryMax_;
+  const auto encounter = wild ? wildEncounter() : stationaryEncounter();
+  const auto seeds = initialSeeds();
+  const bool range = readRange(min, max);
+  ResultTable* table = wild ? wildTable_ : stationaryTable_;
+  const std::initializer_list<const QWidget*> scopes = {profile_, initialMode_->parentWidget(), table->parentWidget()};
+  if (!range || !encounter || !seeds) return runner->refuse(scopes);
+  const gen3::Method method = kMethods[(wild ? wildMethod_ : stationaryMethod_)->currentIndex()];
+  const data::TrainerProfile& p = profile_->profile();
+  const gen3::Roller roller(*encounter, method, wild ? lead() : gen3::Lead{}, {p.tid, p.sid});
+  (wild ? wildTable_ : stationaryTable_)->model().setColumns(rowColumns(wild));
+  const u32 seed = seeds->front();
+  const auto first = static_cast<std::uint32_t>(min->value()), last = static_cast<std::uint32_t>(max->value());
+  runner->startChecked(scopes, [roller, seed, first, last, wild](const SearchRunner::AddRow& add, const SearchControl& control) {
+    return gen3::forEachRow(roller, seed, first, last, [&](const gen4::EncounterRow& r) {
+      return !r.valid || add(rowCells(seed, r, wild));
+    }, control);
+  });
+}
+
+void GbaWindow::search() {
+  if (searchRunner_->running()) return;
+  const bool wild = searchTarget_->currentIndex() == 1;
+  const auto encounter = wild ? wildEncounter() : stationaryEncounter();
+  const auto seeds = initialSeeds();
+  const auto filter = filter_->filter();
+  // The creature comes from the 固定シンボル or 野生 tab: a field there that blocks the search is named.
+  const std::initializer_list<const QWidget*> scopes = {
+      profile_, initialMode_->parentWidget(), searchTable_->parentWidget(),
+      wild ? static_cast<const QWidget*>(place_) : species_, wild ? leadLevel_ : nullptr};
+  if (!encounter || !seeds || !filter) return searchRunner_->refuse(scopes);
+  const gen3::Method method = kMethods[(wild ? wildMethod_ : stationaryMethod_)->currentIndex()];
+  const data::TrainerProfile& p = profile_->profile();
+  const gen3::Roller roller(*encounter, method, wild ? lead() : gen3::Lead{}, {p.tid, p.sid});
+  gen3::SearchRequest request;
+  request.initials = *seeds;
+  request.maxFrame = wholeCycle_->isChecked() ? 0xFFFFFFFFu : static_cast<std::uint32_t>(maxFrame_->value());
+  searchTable_->model().setColumns(rowColumns(wild));
+  searchRunner_->startChecked(scopes, [roller, filter = *filter, request, wild](const SearchRunner::AddRow& add, const SearchControl& control) {
+    return gen3::forEachFound(roller, filter, request, [&](const gen3::Found& f) {
+      return add(rowCells(f.initial, f.row, wild));
+    }, control);
+  });
+}
+
+}  // namespace velmora

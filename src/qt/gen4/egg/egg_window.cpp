@@ -1,0 +1,293 @@
+#include "qt/gen4/egg/egg_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include "core/data/pokedex.h"
+#include "core/iv_draws.h"
+#include "gen4/seed_times.h"
+#include "gen4/egg.h"
+#include "qt/common/fields.h"
+#include "qt/common/profiles.h"
+#include "qt/common/result_table.h"
+#include "qt/common/search_runner.h"
+#include "qt/common/species_picker.h"
+#include "qt/common/creature_cells.h"
+
+namespace velmora {
+namespace {
+
+const QString kGroup = QStringLiteral("egg4");
+
+QComboBox* natureChoice(QWidget* parent, const char* name) {
+  QComboBox* c = makeCombo(parent, name, {QObject::tr("指定なし")});
+  for (const char* n : natureNames) c->addItem(QString::fromUtf8(n));
+  return c;
+}
+
+QStringList genderItems() { return {QObject::tr("指定なし"), QObject::tr("♂"), QObject::tr("♀")}; }
+
+ClockTime clockOf(const QDate& d, const QTime& t) { return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()}; }
+
+Ivs ivsOf(QSpinBox* const (&fields)[6]) {
+  Ivs ivs{};
+  for (std::size_t k = 0; k < 6; ++k) ivs[static_cast<std::size_t>(kDisplayOrder[k])] = static_cast<u32>(fields[k]->value());
+  return ivs;
+}
+
+}  // namespace
+
+Egg4Window::Egg4Window(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName("Egg4Window");
+  setWindowTitle(tr("第4世代のタマゴ"));
+  profile_ = new ProfileBar(kGroup + "/profileName", ProfileGames::Generation4, this);
+  masuda_ = new QCheckBox(tr("国際孵化（親の言語が違う）"), this);
+  masuda_->setObjectName("masuda");
+  species_ = new SpeciesPicker(this);
+  species_->setObjectName("species");
+  species_->setMinimumContentsLength(20);
+  species_->setToolTip(tr("空欄なら♂♀半々のポケモン"));
+  tabs_ = new QTabWidget(this);
+  tabs_->addTab(makeHeldTab(), tr("性格値"));
+  tabs_->addTab(makePickupTab(), tr("個体値"));
+  tabs_->addTab(makeShinyTab(), tr("色違い検索"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(profile_);
+  layout->addLayout(fieldRow(this, {{QString(), masuda_}, {tr("ポケモン"), species_}}));
+  layout->addWidget(tabs_, 1);
+  QSettings s = settingsFile();
+  restoreFields(s, kGroup, this);
+  resize(900, 640);
+}
+
+Egg4Window::~Egg4Window() { keepFields(); }
+
+void Egg4Window::keepFields() const {
+  QSettings s = settingsFile();
+  saveFields(s, kGroup, this);
+}
+
+void Egg4Window::closeEvent(QCloseEvent* event) {
+  for (SearchRunner* r : {heldRunner_, pickupRunner_, shinyRunner_}) r->cancel();
+  keepFields();
+  event->accept();
+}
+
+QWidget* Egg4Window::makeHeldTab() {
+  auto* tab = new QWidget;
+  bySeed_ = new QRadioButton(tr("シード"), tab);
+  bySeed_->setObjectName("heldBySeed");
+  bySeed_->setChecked(true);
+  auto* byTime = new QRadioButton(tr("日時"), tab);
+  byTime->setObjectName("heldByTime");
+  auto* modes = new QButtonGroup(tab);
+  modes->addButton(bySeed_);
+  modes->addButton(byTime);
+  heldSeed_ = new QLineEdit(tab);
+  heldSeed_->setObjectName("heldSeed");
+  heldSeed_->setPlaceholderText(tr("例: 0x4B0C02A8"));
+  heldDate_ = makeDateEdit(tab, "heldDate");
+  heldTime_ = makeTimeEdit(tab, "heldTime", true);
+  heldDelay_ = makeSpin(tab, "heldDelay", 0, 65535, 600);
+  heldMin_ = makeSpin(tab, "heldMinAdvance", 0, 2000000000, 0);
+  heldMax_ = makeSpin(tab, "heldMaxAdvance", 0, 2000000000, 1000);
+  heldShiny_ = new QCheckBox(tr("色違いのみ"), tab);
+  heldShiny_->setObjectName("heldShinyOnly");
+  heldNature_ = natureChoice(tab, "heldNature");
+  heldGender_ = makeCombo(tab, "heldGender", genderItems());
+  heldAbility_ = makeCombo(tab, "heldAbility", {tr("指定なし"), QString::fromUtf8(abilityNames[0]), QString::fromUtf8(abilityNames[1])});
+  heldTable_ = new ResultTable(tab);
+  heldTable_->model().setColumns({{tr("消費数"), ColumnKind::Decimal}, {tr("性格値"), ColumnKind::Hex},
+                                  {tr("再抽選"), ColumnKind::Decimal}, {tr("性格")}, {tr("特性")}, {tr("性別")},
+                                  {tr("ポケモン")}, {tr("色違い")}});
+  heldRunner_ = new SearchRunner(heldTable_, tab, tr("生成"));
+  heldTable_->addRowAction(tr("シード→日時へ"), [this](const QStringList&) {
+    if (const auto seed = parseSeedText(heldSeed_->text())) emit seedToTimes(seedHex(*seed));
+  });
+  auto* layout = new QVBoxLayout(tab);
+  layout->addLayout(fieldRow(tab, {{QString(), bySeed_}, {QString(), heldSeed_}, {QString(), byTime},
+                              {QString(), heldDate_}, {QString(), heldTime_}, {tr("遅延"), heldDelay_}}));
+  layout->addLayout(fieldRow(tab, {{tr("消費数"), heldMin_}, {tr("～"), heldMax_}, {QString(), heldShiny_},
+                              {tr("性格"), heldNature_}, {tr("性別"), heldGender_}, {tr("特性"), heldAbility_}}));
+  layout->addLayout(heldRunner_->controls());
+  layout->addWidget(heldTable_, 1);
+  connect(heldRunner_->startButton(), &QPushButton::clicked, this, [this] { listHeld(); });
+  return tab;
+}
+
+void Egg4Window::listHeld() {
+  if (heldRunner_->running()) return;
+  std::optional<u32> seed;
+  if (bySeed_->isChecked()) {
+    seed = readSeedField(heldSeed_);
+  } else {
+    markField(heldSeed_, {});
+    seed = clockSeed(clockOf(heldDate_->date(), heldTime_->time()), heldDelay_->value());
+    heldSeed_->setText(seedHex(*seed));  // the row action and a later run by seed take it
+  }
+  const std::initializer_list<const QWidget*> scopes = {profile_, species_, heldTable_->parentWidget()};
+  const bool range = readRange(heldMin_, heldMax_);
+  if (!range || !seed || !profile_->fits()) return heldRunner_->refuse(scopes);
+  const data::TrainerProfile& p = profile_->profile();
+  const gen4::HeldEggRequest request{masuda_->isChecked(), {p.tid, p.sid}, species_->species()};
+  const bool shinyOnly = heldShiny_->isChecked();
+  const int nature = heldNature_->currentIndex() - 1, ability = heldAbility_->currentIndex() - 1;
+  const char gender = heldGender_->currentIndex() == 0 ? 0 : "MF"[heldGender_->currentIndex() - 1];
+  const auto first = static_cast<std::uint32_t>(heldMin_->value()), last = static_cast<std::uint32_t>(heldMax_->value());
+  heldRunner_->startChecked(scopes, [=, s = *seed](const SearchRunner::AddRow& add, const SearchControl& control) {
+    return gen4::forEachHeldEgg(s, first, last, request, [&](const gen4::HeldEgg& e) {
+      if ((shinyOnly && !e.shiny) || (nature >= 0 && e.nature != nature) || (gender && e.gender != gender) ||
+          (ability >= 0 && static_cast<int>(e.pid & 1u) != ability))
+        return true;
+      const auto sp = e.species ? data::species(e.species) : std::nullopt;
+      return add({QString::number(e.advance), seedHex(e.pid), QString::number(e.rerolls),
+                  QString::fromUtf8(natureNames[static_cast<std::size_t>(e.nature)]), QString::fromUtf8(abilityText(e.pid)),
+                  genderCell(e.gender), sp ? fromUtf8(sp->nameJa) : QString(), e.shiny ? QStringLiteral("★") : QString()});
+    }, control);
+  });
+}
+
+QWidget* Egg4Window::makePickupTab() {
+  auto* tab = new QWidget;
+  pickupSeed_ = new QLineEdit(tab);
+  pickupSeed_->setObjectName("pickupSeed");
+  pickupSeed_->setPlaceholderText(tr("例: 0x4B0C02A8"));
+  pickupMin_ = makeSpin(tab, "pickupMinAdvance", 0, 2000000000, 0);
+  pickupMax_ = makeSpin(tab, "pickupMaxAdvance", 0, 2000000000, 1000);
+  QGridLayout* parents = statFieldGrid(tab, {tr("親A"), "parentA", 0, 31, 31}, parentA_, {tr("親B"), "parentB", 0, 31, 31}, parentB_);
+  QGridLayout* ivs = statFieldGrid(tab, {tr("最小"), "ivMin", 0, 31, 0}, ivMin_, {tr("最大"), "ivMax", 0, 31, 31}, ivMax_);
+  hiddenPower_ = makeCombo(tab, "pickupHiddenPower", {tr("指定なし")});
+  for (const char* type : hiddenPowerTypeNames) hiddenPower_->addItem(QString::fromUtf8(type));
+  pickupTable_ = new ResultTable(tab);
+  pickupRunner_ = new SearchRunner(pickupTable_, tab, tr("生成"));
+  pickupTable_->addRowAction(tr("シード→日時へ"), [this](const QStringList&) {
+    if (const auto seed = parseSeedText(pickupSeed_->text())) emit seedToTimes(seedHex(*seed));
+  });
+  auto* grids = new QHBoxLayout;
+  grids->addLayout(parents);
+  grids->addSpacing(24);
+  grids->addLayout(ivs);
+  grids->addStretch(1);
+  auto* layout = new QVBoxLayout(tab);
+  layout->addLayout(fieldRow(tab, {{tr("受け取りのシード"), pickupSeed_}, {tr("消費数"), pickupMin_}, {tr("～"), pickupMax_},
+                              {tr("めざパ"), hiddenPower_}}));
+  layout->addLayout(grids);
+  layout->addLayout(pickupRunner_->controls());
+  layout->addWidget(pickupTable_, 1);
+  connect(pickupRunner_->startButton(), &QPushButton::clicked, this, [this] { listPickup(); });
+  return tab;
+}
+
+void Egg4Window::listPickup() {
+  if (pickupRunner_->running()) return;
+  const auto seed = readSeedField(pickupSeed_);
+  bool ok = readRange(pickupMin_, pickupMax_);
+  IvRanges ranges;
+  for (int k = 0; k < 6; ++k) {
+    ok = readRange(ivMin_[k], ivMax_[k]) && ok;
+    ranges[static_cast<std::size_t>(k)] = {ivMin_[k]->value(), ivMax_[k]->value()};
+  }
+  const std::initializer_list<const QWidget*> scopes = {profile_, pickupTable_->parentWidget()};
+  if (!ok || !seed || !profile_->fits()) return pickupRunner_->refuse(scopes);
+  const gen4::Method method = gen4::methodOf(profile_->profile().game);
+  std::vector<Column> columns{{tr("消費数"), ColumnKind::Decimal}};
+  for (const char* stat : kDisplayLabels) columns.push_back({QString::fromUtf8(stat), ColumnKind::Decimal});
+  columns.push_back({tr("めざパ")});
+  columns.push_back({tr("威力"), ColumnKind::Decimal});
+  columns.push_back({method == gen4::Method::K ? tr("電話") : tr("ペラップ")});
+  pickupTable_->model().setColumns(columns);
+  const Ivs a = ivsOf(parentA_), b = ivsOf(parentB_);
+  const int hiddenPower = hiddenPower_->currentIndex() - 1;
+  const auto first = static_cast<std::uint32_t>(pickupMin_->value()), last = static_cast<std::uint32_t>(pickupMax_->value());
+  pickupRunner_->startChecked(scopes, [=, s = *seed](const SearchRunner::AddRow& add, const SearchControl& control) {
+    return gen4::forEachPickedUpEgg(s, first, last, method, a, b, [&](const gen4::PickedUpEgg& e) {
+      QStringList cells{QString::number(e.advance)};
+      for (std::size_t k = 0; k < 6; ++k) {
+        const auto slot = static_cast<std::size_t>(kDisplayOrder[k]);
+        const int iv = static_cast<int>(e.ivs[slot]);
+        if (iv < ranges[k].min || iv > ranges[k].max) return true;
+        cells << (e.from[slot] == gen4::Inherited::Random ? QString::number(iv)
+                                                          : QStringLiteral("%1 %2").arg(iv).arg(QChar::fromLatin1(static_cast<char>(e.from[slot]))));
+      }
+      if (hiddenPower >= 0 && hiddenPowerTypeIndex(e.ivs) != hiddenPower) return true;
+      const strMezapa hp = hiddenPowerOfIvs(e.ivs);
+      cells << fromUtf8(hp.typeName) << QString::number(hp.power);
+      cells << callCell(method, e.firstState);
+      return add(cells);
+    }, control);
+  });
+}
+
+QWidget* Egg4Window::makeShinyTab() {
+  auto* tab = new QWidget;
+  shinyDate_ = makeDateEdit(tab, "shinyDate");
+  shinyMinute_ = makeTimeEdit(tab, "shinyMinute", false);
+  shinyMinDelay_ = makeSpin(tab, "shinyMinDelay", 0, 65535, 600);
+  shinyMaxDelay_ = makeSpin(tab, "shinyMaxDelay", 0, 65535, 1000);
+  shinyMinAdvance_ = makeSpin(tab, "shinyMinAdvance", 0, 1000000, 0);
+  shinyMaxAdvance_ = makeSpin(tab, "shinyMaxAdvance", 0, 1000000, 20);
+  shinyNature_ = natureChoice(tab, "shinyNature");
+  shinyGender_ = makeCombo(tab, "shinyGender", genderItems());
+  shinyTable_ = new ResultTable(tab);
+  shinyTable_->model().setColumns({{tr("日付")}, {tr("時刻")}, {tr("遅延"), ColumnKind::Decimal},
+                                   {tr("シード"), ColumnKind::Hex}, {tr("消費数"), ColumnKind::Decimal},
+                                   {tr("性格値"), ColumnKind::Hex}, {tr("性格")}, {tr("性別")},
+                                   {tr("再抽選"), ColumnKind::Decimal}});
+  shinyRunner_ = new SearchRunner(shinyTable_, tab);
+  shinyTable_->addRowAction(tr("補正へ"),
+                            [this](const QStringList& r) { emit calibrate(clockTimeOfRow(r), r[2].toLongLong()); });
+  shinyTable_->addRowAction(tr("シード→日時へ"), [this](const QStringList& r) { emit seedToTimes(r[3]); });
+  auto* layout = new QVBoxLayout(tab);
+  layout->addLayout(fieldRow(tab, {{tr("日付"), shinyDate_}, {tr("時刻"), shinyMinute_}, {tr("遅延"), shinyMinDelay_},
+                              {tr("～"), shinyMaxDelay_}, {tr("消費数"), shinyMinAdvance_}, {tr("～"), shinyMaxAdvance_}}));
+  layout->addLayout(fieldRow(tab, {{tr("性格"), shinyNature_}, {tr("性別"), shinyGender_}}));
+  layout->addLayout(shinyRunner_->controls());
+  layout->addWidget(shinyTable_, 1);
+  connect(shinyRunner_->startButton(), &QPushButton::clicked, this, [this] { findShiny(); });
+  return tab;
+}
+
+void Egg4Window::findShiny() {
+  if (shinyRunner_->running()) return;
+  const bool delays = readRange(shinyMinDelay_, shinyMaxDelay_);
+  const std::initializer_list<const QWidget*> scopes = {profile_, species_, shinyTable_->parentWidget()};
+  if (!readRange(shinyMinAdvance_, shinyMaxAdvance_) || !delays || !profile_->fits()) return shinyRunner_->refuse(scopes);
+  gen4::ShinyEggSearch s;
+  const QTime minute = shinyMinute_->time();
+  s.minute = clockOf(shinyDate_->date(), QTime(minute.hour(), minute.minute(), 0));
+  s.minDelay = shinyMinDelay_->value();
+  s.maxDelay = shinyMaxDelay_->value();
+  s.minAdvance = static_cast<std::uint32_t>(shinyMinAdvance_->value());
+  s.maxAdvance = static_cast<std::uint32_t>(shinyMaxAdvance_->value());
+  s.masuda = masuda_->isChecked();
+  s.trainer = {profile_->profile().tid, profile_->profile().sid};
+  if (shinyNature_->currentIndex() > 0) s.natures = 1u << (shinyNature_->currentIndex() - 1);
+  if (shinyGender_->currentIndex() > 0) s.gender = "MF"[shinyGender_->currentIndex() - 1];
+  // The species gives the gender (none for a genderless one), as on the 性格値 tab.
+  s.species = species_->species();
+  shinyRunner_->startChecked(scopes, [s](const SearchRunner::AddRow& add, const SearchControl& control) {
+    return gen4::forEachShinyEgg(s, [&](const gen4::ShinyEgg& e) {
+      return add({QString::fromStdString(dateText(e.time)), QString::fromStdString(timeText(e.time)),
+                  QString::number(e.delay), seedHex(e.seed), QString::number(e.egg.advance), seedHex(e.egg.pid),
+                  QString::fromUtf8(natureNames[static_cast<std::size_t>(e.egg.nature)]), genderCell(e.egg.gender),
+                  QString::number(e.egg.rerolls)});
+    }, control);
+  });
+}
+
+}  // namespace velmora

@@ -1,0 +1,181 @@
+// 個体値→シード: IVs, exact or ranges, to current seeds and initial seeds. A
+// wide search runs off the window's thread, with a progress bar and a
+// Cancel button; its rows reach the table in batches.
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/iv_draws.h"
+#include "qt/gen4/timing/timing_window.h"
+#include "qt/common/result_table.h"
+#include "qt/common/search_runner.h"
+#include "core/traits.h"
+#include "mainform/candidate_filter.h"
+#include "mainform/control_names.h"
+#include "mainform/form.h"
+
+namespace velmora {
+namespace {
+
+QStringList ivCells(const Ivs& ivs) {
+  QStringList cells;
+  for (const int slot : kDisplayOrder) cells << QString::number(ivs[static_cast<std::size_t>(slot)]);
+  return cells;
+}
+
+std::vector<Column> columnsFor(bool initial) {
+  std::vector<Column> c;
+  if (initial) {
+    c.push_back({QStringLiteral("初期シード"), ColumnKind::Hex});
+    c.push_back({QStringLiteral("消費数"), ColumnKind::Decimal});
+  } else {
+    c.push_back({QStringLiteral("現在のシード"), ColumnKind::Hex});
+  }
+  c.push_back({QStringLiteral("性格値"), ColumnKind::Hex});
+  c.push_back({QStringLiteral("性格")});
+  for (const char* stat : kDisplayLabels) c.push_back({QString::fromUtf8(stat), ColumnKind::Decimal});
+  return c;
+}
+
+}  // namespace
+
+IvSeedsTab::IvSeedsTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainForm_(mainForm) {
+  auto* ivGrid = statFieldGrid(this, {QStringLiteral("最小"), "min", 0, 31, 31}, min_,
+                               {QStringLiteral("最大"), "max", 0, 31, 31}, max_);
+  nature_ = new QComboBox(this);
+  nature_->setObjectName("nature");
+  nature_->addItem(QString::fromUtf8(kAny));
+  for (const char* name : natureNames) nature_->addItem(QString::fromUtf8(name));
+  ivGrid->addWidget(new QLabel(QStringLiteral("性格"), this), 3, 0);
+  ivGrid->addWidget(nature_, 3, 1, 1, 2);
+
+  currentMode_ = new QRadioButton(QStringLiteral("現在のシード"), this);
+  initialMode_ = new QRadioButton(QStringLiteral("初期シード"), this);
+  currentMode_->setObjectName("currentMode");
+  initialMode_->setObjectName("initialMode");
+  currentMode_->setChecked(true);
+  auto* modes = new QButtonGroup(this);
+  modes->addButton(currentMode_);
+  modes->addButton(initialMode_);
+  minAdvance_ = makeSpin(this, "minAdvance", 0, 10000000, 0);
+  maxAdvance_ = makeSpin(this, "maxAdvance", 0, 10000000, 1000);
+  minLow_ = makeSpin(this, "minLowHalf", 0, 0xFFFF, 600);
+  maxLow_ = makeSpin(this, "maxLowHalf", 0, 0xFFFF, 2000);
+  auto* initialRow = new QHBoxLayout;
+  initialRow->addWidget(currentMode_);
+  initialRow->addSpacing(16);
+  initialRow->addWidget(initialMode_);
+  initialRow->addWidget(new QLabel(QStringLiteral("消費数"), this));
+  initialRow->addWidget(minAdvance_);
+  initialRow->addWidget(new QLabel(QStringLiteral("～"), this));
+  initialRow->addWidget(maxAdvance_);
+  initialRow->addWidget(new QLabel(QStringLiteral("遅延＋年−2000"), this));
+  initialRow->addWidget(minLow_);
+  initialRow->addWidget(new QLabel(QStringLiteral("～"), this));
+  initialRow->addWidget(maxLow_);
+  initialRow->addStretch(1);
+
+  table_ = new ResultTable(this);
+  table_->model().setColumns(columnsFor(false));
+  runner_ = new SearchRunner(table_, this);
+  connect(runner_, &SearchRunner::finished, this, &IvSeedsTab::finished);
+  table_->addRowAction(QStringLiteral("シード→日時へ"), [this](const QStringList& row) { emit seedChosen(row[0]); });
+  table_->addRowAction(QStringLiteral("ListSeedへ"), [this](const QStringList& row) {
+    mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + row[0]).toStdString());
+  });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(ivGrid);
+  layout->addLayout(initialRow);
+  layout->addLayout(runner_->controls());
+  layout->addWidget(table_, 1);
+  connect(runner_->startButton(), &QPushButton::clicked, this, [this] { run(); });
+}
+
+void IvSeedsTab::run() {
+  if (runner_->running()) return;
+  IvRanges ranges;
+  bool ok = true;
+  for (int k = 0; k < 6; ++k) {
+    ranges[static_cast<std::size_t>(k)] = {min_[k]->value(), max_[k]->value()};
+    ok = readRange(min_[k], max_[k]) && ok;
+  }
+  // The advances and delays count only for initial seeds.
+  const bool initial = initialMode_->isChecked();
+  for (auto [lo, hi] : {std::pair{minAdvance_, maxAdvance_}, std::pair{minLow_, maxLow_}}) {
+    if (initial) {
+      ok = readRange(lo, hi) && ok;
+    } else if (readNumber(lo) && readNumber(hi)) {
+      markField(lo, {});
+      markField(hi, {});
+    }
+  }
+  if (!ok) return runner_->refuse({this});
+  const std::optional<int> nature =
+      nature_->currentIndex() > 0 ? std::optional<int>(nature_->currentIndex() - 1) : std::nullopt;
+  InitialSeedRequest request;
+  request.minAdvance = static_cast<std::uint32_t>(minAdvance_->value());
+  request.maxAdvance = static_cast<std::uint32_t>(maxAdvance_->value());
+  request.minLowHalf = static_cast<std::uint32_t>(minLow_->value());
+  request.maxLowHalf = static_cast<std::uint32_t>(maxLow_->value());
+
+  table_->model().setColumns(columnsFor(initial));
+  runner_->start([ranges, nature, request, initial](const SearchRunner::AddRow& add, const SearchControl& control) {
+    if (initial)
+      return forEachInitialSeed(ranges, nature, request, [&](const InitialSeed& s) {
+        return add(QStringList{seedHex(s.seed), QString::number(s.advance), seedHex(s.chain.pid),
+                               QString::fromUtf8(natureNames[natureIndex(s.chain.pid)])} +
+                   ivCells(s.chain.ivs));
+      }, control);
+    return forEachIvChain(ranges, nature, [&](const IvChain& c) {
+      return add(QStringList{seedHex(c.currentSeed), seedHex(c.pid), QString::fromUtf8(natureNames[natureIndex(c.pid)])} +
+                 ivCells(c.ivs));
+    }, control);
+  });
+}
+
+void IvSeedsTab::setRanges(const std::array<std::pair<int, int>, 6>& ranges) {
+  for (std::size_t k = 0; k < 6; ++k) {
+    min_[k]->setValue(ranges[k].first);
+    max_[k]->setValue(ranges[k].second);
+    markField(min_[k], {});
+    markField(max_[k], {});
+  }
+}
+
+void IvSeedsTab::save(QSettings& s) const {
+  for (int k = 0; k < 6; ++k) {
+    s.setValue(QStringLiteral("dp/iv/min%1").arg(k), min_[k]->value());
+    s.setValue(QStringLiteral("dp/iv/max%1").arg(k), max_[k]->value());
+  }
+  s.setValue("dp/iv/nature", nature_->currentIndex());
+  s.setValue("dp/iv/initial", initialMode_->isChecked());
+  s.setValue("dp/iv/minAdvance", minAdvance_->value());
+  s.setValue("dp/iv/maxAdvance", maxAdvance_->value());
+  s.setValue("dp/iv/minLow", minLow_->value());
+  s.setValue("dp/iv/maxLow", maxLow_->value());
+}
+
+void IvSeedsTab::restore(QSettings& s) {
+  for (int k = 0; k < 6; ++k) {
+    min_[k]->setValue(s.value(QStringLiteral("dp/iv/min%1").arg(k), 31).toInt());
+    max_[k]->setValue(s.value(QStringLiteral("dp/iv/max%1").arg(k), 31).toInt());
+  }
+  nature_->setCurrentIndex(s.value("dp/iv/nature", 0).toInt());
+  (s.value("dp/iv/initial", false).toBool() ? initialMode_ : currentMode_)->setChecked(true);
+  minAdvance_->setValue(s.value("dp/iv/minAdvance", 0).toInt());
+  maxAdvance_->setValue(s.value("dp/iv/maxAdvance", 1000).toInt());
+  minLow_->setValue(s.value("dp/iv/minLow", 600).toInt());
+  maxLow_->setValue(s.value("dp/iv/maxLow", 2000).toInt());
+}
+
+}  // namespace velmora

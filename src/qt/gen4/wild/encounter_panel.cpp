@@ -1,0 +1,234 @@
+#include "qt/gen4/wild/encounter_panel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpinBox>
+
+#include "core/data/pokedex.h"
+#include "gen4/area.h"
+#include "qt/common/fields.h"
+#include "qt/common/place_picker.h"
+#include "qt/common/species_picker.h"
+#include "core/traits.h"
+
+namespace velmora {
+namespace {
+
+using data::EncounterKind;
+
+QString kindName(EncounterKind kind) {
+  switch (kind) {
+    case EncounterKind::Grass: return QObject::tr("くさむら・どうくつ");
+    case EncounterKind::Surf: return QObject::tr("なみのり");
+    case EncounterKind::OldRod: return QObject::tr("ボロのつりざお");
+    case EncounterKind::GoodRod: return QObject::tr("いいつりざお");
+    case EncounterKind::SuperRod: return QObject::tr("すごいつりざお");
+    case EncounterKind::RockSmash: return QObject::tr("いわくだき");
+    case EncounterKind::Headbutt: return QObject::tr("ずつき");
+    case EncounterKind::BugContest: return QObject::tr("むしとりたいかい");
+  }
+  return {};
+}
+
+}  // namespace
+
+EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), parent) {
+  mode_ = new QComboBox(this);
+  mode_->setObjectName("mode");
+  mode_->addItems({tr("野生"), tr("固定シンボル")});
+  kind_ = new QComboBox(this);
+  kind_->setObjectName("kind");
+  place_ = new PlacePicker(this);
+  place_->setObjectName("place");
+  place_->setMinimumContentsLength(28);
+  time_ = new QComboBox(this);
+  time_->setObjectName("time");
+  time_->addItems({tr("朝"), tr("昼"), tr("夜")});
+  time_->setCurrentIndex(1);
+  swarm_ = new QCheckBox(tr("大量発生"), this);
+  swarm_->setObjectName("swarm");
+  radar_ = new QCheckBox(tr("ポケトレ"), this);
+  radar_->setObjectName("radar");
+  tree_ = new QComboBox(this);
+  tree_->setObjectName("tree");
+  tree_->addItems({tr("ふつうの木"), tr("めずらしい木")});
+  feebas_ = new QCheckBox(tr("ヒンバスの場所"), this);
+  feebas_->setObjectName("feebas");
+  rodBonus_ = makeSpin(this, "rodBonus", 0, 100, 0);
+  rodBonus_->setToolTip(tr("ハートゴールド・ソウルシルバーのつりざお：なつき度で上がる釣れやすさ（0/20/30/40/50）"));
+  species_ = new SpeciesPicker(this);
+  species_->setObjectName("species");
+  species_->setMinimumContentsLength(20);
+  lead_ = new QComboBox(this);
+  lead_->setObjectName("lead");
+  for (int k = 0; k < gen4::kLeadKindCount; ++k) lead_->addItem(fromUtf8(gen4::leadNameJa(static_cast<gen4::LeadKind>(k))));
+  syncNature_ = new QComboBox(this);
+  syncNature_->setObjectName("syncNature");
+  for (const char* name : natureNames) syncNature_->addItem(QString::fromUtf8(name));
+  slots_ = new QLabel(this);
+  slots_->setWordWrap(true);
+  slots_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Room for a table's slots from the start: choosing a place moves nothing below.
+  slots_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  slots_->setMinimumHeight(slots_->fontMetrics().lineSpacing() * 3);
+
+  auto* grid = new QGridLayout(this);
+  const auto label = [this](const QString& text) { return new QLabel(text, this); };
+  QLabel* placeLabel = label(tr("場所"));
+  speciesLabel_ = label(tr("ポケモン"));
+  placeLabel->setBuddy(place_);
+  speciesLabel_->setBuddy(species_);
+  grid->addWidget(mode_, 0, 0);
+  grid->addWidget(kind_, 0, 1);
+  grid->addWidget(placeLabel, 0, 2);
+  grid->addWidget(place_, 0, 3, 1, 3);
+  grid->addWidget(speciesLabel_, 0, 2);
+  grid->addWidget(species_, 0, 3, 1, 3);
+  QLabel* timeLabel = label(tr("時間帯"));
+  QLabel* treeLabel = label(tr("ずつき"));
+  QLabel* bonusLabel = label(tr("つりボーナス"));
+  auto* conditions = new QHBoxLayout;
+  conditions->addWidget(timeLabel);
+  conditions->addWidget(time_);
+  conditions->addWidget(swarm_);
+  conditions->addWidget(radar_);
+  conditions->addWidget(treeLabel);
+  conditions->addWidget(tree_);
+  conditions->addWidget(feebas_);
+  conditions->addWidget(bonusLabel);
+  conditions->addWidget(rodBonus_);
+  conditions->addStretch(1);
+  grid->addLayout(conditions, 1, 0, 1, 6);
+  auto* leadRow = new QHBoxLayout;
+  leadRow->addWidget(label(tr("先頭")));
+  leadRow->addWidget(lead_);
+  leadRow->addWidget(label(tr("シンクロの性格")));
+  leadRow->addWidget(syncNature_);
+  leadRow->addStretch(1);
+  grid->addLayout(leadRow, 2, 0, 1, 6);
+  grid->addWidget(slots_, 3, 0, 1, 6);
+  grid->setColumnStretch(5, 1);
+  wildOnly_ = {kind_, placeLabel, place_, timeLabel, time_, swarm_, radar_, treeLabel, tree_, feebas_, bonusLabel,
+               rodBonus_, slots_};
+
+  for (QComboBox* c : {mode_, kind_, time_, tree_, lead_, syncNature_})
+    connect(c, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+  for (QCheckBox* c : {swarm_, radar_, feebas_}) connect(c, &QCheckBox::toggled, this, [this] { refresh(); });
+  connect(place_, &PlacePicker::placeChosen, this, [this] { refresh(); });
+  connect(species_, &SpeciesPicker::speciesChosen, this, [this] { emit changed(); });
+  setProfile(profile_);
+}
+
+data::EncounterSettings EncounterPanel::settings() const {
+  data::EncounterSettings s;
+  s.time = static_cast<data::EncounterSettings::Time>(time_->currentIndex() + 1);
+  s.swarm = swarm_->isChecked();
+  s.radar = radar_->isChecked();
+  s.tree = static_cast<data::EncounterSettings::Tree>(tree_->currentIndex() + 1);
+  s.dualSlot = profile_.dualSlot;
+  s.radio = profile_.radio;
+  return s;
+}
+
+bool EncounterPanel::onFeebasTile() const { return feebas_->isChecked() && feebas_->isEnabled(); }
+
+bool EncounterPanel::wild() const { return mode_->currentIndex() == 0; }
+
+std::optional<EncounterKind> EncounterPanel::kind() const {
+  if (kind_->currentIndex() < 0) return std::nullopt;
+  return static_cast<EncounterKind>(kind_->currentData().toInt());
+}
+
+gen4::Lead EncounterPanel::lead() const {
+  return {static_cast<gen4::LeadKind>(lead_->currentIndex()), syncNature_->currentIndex()};
+}
+
+void EncounterPanel::setProfile(const data::TrainerProfile& profile) {
+  profile_ = profile;
+  const std::optional<EncounterKind> before = kind();
+  {
+    const QSignalBlocker quiet(kind_);
+    kind_->clear();
+    const gen4::Method method = gen4::methodOf(profile.game);
+    for (int k = 0; k < data::kEncounterKindCount; ++k)
+      if (gen4::slotCount(method, static_cast<EncounterKind>(k)) > 0)
+        kind_->addItem(kindName(static_cast<EncounterKind>(k)), k);
+    const int again = before ? kind_->findData(static_cast<int>(*before)) : 0;
+    kind_->setCurrentIndex(std::max(again, 0));
+  }
+  place_->setGame(profile.game);
+  refresh();
+}
+
+void EncounterPanel::refresh() {
+  const bool isWild = wild();
+  for (QWidget* w : wildOnly_) w->setVisible(isWild);
+  species_->setVisible(!isWild);
+  speciesLabel_->setVisible(!isWild);
+  syncNature_->setEnabled(lead().kind == gen4::LeadKind::Synchronize);
+  const auto k = kind();
+  const bool rod = k && data::isRod(*k);
+  const bool j = gen4::methodOf(profile_.game) == gen4::Method::J;
+  feebas_->setEnabled(rod && j && gen4::hasFeebasTiles(profile_.game, place_->place()));
+  rodBonus_->setEnabled(rod && !j);
+  if (place_->place() != 0 && k) {
+    const data::EncounterConditions c = data::conditionsOf(profile_.game, place_->place(), *k);
+    time_->setEnabled(c.time);
+    swarm_->setEnabled(c.swarm);
+    radar_->setEnabled(c.radar);
+    tree_->setEnabled(c.tree);
+  }
+  // The slots the settings give, so that the player can pick among them.
+  slots_->clear();
+  if (isWild && place_->place() != 0 && k) {
+    if (const auto e = gen4::wildEncounter(profile_.game, place_->place(), *k, settings(), onFeebasTile())) {
+      QStringList parts;
+      std::vector<gen4::Slot> all = e->slotTable;
+      if (e->feebas) all.push_back(*e->feebas);
+      for (std::size_t i = 0; i < all.size(); ++i) {
+        const auto sp = data::species(all[i].species);
+        const QString level = all[i].minLevel == all[i].maxLevel
+                                  ? QString::number(all[i].minLevel)
+                                  : QStringLiteral("%1-%2").arg(all[i].minLevel).arg(all[i].maxLevel);
+        parts << QStringLiteral("%1:%2 Lv%3").arg(i).arg(sp ? fromUtf8(sp->nameJa) : QString()).arg(level);
+      }
+      slots_->setText(parts.join(QStringLiteral("　")));
+    } else {
+      slots_->setText(data::encounterTable(profile_.game, place_->place(), *k, settings())
+                          ? tr("サファリゾーンにはまだ対応していません")
+                          : tr("この場所にこの出会い方はありません"));
+    }
+  }
+  emit changed();
+}
+
+std::optional<gen4::Encounter> EncounterPanel::encounter() {
+  place_->commitTyped();
+  if (place_->place() != 0) markField(place_, {});  // typed text that names no place keeps its own mark
+  markField(species_, {});
+  if (!wild()) {
+    if (species_->species() == 0) {
+      markField(species_, tr("ポケモンを選んでください"));
+      return std::nullopt;
+    }
+    return gen4::stationaryEncounter(profile_.game, species_->species());
+  }
+  const auto k = kind();
+  if (place_->place() == 0 || !k) {
+    if (fieldProblem(place_).isEmpty()) markField(place_, tr("場所を選んでください"));
+    return std::nullopt;
+  }
+  auto e = gen4::wildEncounter(profile_.game, place_->place(), *k, settings(), onFeebasTile());
+  if (!e) {
+    markField(place_, data::encounterTable(profile_.game, place_->place(), *k, settings())
+                          ? tr("サファリゾーンにはまだ対応していません")
+                          : tr("この場所にこの出会い方はありません"));
+    return std::nullopt;
+  }
+  if (rodBonus_->isEnabled()) e->rodBonus = rodBonus_->value();
+  return e;
+}
+
+}  // namespace velmora

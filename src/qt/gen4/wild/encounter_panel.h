@@ -1,0 +1,60 @@
+// What the player meets and with which lead: a wild table (kind, place and
+// the conditions that swap its slots, Feebas tiles, the rods' friendship
+// bonus) or a stationary species, read into a Generation 4 encounter.
+#pragma once
+
+#include <QGroupBox>
+#include <optional>
+
+#include "core/data/trainer_profile.h"
+#include "gen4/encounter.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QSpinBox;
+
+namespace velmora {
+
+class PlacePicker;
+class SpeciesPicker;
+
+class EncounterPanel : public QGroupBox {
+  Q_OBJECT
+ public:
+  explicit EncounterPanel(QWidget* parent = nullptr);
+  // The game and its settings (dual slot, radio) come from the profile.
+  void setProfile(const data::TrainerProfile& profile);
+  // The encounter, or nothing with the faulty field marked.
+  std::optional<gen4::Encounter> encounter();
+  gen4::Lead lead() const;
+  bool wild() const;
+
+ signals:
+  void changed();
+
+ private:
+  void refresh();
+  std::optional<data::EncounterKind> kind() const;
+  data::EncounterSettings settings() const;
+  bool onFeebasTile() const;
+
+  data::TrainerProfile profile_;
+  QComboBox* mode_;
+  QComboBox* kind_;
+  PlacePicker* place_;
+  QComboBox* time_;
+  QCheckBox* swarm_;
+  QCheckBox* radar_;
+  QComboBox* tree_;
+  QCheckBox* feebas_;
+  QSpinBox* rodBonus_;
+  SpeciesPicker* species_;
+  QComboBox* lead_;
+  QComboBox* syncNature_;
+  QLabel* slots_;
+  QLabel* speciesLabel_;
+  QList<QWidget*> wildOnly_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,126 @@
+#include "qt/mainform/main_window.h"
+
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QMessageBox>
+
+#include "qt/gen4/timing/timing_window.h"
+#include "qt/viewer/viewer_window.h"
+#include "qt/gen4/egg/egg_window.h"
+#include "qt/gen3/gen3_window.h"
+#include "qt/common/result_table.h"
+#include "qt/timer/timer_window.h"
+#include "qt/gen4/wild/wild_window.h"
+#include "qt/mainform/qt_form.h"
+#include "version.h"
+
+namespace velmora {
+
+MainWindow::MainWindow(QtForm* form) : form_(form) {
+  setWindowTitle(form->windowTitle());
+  setCentralWidget(form);
+  QMenu* tools = menuBar()->addMenu(QStringLiteral("ツール(&T)"));
+  QMenu* gen4 = tools->addMenu(QStringLiteral("第4世代"));
+  dpWindowAction_ = gen4->addAction(QStringLiteral("日時とシード…"), this, [this] { openDpWindow(); });
+  wild4Action_ = gen4->addAction(QStringLiteral("野生・固定シンボル…"), this, [this] { openWild4Window(); });
+  egg4Action_ = gen4->addAction(QStringLiteral("タマゴ…"), this, [this] { openEgg4Window(); });
+  gbaAction_ = tools->addAction(QStringLiteral("第3世代 (GBA)…"), this, [this] { openGbaWindow(); });
+  timerAction_ = tools->addAction(QStringLiteral("タイマー…"), this, [this] { openTimer(); });
+  viewerAction_ = tools->addAction(QStringLiteral("結果ビューア…"), this, [this] { openViewer(); });
+  QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+  aboutAction_ = help->addAction(QStringLiteral("Velmoraについて…"), this, [this] { showAbout(); });
+  // The client area below the menu is the form's own size.
+  resize(form->width(), form->height() + menuBar()->sizeHint().height());
+}
+
+void MainWindow::openTimer() {
+  if (!timerWindow_) timerWindow_ = new TimerWindow(this);
+  timerWindow_->show();
+  timerWindow_->raise();
+  timerWindow_->activateWindow();
+}
+
+void MainWindow::openDpWindow() {
+  if (!dpWindow_) {
+    dpWindow_ = new DpWindow(*form_, this);
+    // Rows with a date, a time and a delay go to the timer: the delay and the second.
+    for (ResultTable* table : {dpWindow_->seedTab()->table(), dpWindow_->calibrationTab()->table(),
+                               dpWindow_->trainerIdTab()->table()})
+      table->addRowAction(QStringLiteral("タイマーへ"), [this](const QStringList& row) {
+        openTimer();
+        timerWindow_->setGen4Target(row.value(2).toLongLong(), clockTimeOfRow(row).second);
+      });
+  }
+  dpWindow_->show();
+  dpWindow_->raise();
+  dpWindow_->activateWindow();
+}
+
+void MainWindow::openWild4Window() {
+  if (!wild4Window_) {
+    wild4Window_ = new Wild4Window(*form_, this);
+    connect(wild4Window_, &Wild4Window::seedToTimes, this, &MainWindow::showSeedTimes);
+  }
+  wild4Window_->show();
+  wild4Window_->raise();
+  wild4Window_->activateWindow();
+}
+
+void MainWindow::showSeedTimes(const QString& hex) {
+  openDpWindow();
+  dpWindow_->seedTab()->setSeed(hex);
+  dpWindow_->tabs()->setCurrentWidget(dpWindow_->seedTab());
+}
+
+void MainWindow::openEgg4Window() {
+  if (!egg4Window_) {
+    egg4Window_ = new Egg4Window(this);
+    connect(egg4Window_, &Egg4Window::seedToTimes, this, &MainWindow::showSeedTimes);
+    egg4Window_->shinyTable()->addRowAction(QStringLiteral("タイマーへ"), [this](const QStringList& row) {
+      openTimer();
+      timerWindow_->setGen4Target(row.value(2).toLongLong(), clockTimeOfRow(row).second);
+    });
+    connect(egg4Window_, &Egg4Window::calibrate, this, [this](const ClockTime& t, qint64 delay) {
+      openDpWindow();
+      dpWindow_->calibrationTab()->setTarget(t, delay);
+      dpWindow_->tabs()->setCurrentWidget(dpWindow_->calibrationTab());
+    });
+  }
+  egg4Window_->show();
+  egg4Window_->raise();
+  egg4Window_->activateWindow();
+}
+
+void MainWindow::openGbaWindow() {
+  if (!gbaWindow_) {
+    gbaWindow_ = new GbaWindow(this);
+    // Rows with a frame (their second column) go to the timer's target frame.
+    for (ResultTable* table : {gbaWindow_->stationaryTable(), gbaWindow_->wildTable(), gbaWindow_->searchTable()})
+      table->addRowAction(QStringLiteral("タイマーへ"), [this](const QStringList& row) {
+        openTimer();
+        timerWindow_->setGen3Target(row.value(1).toLongLong());
+      });
+  }
+  gbaWindow_->show();
+  gbaWindow_->raise();
+  gbaWindow_->activateWindow();
+}
+
+void MainWindow::openViewer() {
+  if (!viewer_) viewer_ = new ViewerWindow(form_, this);
+  viewer_->show();
+  viewer_->raise();
+  viewer_->activateWindow();
+}
+
+void MainWindow::showAbout() {
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Velmoraについて"),
+                  QStringLiteral("<b>Velmora %1</b><p>GBAと第4世代の乱数計算機</p>"
+                                 "<p>MIT License<br>Copyright (c) 2026 the Velmora developers</p>")
+                      .arg(QString::fromUtf8(kVersion)),
+                  QMessageBox::Ok, this);
+  box.setIconPixmap(windowIcon().pixmap(64, 64));
+  box.exec();
+}
+
+}  // namespace velmora

@@ -1,0 +1,345 @@
+#include "qt/viewer/viewer_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "qt/viewer/paged_table.h"
+#include "qt/viewer/result_file_model.h"
+#include "mainform/candidate_filter.h"
+#include "mainform/control_names.h"
+#include "mainform/conversions.h"
+#include "mainform/form.h"
+#include "core/text/cp932.h"
+
+namespace velmora {
+namespace {
+
+// A number typed into a range field: decimal, or hexadecimal after 0x.
+std::optional<std::int64_t> typedNumber(const QString& text, bool& bad) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return std::nullopt;
+  bool ok = false;
+  const qlonglong v = t.startsWith("0x", Qt::CaseInsensitive) ? t.mid(2).toLongLong(&ok, 16) : t.toLongLong(&ok, 10);
+  if (!ok) bad = true;
+  return ok ? std::optional<std::int64_t>(v) : std::nullopt;
+}
+
+}  // namespace
+
+ViewerWindow::ViewerWindow(Form* mainForm, QWidget* parent)
+    : QWidget(parent, Qt::Window), model_(std::make_unique<ResultFileModel>()), mainForm_(mainForm) {
+  setObjectName("ViewerWindow");
+  setWindowTitle(QStringLiteral("結果ビューア"));
+  setAcceptDrops(true);
+
+  auto* open = new QPushButton(QStringLiteral("開く…"), this);
+  fileLabel_ = new QLabel(QStringLiteral("ファイルをここにドロップするか、「開く…」で選んでください"), this);
+  counts_ = new QLabel(this);
+  counts_->setObjectName("counts");
+  progress_ = new QProgressBar(this);
+  progress_->setRange(0, 1000);
+  progress_->setMaximumWidth(200);
+  progress_->hide();
+  auto* top = new QHBoxLayout;
+  top->addWidget(open);
+  top->addWidget(fileLabel_, 1);
+  top->addWidget(progress_);
+  top->addWidget(counts_);
+
+  header_ = new QLabel(this);
+  header_->setObjectName("header");
+  header_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  header_->hide();
+  message_ = new QLabel(this);
+  message_->setObjectName("message");
+  message_->setWordWrap(true);
+  message_->setStyleSheet("color: #a03000;");
+
+  column_ = new QComboBox(this);
+  column_->setObjectName("column");
+  contains_ = new QLineEdit(this);
+  contains_->setObjectName("contains");
+  contains_->setPlaceholderText(QStringLiteral("含む文字（例: ようき）"));
+  min_ = new QLineEdit(this);
+  min_->setObjectName("min");
+  min_->setPlaceholderText(QStringLiteral("最小"));
+  max_ = new QLineEdit(this);
+  max_->setObjectName("max");
+  max_->setPlaceholderText(QStringLiteral("最大"));
+  add_ = new QPushButton(QStringLiteral("絞り込む"), this);
+  add_->setObjectName("addFilter");
+  add_->setEnabled(false);
+  auto* clear = new QPushButton(QStringLiteral("全て解除"), this);
+  searchFilter_ = new QPushButton(QStringLiteral("検索の条件"), this);
+  searchFilter_->setObjectName("searchFilter");
+  searchFilter_->setToolTip(QStringLiteral("メイン画面の「IDから色違い性格値…」の性格・特性・性別値・個体値・めざパで絞り込みます"));
+  searchFilter_->setEnabled(false);
+  filters_ = new QListWidget(this);
+  filters_->setMaximumHeight(70);
+  auto* filterRow = new QHBoxLayout;
+  filterRow->addWidget(column_);
+  filterRow->addWidget(contains_, 2);
+  filterRow->addWidget(min_, 1);
+  filterRow->addWidget(new QLabel(QStringLiteral("〜"), this));
+  filterRow->addWidget(max_, 1);
+  filterRow->addWidget(add_);
+  filterRow->addWidget(searchFilter_);
+  filterRow->addWidget(clear);
+
+  table_ = new PagedTable(*model_, this);
+  view_ = table_->view();
+  view_->setSortingEnabled(true);
+  view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);  // file order until a header is clicked
+  view_->horizontalHeader()->setSortIndicatorShown(false);
+  view_->horizontalHeader()->setStretchLastSection(true);  // a plain line uses the whole width
+  view_->installEventFilter(this);
+  view_->setAcceptDrops(false);
+  auto* save = new QPushButton(QStringLiteral("表示中の行を保存…"), this);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(message_, 1);
+  bottom->addWidget(save);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(header_);
+  layout->addLayout(filterRow);
+  layout->addWidget(filters_);
+  layout->addWidget(table_, 1);
+  layout->addLayout(bottom);
+  resize(980, 640);
+
+  connect(open, &QPushButton::clicked, this, [this] {
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("結果ファイルを開く"), QString(),
+                                                      QStringLiteral("結果 (*.csv *.txt);;すべて (*)"));
+    if (!path.isEmpty()) openFile(path);
+  });
+  connect(add_, &QPushButton::clicked, this, [this] {
+    addFilter(column_->currentIndex(), contains_->text(), min_->text(), max_->text());
+  });
+  connect(clear, &QPushButton::clicked, this, [this] { clearFilters(); });
+  connect(searchFilter_, &QPushButton::clicked, this, [this] { useSearchFilter(); });
+  connect(save, &QPushButton::clicked, this, [this] { saveView(); });
+  connect(model_.get(), &ResultFileModel::indexProgress, this, [this](int permille) {
+    progress_->setValue(permille);
+    showCounts();
+  });
+  connect(model_.get(), &ResultFileModel::indexFinished, this, [this] {
+    progress_->hide();
+    add_->setEnabled(true);
+    searchFilter_->setEnabled(mainForm_ && model_->file()->layout().format == ResultFormat::SearchCsv);
+    view_->horizontalHeader()->setSortIndicatorShown(model_->viewable());
+    view_->horizontalHeader()->setSectionsClickable(model_->viewable());
+    if (!model_->viewable()) message_->setText(QStringLiteral("行が多すぎるため、絞り込みと並べ替えはできません"));
+    showCounts();
+    emit indexed();
+  });
+  connect(model_.get(), &ResultFileModel::viewChanged, this, [this] { showCounts(); });
+  // While a filter or sort reads the file, the table stays usable; new
+  // filters and header clicks wait for it.
+  connect(model_.get(), &ResultFileModel::busyChanged, this, [this](bool busy) {
+    add_->setEnabled(!busy && model_->indexed());
+    searchFilter_->setEnabled(!busy && model_->indexed() && model_->file() &&
+                              model_->file()->layout().format == ResultFormat::SearchCsv && mainForm_);
+    view_->horizontalHeader()->setSectionsClickable(!busy);
+    progress_->setRange(0, busy ? 0 : 1000);
+    progress_->setVisible(busy);
+    showCounts();
+    if (!busy) emit viewReady();
+  });
+
+  watch_ = new QTimer(this);
+  watch_->setInterval(1000);
+  connect(watch_, &QTimer::timeout, this, [this] { checkFileOnDisk(); });
+}
+
+ViewerWindow::~ViewerWindow() = default;
+
+QString ViewerWindow::message() const { return message_->text(); }
+
+bool ViewerWindow::openFile(const QString& path) {
+  auto opened = ResultFile::open(QFile::encodeName(path).toStdString());
+  if (auto* problem = std::get_if<std::string>(&opened)) {
+    message_->setText(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), QString::fromStdString(*problem)));
+    return false;
+  }
+  std::shared_ptr<ResultFile> file = std::move(std::get<std::unique_ptr<ResultFile>>(opened));
+  path_ = path;
+  active_.clear();
+  filters_->clear();
+  add_->setEnabled(false);
+  searchFilter_->setEnabled(false);
+  view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  view_->horizontalHeader()->setSortIndicatorShown(false);
+  const ResultLayout& layout = file->layout();
+  fileLabel_->setText(QFileInfo(path).fileName());
+  fileLabel_->setToolTip(path);
+  header_->setText(QString::fromStdString(layout.headerText));
+  header_->setVisible(!layout.headerText.empty());
+  message_->setText(QString::fromStdString(layout.note));
+  column_->clear();
+  for (const ResultColumn& c : layout.columns) column_->addItem(QString::fromStdString(c.name));
+  progress_->setValue(0);
+  progress_->show();
+  model_->setFile(std::move(file));
+  view_->resizeColumnsToContents();
+  watch_->start();
+  showCounts();
+  return true;
+}
+
+void ViewerWindow::addFilter(int column, const QString& contains, const QString& min, const QString& max) {
+  if (appendFilter(column, contains, min, max)) applyFilters();
+}
+
+bool ViewerWindow::appendFilter(int column, const QString& contains, const QString& min, const QString& max) {
+  if (!model_->file() || column < 0) return false;
+  bool bad = false;
+  RowFilter f;
+  f.column = static_cast<std::size_t>(column);
+  f.contains = toCp932(contains.toStdString());
+  f.min = typedNumber(min, bad);
+  f.max = typedNumber(max, bad);
+  const bool numeric = model_->file()->layout().columns[f.column].kind != ResultColumn::Text;
+  if (bad || ((f.min || f.max) && !numeric) || (f.contains.empty() && !f.min && !f.max)) {
+    message_->setText(bad ? QStringLiteral("最小・最大は数（16進数は 0x を付けて）で入力してください")
+                      : (f.min || f.max) ? QStringLiteral("この列は数ではないので、含む文字で絞り込んでください")
+                                         : QStringLiteral("含む文字か、最小・最大を入力してください"));
+    return false;
+  }
+  QString text = column_->itemText(column) + QStringLiteral(": ");
+  if (!contains.isEmpty()) text += QStringLiteral("「%1」を含む ").arg(contains);
+  if (f.min || f.max) text += QStringLiteral("%1〜%2").arg(min.trimmed(), max.trimmed());
+  filters_->addItem(text);
+  active_.push_back(std::move(f));
+  contains_->clear();
+  min_->clear();
+  max_->clear();
+  return true;
+}
+
+void ViewerWindow::useSearchFilter() {
+  if (!mainForm_ || !model_->indexed()) return;
+  const ctl::FilterFields& f = ctl::ShinyFilters;
+  const auto text = [&](const char* field) { return QString::fromStdString(mainForm_->text(field)); };
+  const auto number = [&](const char* field, int fallback) {
+    return QString::number(StrToIntDef(mainForm_->text(field), fallback) & 0xFF);
+  };
+  const QString any = QString::fromUtf8(kAny);
+  // Columns of the search CSV: 1 性格, 2 性別値, 3 特性, 4-9 the IVs in display
+  // order, 10 めざぱタイプ, 11 めざぱ威力. The IV fields are in slot order.
+  constexpr int kIvColumnOfSlot[6] = {4, 5, 6, 9, 7, 8};
+  if (text(f.nature) != any) appendFilter(1, QStringLiteral("(%1)").arg(text(f.nature)), "", "");
+  if (text(f.ability) != any) appendFilter(3, text(f.ability), "", "");
+  appendFilter(2, "", number(f.gender, 0), "");
+  for (std::size_t slot = 0; slot < 6; ++slot) appendFilter(kIvColumnOfSlot[slot], "", number(f.ivMin[slot], 16), "");
+  if (text(f.hiddenPowerType) != any) appendFilter(10, text(f.hiddenPowerType), "", "");
+  appendFilter(11, "", QString::number(StrToIntDef(mainForm_->text(f.hiddenPowerMin), 0)), "");
+  applyFilters();  // one pass over the file for all of them
+}
+
+void ViewerWindow::clearFilters() {
+  active_.clear();
+  filters_->clear();
+  applyFilters();
+}
+
+void ViewerWindow::applyFilters() {
+  view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  message_->clear();
+  model_->setFilters(active_);
+  showCounts();
+}
+
+void ViewerWindow::showCounts() {
+  if (!model_->file()) {
+    counts_->clear();
+    return;
+  }
+  counts_->setText(QStringLiteral("全 %1 行 / 表示 %2 行%3")
+                       .arg(model_->fileRows())
+                       .arg(model_->rows())
+                       .arg(!model_->indexed() ? QStringLiteral("（読み込み中）")
+                            : model_->busy()    ? QStringLiteral("（処理中）")
+                                                : QString()));
+}
+
+void ViewerWindow::checkFileOnDisk() {
+  const ResultFile* file = model_->file();
+  if (!file || !model_->indexed() || !file->changedOnDisk()) return;
+  if (QFileInfo::exists(path_)) {
+    const QString path = path_;
+    if (openFile(path)) message_->setText(QStringLiteral("ファイルが書き換えられたので読み直しました"));
+  } else {
+    watch_->stop();
+    message_->setText(QStringLiteral("ファイルが削除されました（開いたときの内容を表示しています）"));
+  }
+}
+
+QTableView* ViewerWindow::view() const { return view_; }
+
+void ViewerWindow::copySelection() const {
+  QStringList lines;
+  for (const std::uint64_t r : table_->selectedRows()) lines << model_->rowTexts(r).join(QLatin1Char('\t'));
+  if (!lines.isEmpty()) QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+}
+
+void ViewerWindow::saveView() {
+  if (!model_->file()) return;
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("表示中の行を保存"), QString(),
+                                                    QStringLiteral("結果 (*.csv *.txt)"));
+  if (path.isEmpty()) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool ok = model_->exportView(QFile::encodeName(path).toStdString());
+  QApplication::restoreOverrideCursor();
+  message_->setText(ok ? QStringLiteral("%1 行を保存しました").arg(model_->rows())
+                       : QStringLiteral("保存できませんでした: ") + path);
+}
+
+bool ViewerWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    copySelection();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ViewerWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls() && event->mimeData()->urls().value(0).isLocalFile()) event->acceptProposedAction();
+}
+
+void ViewerWindow::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+  event->acceptProposedAction();
+  openFile(urls.front().toLocalFile());
+}
+
+void ViewerWindow::closeEvent(QCloseEvent* event) {
+  watch_->stop();
+  event->accept();
+}
+
+}  // namespace velmora

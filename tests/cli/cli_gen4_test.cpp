@@ -1,0 +1,209 @@
+// velmora-cli's Generation 4 encounter subcommands: typed slots against the
+// data layer's, the search's rows against the generator's, bad usage.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "cli/mainform/cli_driver.h"
+#include "cli_run.h"
+
+namespace velmora {
+namespace {
+
+// Platinum's Route 222 by day, typed out.
+const std::string kRoute222Grass = "125:39,419:40,125:41,441:38,278:38,81:39,404:38,404:40,279:40,82:41,279:40,82:41";
+
+TEST(CliGen4, TypedSlotsGiveThePlacesRows) {
+  const std::vector<std::string> common = {"wild4", "1A2B3C4D", "--game", "platinum", "--encounter", "grass",
+                                           "--lead", "synchronize:ようき", "--advances", "100-400"};
+  auto byPlace = common, bySlots = common;
+  byPlace.insert(byPlace.end(), {"--location", "Route 222"});
+  bySlots.insert(bySlots.end(), {"--slots", kRoute222Grass});
+  const CliRun a = cli(byPlace), b = cli(bySlots);
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_EQ(a.out, b.out);
+  const auto rows = lines(a.out);
+  ASSERT_EQ(rows.size(), 302u);
+  EXPECT_EQ(rows[0],
+            "advance,valid,slot,species,level,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe,hidden_power,power,"
+            "item,call");
+  EXPECT_TRUE(rows[1].starts_with("100,1,")) << rows[1];
+  // Chatot's band in Diamond/Pearl/Platinum, Elm's letter in HeartGold/SoulSilver.
+  const auto hg = lines(cli({"static4", "0", "--game", "heartgold", "--species", "143", "--advances", "0-2"}).out);
+  ASSERT_EQ(hg.size(), 4u);
+  EXPECT_EQ(hg[0], "advance,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe,hidden_power,power,call");
+  for (std::size_t i = 1; i < hg.size(); ++i) EXPECT_NE(std::string("EKP").find(hg[i].back()), std::string::npos);
+  const std::string last = rows.back().substr(rows.back().rfind(',') + 1);
+  EXPECT_TRUE(last == "L" || last == "ML" || last == "M" || last == "MH" || last == "H") << last;
+}
+
+TEST(CliGen4, EverySearchRowIsTheGeneratorsRowAtItsSeedAndAdvance) {
+  struct Case {
+    std::vector<std::string> what;  // the encounter options shared by search4 and wild4/static4
+    const char* generator;
+  };
+  const Case cases[] = {
+      {{"--game", "platinum", "--encounter", "surf", "--location", "Route 222", "--lead", "cute-charm-f"}, "wild4"},
+      {{"--game", "soulsilver", "--encounter", "headbutt", "--location", "Route 6", "--lead", "synchronize:3"}, "wild4"},
+      {{"--game", "heartgold", "--species", "カビゴン", "--lead", "cute-charm-m"}, "static4"},
+  };
+  for (const Case& c : cases) {
+    auto search = c.what;
+    search.insert(search.begin(), "search4");
+    search.insert(search.end(), {"--ivs", "31/31/31/31/0-31/31", "--advances", "0-3000", "--nature", "ようき,おくびょう"});
+    const CliRun found = cli(search);
+    ASSERT_EQ(found.status, 0) << found.err;
+    const auto rows = lines(found.out);
+    ASSERT_GT(rows.size(), 1u) << c.generator;
+    for (std::size_t i = 1; i < rows.size() && i < 6; ++i) {
+      const std::string seed = rows[i].substr(0, 8);
+      const std::string rest = rows[i].substr(9);  // advance and the generator's columns
+      const std::string advance = rest.substr(0, rest.find(','));
+      auto generate = c.what;
+      generate.insert(generate.begin(), {c.generator, seed});
+      generate.insert(generate.end(), {"--advances", advance + "-" + advance});
+      const auto generated = lines(cli(generate).out);
+      ASSERT_EQ(generated.size(), 2u);
+      EXPECT_EQ(generated[1], rest) << c.generator;
+      EXPECT_TRUE(rest.find(",ようき,") != std::string::npos || rest.find(",おくびょう,") != std::string::npos) << rest;
+    }
+  }
+}
+
+TEST(CliGen4, EggsHeldPickedUpAndFoundShiny) {
+  // Advance 0 of seed 0 is the twister's first output.
+  const auto held = lines(cli({"egg4-held", "0", "--game", "diamond", "--advances", "0-0"}).out);
+  ASSERT_EQ(held.size(), 2u);
+  EXPECT_EQ(held[0], "advance,pid,rerolls,nature,ability,gender,species,shiny");
+  EXPECT_TRUE(held[1].starts_with("0,8C7F0AAC,0,")) << held[1];
+  EXPECT_TRUE(held[1].ends_with(",,0")) << held[1];  // no species given
+
+  const auto picked = lines(cli({"egg4-pickup", "0", "--game", "heartgold", "--parent-a", "31/31/31/31/31/31",
+                                 "--parent-b", "0/0/0/0/0/0", "--advances", "0-50"}).out);
+  ASSERT_EQ(picked.size(), 52u);
+  EXPECT_EQ(picked[0], "advance,hp,atk,def,spa,spd,spe,inherited,call");
+  for (std::size_t i = 1; i < picked.size(); ++i) {
+    std::vector<std::string> f;
+    std::istringstream row(picked[i]);
+    for (std::string cell; std::getline(row, cell, ',');) f.push_back(cell);
+    ASSERT_EQ(f.size(), 9u);
+    EXPECT_EQ(std::count(f[7].begin(), f[7].end(), '-'), 3) << picked[i];  // three distinct stats
+    for (std::size_t s = 0; s < 6; ++s) {
+      const std::string expected = f[7][s] == 'A' ? "31" : f[7][s] == 'B' ? "0" : f[1 + s];
+      EXPECT_EQ(f[1 + s], expected) << picked[i];
+    }
+  }
+
+  // Each shiny egg found is the held egg of its seed and advance.
+  const CliRun shiny = cli({"egg4-shiny", "--tid", "12345", "--sid", "54321", "--masuda", "--date", "2010-04-01",
+                            "--time", "09:30", "--delays", "600-700", "--advances", "0-20"});
+  ASSERT_EQ(shiny.status, 0) << shiny.err;
+  const auto found = lines(shiny.out);
+  ASSERT_GT(found.size(), 1u);
+  EXPECT_EQ(found[0], "date,time,delay,seed,advance,pid,nature,rerolls");
+  for (std::size_t i = 1; i < found.size() && i < 5; ++i) {
+    std::vector<std::string> f;
+    std::istringstream row(found[i]);
+    for (std::string cell; std::getline(row, cell, ',');) f.push_back(cell);
+    const auto again = lines(cli({"egg4-held", f[3], "--game", "platinum", "--masuda", "--tid", "12345", "--sid",
+                                  "54321", "--advances", f[4] + "-" + f[4]}).out);
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_TRUE(again[1].starts_with(f[4] + "," + f[5] + "," + f[7] + "," + f[6] + ",")) << again[1];
+    EXPECT_TRUE(again[1].ends_with(",1")) << again[1];
+  }
+}
+
+TEST(CliGen4, CallsRoamersAndTheirCalibration) {
+  EXPECT_EQ(cli({"calls", "0", "--count", "10"}).out, "skips,calls\n0,EPEEKKEKEK\n");
+  EXPECT_EQ(cli({"calls", "1234", "--raikou", "0", "--entei", "0", "--lati", "0"}).out,
+            "skips,calls\n3,KEKKPPEEKPPEPEPKEPPE\n");
+  EXPECT_EQ(cli({"roamers", "1234", "--raikou", "42", "--entei", "0", "--lati", "0"}).out,
+            "raikou,entei,lati,skips\n30,29,22,4\n");
+  EXPECT_EQ(cli({"roamers", "1234", "--entei", "0"}).out, "raikou,entei,lati,skips\n,42,,1\n");
+  const std::vector<std::string> target = {"calibrate", "--date", "2026-05-28", "--time", "00:57:59", "--delay", "4634"};
+  auto hg = target;
+  hg.insert(hg.end(), {"--game", "heartgold", "--raikou", "0", "--entei", "0", "--lati", "0", "--match", "KEKKP"});
+  const auto rows = lines(cli(hg).out);
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[0], "date,time,delay,seed,skips,calls,raikou,entei,lati");
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "2026-05-28,00:57:59,4634,00001234,3,KEKKPPEEKPPEPEPKEPPE,42,30,17"),
+            rows.end());
+  for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_NE(rows[i].find(",KEKKP"), std::string::npos) << rows[i];
+  // The labels are heard as the letters; Diamond, Pearl and Platinum keep their coin flips.
+  auto labels = hg;
+  labels.back() = "カントー進化カントーカントーポケルス";
+  EXPECT_EQ(cli(labels).out, cli(hg).out);
+  auto pt = target;
+  pt.insert(pt.end(), {"--game", "platinum"});
+  EXPECT_EQ(cli(pt).out, cli(target).out);
+  EXPECT_TRUE(cli(pt).out.starts_with("date,time,delay,seed,flips\n"));
+}
+
+TEST(CliGen4, BadUsageNamesTheArgument) {
+  const std::vector<std::string> wild = {"wild4", "0", "--game", "platinum"};
+  const auto with = [](std::vector<std::string> base, std::vector<std::string> more) {
+    base.insert(base.end(), more.begin(), more.end());
+    return base;
+  };
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"wild4", "0", "--game", "ruby", "--encounter", "grass", "--location", "Route 101"}, "--game"},
+      {with(wild, {"--encounter", "grass"}), "--location"},
+      {with(wild, {"--location", "Route 222"}), "--encounter"},
+      {with(wild, {"--encounter", "grass", "--location", "Route 222", "--slots", kRoute222Grass}), "--location"},
+      {with(wild, {"--encounter", "rock-smash", "--slots", "74:10-15,74:10-15", "--rate", "20"}), "--encounter"},
+      {with(wild, {"--encounter", "grass", "--location", "Rute 222"}), "--location"},
+      {{"wild4", "0", "--game", "heartgold", "--encounter", "grass", "--location", "813"}, "Safari Zone"},
+      {with(wild, {"--encounter", "grass", "--slots", "125:39,419:40"}), "--slots"},
+      {with(wild, {"--encounter", "grass", "--slots", "125:39-41,419:40,125:41,441:38,278:38,81:39,404:38,404:40,"
+                                                     "279:40,82:41,279:40,82:41"}), "--slots"},
+      {with(wild, {"--encounter", "old-rod", "--slots", "129:5-10,129:5-10,129:5-10,129:5-10,129:5-10"}), "--rate"},
+      {with(wild, {"--encounter", "old-rod", "--slots", "0:5,129:5,129:5,129:5,129:5", "--rate", "25"}), "--slots"},
+      {with(wild, {"--encounter", "grass", "--location", "Route 222", "--rate", "20"}), "--rate"},
+      {with(wild, {"--encounter", "grass", "--location", "Route 222", "--feebas"}), "--feebas"},
+      {with(wild, {"--encounter", "super-rod", "--location", "Route 222", "--feebas"}), "--feebas"},
+      {with(wild, {"--encounter", "super-rod", "--location", "Route 222", "--rod-bonus", "20"}), "--rod-bonus"},
+      {with(wild, {"--encounter", "grass", "--location", "Route 222", "--lead", "synchronize"}), "--lead"},
+      {with(wild, {"--encounter", "grass", "--location", "Route 222", "--lead", "charm"}), "--lead"},
+      {with(wild, {"--encounter", "grass", "--location", "Route 222", "--tid", "1"}), "--sid"},
+      {{"static4", "0", "--game", "diamond", "--species", "Pikachuu"}, "--species"},
+      {{"static4", "0", "--game", "diamond"}, "--species"},
+      {{"search4", "--game", "diamond", "--species", "1", "--ivs", "31/31/31/31/31/31", "--delays", "0-70000"},
+       "--delays"},
+      {{"search4", "--game", "diamond", "--species", "1", "--ivs", "31/31/31/31/31/31", "--nature", "ようき,x"},
+       "--nature"},
+      {{"search4", "--game", "diamond", "--species", "1", "--encounter", "grass", "--ivs", "31/31/31/31/31/31"},
+       "--species"},
+      {{"egg4-held", "0", "--game", "emerald"}, "--game"},
+      {{"egg4-held", "0", "--game", "diamond", "--species", "Nidoran"}, "--species"},
+      {{"egg4-held", "0", "--game", "diamond", "--sid", "5"}, "--tid"},
+      {{"egg4-pickup", "0", "--game", "diamond", "--parent-a", "31/31/31/31/31", "--parent-b", "0/0/0/0/0/0"},
+       "--parent-a"},
+      {{"egg4-pickup", "0", "--game", "diamond", "--parent-a", "31/31/31/31/31/31", "--parent-b", "0/0/0/0/0/32"},
+       "--parent-b"},
+      {{"egg4-shiny", "--tid", "1", "--sid", "2", "--date", "2010-04-01", "--time", "09:30"}, "--delays"},
+      {{"egg4-shiny", "--tid", "1", "--sid", "2", "--date", "2010-04-01", "--time", "09:30", "--delays", "9-1"},
+       "--delays"},
+      {{"egg4-shiny", "--tid", "1", "--date", "2010-04-01", "--time", "09:30", "--delays", "1-9"}, "--sid"},
+      {{"calls", "0", "--raikou", "40"}, "--raikou"},
+      {{"roamers", "0", "--lati", "23"}, "--lati"},
+      {{"calls", "0", "--count", "-1"}, "--count"},
+      {{"calibrate", "--date", "2026-05-28", "--time", "00:57:59", "--delay", "4634", "--game", "soulsilver", "--flips",
+        "5"}, "--flips"},
+      {{"calibrate", "--date", "2026-05-28", "--time", "00:57:59", "--delay", "4634", "--game", "heartgold", "--match",
+        "EKX"}, "--match"},
+      {{"calibrate", "--date", "2026-05-28", "--time", "00:57:59", "--delay", "4634", "--game", "heartgold", "--calls",
+        "2", "--match", "EKP"}, "--match"},
+      {{"calibrate", "--date", "2026-05-28", "--time", "00:57:59", "--delay", "4634", "--entei", "0"}, "--entei"},
+  };
+  for (const auto& [args, named] : cases) {
+    const CliRun r = cli(args);
+    EXPECT_EQ(r.status, 2) << named;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find(named), std::string::npos) << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "mainform/candidate_filter.h"
+#include "core/patterns.h"
+#include "core/traits.h"
+#include "window_fixture.h"
+
+namespace velmora {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(Patterns, RestrictedVerdictDependsOnTheSeedAlone) {
+  EXPECT_STREQ(restrictedText(0x00006073u), " : Restricted");
+  EXPECT_STREQ(restrictedText(prngNext(0xEFFFu)), " : Restricted");
+  EXPECT_STREQ(restrictedText(prngNext(0xF000u)), " : UnRestricted");
+  // The twin of a Restricted chain has bit 31 of its seed set.
+  EXPECT_STREQ(restrictedTextFlipped(0x00006073u), " : UnRestricted");
+  EXPECT_STREQ(restrictedTextFlipped(prngNext(0x80000000u)), " : Restricted");
+}
+
+TEST(Patterns, TheTableHoldsTenStructuresForEightPatterns) {
+  int perFlag[9] = {};
+  for (const auto& p : kPatternStructures) ++perFlag[p.flag];
+  EXPECT_EQ(perFlag[4], 3);
+  for (int flag : {1, 2, 3, 5, 6, 7, 8}) EXPECT_EQ(perFlag[flag], 1) << flag;
+  EXPECT_EQ(findStructure(DrawOrder::Normal, 4, 3), nullptr);
+  EXPECT_STREQ(findStructure(DrawOrder::Event, 4, 6)->name, "Rare GBA Event");
+}
+
+TEST(PidToIvs, ListsBothDrawOrdersOfTheDefaultPid) {
+  const Lines lines = listIvsOfPid(2034429810u);
+  ASSERT_EQ(lines.size(), 15u);
+  EXPECT_EQ(pidHeaderLine(2034429810u), "性格値 2034429810 , 0A(おくびょう)  ,特性１ , 性別値 114");
+  EXPECT_EQ(lines[5], "HP 31 攻撃 31 防御 31 特攻 31 特防 31 素早さ 31 , めざめるパワー:あく 70 , Normal GBA/DP");
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(lines[i].find("Restricted"), std::string::npos) << i;
+  for (int i = 10; i < 15; ++i) EXPECT_TRUE(lines[i].ends_with("(UnRestricted)")) << i;
+  // The last line: IVs {23, 29, 2, 23, 17, 27} in slot order, hidden power ドラゴン.
+  const Ivs last{23, 29, 2, 23, 17, 27};
+  EXPECT_TRUE(lines.back().starts_with("HP 23 攻撃 29 防御 02 特攻 17 特防 27 素早さ 23 , ")) << lines.back();
+  EXPECT_EQ(hiddenPowerOfIvs(last).typeName, "ドラゴン");
+  EXPECT_NE(lines.back().find("めざめるパワー:ドラゴン"), std::string::npos);
+}
+
+TEST(PidToIvs, SeedZeroIsRestrictedInTheEventOrderAndPlainInTheNormalOrder) {
+  const Lines event = listIvsOfPid(59774u);  // 0x0000E97E
+  const Lines normal = listIvsOfPid(3917348864u);  // 0xE97E0000
+  const auto restricted = std::find_if(event.begin(), event.end(), [](const std::string& l) {
+    return l.ends_with("Uncommon GBA Event(Restricted)");
+  });
+  ASSERT_NE(restricted, event.end());
+  const auto first = static_cast<std::size_t>(restricted - event.begin());
+  const auto fromNormal = std::find_if(normal.begin(), normal.end(), [&](const std::string& l) {
+    return l.starts_with(event[first].substr(0, event[first].rfind(", ") + 2)) && l.ends_with("Normal GBA/DP");
+  });
+  ASSERT_NE(fromNormal, normal.end());
+  // The same five IV words, labelled by the normal patterns.
+  const auto base = static_cast<std::size_t>(fromNormal - normal.begin());
+  for (std::size_t k = 0; k < 5; ++k) {
+    const std::string ivs = event[first + k].substr(0, event[first + k].rfind(", "));
+    EXPECT_TRUE(normal[base + k].starts_with(ivs)) << k;
+    EXPECT_TRUE(event[first + k].ends_with("(Restricted)")) << k;
+  }
+}
+
+TEST_F(WindowTest, PidToIvsReadsTheFieldAsADecimalNumber) {
+  form_.click("Button9");
+  EXPECT_EQ(lines("CheckMemo").size(), 16u);
+  EXPECT_EQ(lines("CheckMemo")[0], "性格値 2034429810 , 0A(おくびょう)  ,特性１ , 性別値 114");
+
+  struct Case {
+    const char* text;
+    const char* header;
+  } const cases[] = {
+      {"-1", "性格値 4294967295 , 14(おだやか)  ,特性２ , 性別値 255"},
+      {"1.9", "性格値          1 , 01(さみしがり)  ,特性２ , 性別値   1"},
+      {"4294967296", "性格値          0 , 00(がんばりや)  ,特性１ , 性別値   0"},
+  };
+  for (const auto& c : cases) {
+    form_.type("GPID", c.text);
+    form_.click("Button9");
+    EXPECT_EQ(lines("CheckMemo")[0], c.header) << c.text;
+  }
+  EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(WindowTest, PidToIvsClearsTheMemoBeforeABadNumberStopsIt) {
+  for (const char* text : {"", "abc", "1e300", "0x10"}) {
+    form_.appendLine("CheckMemo", "old");
+    form_.type("GPID", text);
+    form_.click("Button9");
+    EXPECT_TRUE(lines("CheckMemo").empty()) << text;
+    EXPECT_EQ(errors().back(), std::string("'").append(text).append("' は浮動小数点数ではありません."));
+  }
+}
+
+TEST(CandidateFilter, IvTestPassesAtItsBoundsOnly) {
+  strShinyFilter open;
+  const strShinyFilter defaults = open;
+  for (u32 w : {0u, 0x3FFFFFFFu, 0x12345678u}) {
+    const CandidateFilter filter(open, GenderBound::AtLeast);
+    EXPECT_TRUE(filter.ivsPass(unpackIvs(w))) << w;
+  }
+
+  struct Case {
+    const char* what;
+    void (*tune)(strShinyFilter&);
+    bool passesAll31;
+  } const cases[] = {
+      {"IV equal to its minimum", [](strShinyFilter& f) { f.ivMin = {31, 31, 31, 31, 31, 31}; }, true},
+      {"minimum 32", [](strShinyFilter& f) { f.ivMin[kSpeed] = 32; }, false},
+      {"power equal to its minimum", [](strShinyFilter& f) { f.hiddenPowerMin = 70; }, true},
+      {"power minimum 71", [](strShinyFilter& f) { f.hiddenPowerMin = 71; }, false},
+      {"matching type", [](strShinyFilter& f) { f.hiddenPowerTypeFilter = "あく"; }, true},
+      {"other type", [](strShinyFilter& f) { f.hiddenPowerTypeFilter = "ドラゴン"; }, false},
+      {"typed text", [](strShinyFilter& f) { f.hiddenPowerTypeFilter = "あく "; }, false},
+      {"PID-side fields are not its business", [](strShinyFilter& f) { f.natureFilter = "ようき"; f.genderLimit = 255; }, true},
+  };
+  for (const auto& c : cases) {
+    strShinyFilter fields = defaults;
+    c.tune(fields);
+    EXPECT_EQ(CandidateFilter(fields, GenderBound::AtLeast).ivsPass(unpackIvs(0x3FFFFFFFu)), c.passesAll31) << c.what;
+  }
+}
+
+TEST(CandidateFilter, IvTestTakesTheCallersIvs) {
+  strShinyFilter fields;
+  fields.ivMin[kHp] = 20;
+  const CandidateFilter filter(fields, GenderBound::AtLeast);
+  Ivs ivs = {19, 40, 3, 2, 1, 0};  // given by hand, outside 0-31 too
+  EXPECT_FALSE(filter.ivsPass(ivs));
+  EXPECT_EQ(ivs, (Ivs{19, 40, 3, 2, 1, 0}));
+  ivs[kHp] = 20;
+  EXPECT_TRUE(filter.ivsPass(ivs));
+}
+
+// The PID side, with the gender bound in each direction: the searches keep
+// values from the bound up, the lists up to it.
+TEST(CandidateFilter, PidTestAndTheDirectionOfTheGenderBound) {
+  strShinyFilter f;
+  f.genderLimit = 100;
+  const CandidateFilter searches(f, GenderBound::AtLeast), lists(f, GenderBound::AtMost);
+  EXPECT_TRUE(searches.pidPasses(100) && lists.pidPasses(100));  // equal passes both ways
+  EXPECT_TRUE(searches.pidPasses(101) && !lists.pidPasses(101));
+  EXPECT_TRUE(!searches.pidPasses(99) && lists.pidPasses(99));
+  f.natureFilter = "ようき ";  // a typed text no nature has
+  EXPECT_FALSE(CandidateFilter(f, GenderBound::AtMost).pidPasses(13));
+}
+
+}  // namespace
+}  // namespace velmora

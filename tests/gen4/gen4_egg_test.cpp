@@ -1,0 +1,117 @@
+// Generation 4 eggs: the held egg's PID from the Mersenne Twister with the
+// Masuda re-rolls and the Nidoran/Illumise switch, the IVs at pickup under
+// each game's inheritance, and the shiny-egg finder against a plain loop.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/mt19937.h"
+#include "gen4/seed_times.h"
+#include "gen4/egg.h"
+
+namespace velmora::gen4 {
+namespace {
+
+bool shinyFor(const Trainer& t, u32 pid) { return (t.tid ^ t.sid ^ (pid >> 16) ^ (pid & 0xFFFF)) < 8; }
+
+TEST(Gen4Egg, HeldPidsAreTheTwistersOutputsFromAdvanceZero) {
+  EXPECT_EQ(heldEggs(0, 0, 0, {})[0].pid, 0x8C7F0AACu);
+  // The shortcut of the finder equals the whole generator, within and past
+  // what the seeding alone gives.
+  const u32 seeds[] = {0, 1, 0x4B0C02A8, 0xFFFFFFFF, 0x12345678, 5489, 7, 8, 9};
+  for (const int each : {1, 2, 21, 227, 228, 300}) {
+    std::vector<u32> out(std::size(seeds) * static_cast<std::size_t>(each));
+    mtFirstOutputs(seeds, std::size(seeds), each, out.data());
+    for (std::size_t k = 0; k < std::size(seeds); ++k) {
+      Mt19937 mt(seeds[k]);
+      for (int i = 0; i < each; ++i) ASSERT_EQ(out[k * static_cast<std::size_t>(each) + static_cast<std::size_t>(i)], mt.next()) << each;
+    }
+  }
+}
+
+TEST(Gen4Egg, MasudaRerollsUntilShinyAtMostFourTimes) {
+  const Trainer trainer{12345, 54321};
+  const auto plain = heldEggs(0x0C1A0258, 0, 20000, {false, trainer, 0});
+  const auto masuda = heldEggs(0x0C1A0258, 0, 20000, {true, trainer, 0});
+  int rerolledToShiny = 0;
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    u32 pid = plain[i].pid;
+    for (int k = 0; k < masuda[i].rerolls; ++k) pid = pid * kMasudaMultiplier + 1;
+    EXPECT_EQ(masuda[i].pid, pid);
+    EXPECT_TRUE(!plain[i].shiny || masuda[i].rerolls == 0);
+    EXPECT_TRUE(masuda[i].rerolls == kMasudaRerolls || masuda[i].shiny);
+    if (masuda[i].rerolls > 0 && masuda[i].shiny) ++rerolledToShiny;
+    EXPECT_EQ(masuda[i].nature, static_cast<int>(masuda[i].pid % 25));
+  }
+  // Five tries instead of one: about 5 × 20,001 / 8,192 shiny eggs, four fifths by a re-roll.
+  EXPECT_GT(rerolledToShiny, 5);
+}
+
+TEST(Gen4Egg, NidoranAndIllumiseEggsSwitchOnBit15) {
+  for (const auto& e : heldEggs(0x4B0C02A8, 0, 300, {false, {}, 29})) {
+    EXPECT_EQ(e.species, (e.pid & 0x8000) ? 32 : 29);
+    EXPECT_EQ(e.gender, (e.pid & 0x8000) ? 'M' : 'F');
+  }
+  for (const auto& e : heldEggs(0x4B0C02A8, 0, 300, {false, {}, 314})) EXPECT_EQ(e.species, (e.pid & 0x8000) ? 313 : 314);
+  for (const auto& e : heldEggs(0x4B0C02A8, 0, 300, {false, {}, 0})) {
+    EXPECT_EQ(e.species, 0);
+    EXPECT_EQ(e.gender, (e.pid & 0xFF) >= 127 ? 'M' : 'F');
+  }
+  for (const auto& e : heldEggs(0x4B0C02A8, 0, 50, {false, {}, 81})) EXPECT_EQ(e.gender, '-');  // Magnemite
+}
+
+TEST(Gen4Egg, PickupInheritsThreeStatsAndDiamondPearlPlatinumRepeats) {
+  const Ivs a = {31, 31, 31, 31, 31, 31}, b = {30, 30, 30, 30, 30, 30};
+  int repeats = 0, hpDp = 0, hpHg = 0;
+  const auto dp = pickedUpEggs(0x4B0C02A8, 0, 6000, Method::J, a, b);
+  const auto hg = pickedUpEggs(0x4B0C02A8, 0, 6000, Method::K, a, b);
+  for (std::size_t i = 0; i < dp.size(); ++i) {
+    // The random IVs are the same draws in both games.
+    EXPECT_EQ(dp[i].firstState, hg[i].firstState);
+    const auto count = [](const PickedUpEgg& e) { return 6 - std::count(e.from.begin(), e.from.end(), Inherited::Random); };
+    EXPECT_EQ(count(hg[i]), 3);
+    EXPECT_GE(count(dp[i]), 1);
+    if (count(dp[i]) < 3) ++repeats;
+    for (const PickedUpEgg* e : {&dp[i], &hg[i]})
+      for (std::size_t s = 0; s < 6; ++s) {
+        const u32 expected = e->from[s] == Inherited::A ? 31u : e->from[s] == Inherited::B ? 30u : e->ivs[s];
+        EXPECT_EQ(e->ivs[s], expected);
+      }
+    hpDp += dp[i].from[kHp] != Inherited::Random;
+    hpHg += hg[i].from[kHp] != Inherited::Random;
+  }
+  EXPECT_GT(repeats, 0);
+  // HP is only ever the first pick under the quirk: 1 in 6, against 1 in 2.
+  EXPECT_NEAR(hpDp / 6001.0, 1.0 / 6, 0.03);
+  EXPECT_NEAR(hpHg / 6001.0, 1.0 / 2, 0.03);
+}
+
+TEST(Gen4Egg, ShinyFinderIsThePlainLoop) {
+  ShinyEggSearch s;
+  s.minute = {2010, 4, 1, 9, 30, 0};
+  s.minDelay = 600;
+  s.maxDelay = 780;
+  s.maxAdvance = 20;
+  s.masuda = true;
+  s.trainer = {24680, 13579};
+  s.natures = (1u << 3) | (1u << 10) | (1u << 15) | (1u << 20);
+  std::vector<std::tuple<int, std::int64_t, std::uint32_t, u32>> found, expected;
+  forEachShinyEgg(s, [&](const ShinyEgg& e) { found.emplace_back(e.time.second, e.delay, e.egg.advance, e.egg.pid); });
+  for (int second = 0; second < 60; ++second) {
+    for (std::int64_t delay = s.minDelay; delay <= s.maxDelay; ++delay) {
+      ClockTime t = s.minute;
+      t.second = second;
+      Mt19937 mt(clockSeed(t, delay));
+      for (std::uint32_t a = 0; a <= s.maxAdvance; ++a) {
+        u32 pid = mt.next();
+        for (int k = 0; k < 4 && !shinyFor(s.trainer, pid); ++k) pid = pid * 0x6C078965u + 1;
+        if (shinyFor(s.trainer, pid) && (s.natures >> (pid % 25) & 1)) expected.emplace_back(second, delay, a, pid);
+      }
+    }
+  }
+  EXPECT_EQ(found, expected);
+  EXPECT_FALSE(expected.empty());
+}
+
+}  // namespace
+}  // namespace velmora::gen4

@@ -1,0 +1,452 @@
+// The Generation 4 encounter window, offscreen: from the menu, its rows
+// against the core's for the chosen profile and encounter, bad input marked,
+// a search row back to its seed's times, and profiles and fields kept.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QRadioButton>
+#include <QTimeEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "gen4/area.h"
+#include "qt/common/application_setup.h"
+#include "qt/gen4/timing/timing_window.h"
+#include "qt/mainform/main_window.h"
+#include "qt/common/place_picker.h"
+#include "qt/common/profiles.h"
+#include "qt/mainform/qt_form.h"
+#include "qt/common/result_table.h"
+#include "qt/common/search_runner.h"
+#include "qt/common/creature_cells.h"
+#include "qt/gen4/wild/wild_window.h"
+#include "qt/gen4/egg/egg_window.h"
+#include "qt/gen3/gen3_window.h"
+#include "qt/timer/timer_window.h"
+#include <QLabel>
+#include "qt/common/species_picker.h"
+#include "gen4/seed_times.h"
+#include "gen4/egg.h"
+#include "mainform/clock.h"
+#include "mainform/tform1.h"
+
+using namespace velmora;
+
+class QtGen4Test : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir settingsDir_;
+  FixedClock clock_{DateTime{2009, 3, 15, 15, 30, 45}};
+
+  struct Program {
+    explicit Program(const Clock& clock) : form(new QtForm), main(form), logic(*form, clock) {
+      form->setEvents(&logic);
+      logic.FormCreate();
+    }
+    QtForm* form;
+    MainWindow main;
+    TForm1 logic;
+  };
+
+  static void runAndWait(SearchRunner* runner) {
+    QSignalSpy done(runner, &SearchRunner::finished);
+    QTest::mouseClick(runner->startButton(), Qt::LeftButton);
+    QVERIFY(done.count() > 0 || done.wait(10000));
+  }
+
+ private slots:
+  void initTestCase() {
+    prepareApplication(*static_cast<QApplication*>(QCoreApplication::instance()));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+  }
+
+  void generatesTheCoresRowsAndSearchesBackToTheSeed() {
+    data::TrainerProfile hg{"HG", data::Game::HeartGold, 12345, 54321};
+    ProfileStore::instance().setProfiles({data::TrainerProfile{}, hg});
+    Program program(clock_);
+    program.main.wild4Action()->trigger();
+    Wild4Window* w = program.main.wild4Window();
+    QVERIFY(w && w->isVisible());
+    w->profileBar()->choose(1);
+
+    const int route6 = data::findPlace(data::Game::HeartGold, "Route 6")->number;
+    w->findChild<PlacePicker*>("place")->setPlace(route6);
+    auto* kind = w->findChild<QComboBox*>("kind");
+    kind->setCurrentIndex(kind->findData(static_cast<int>(data::EncounterKind::Headbutt)));
+    w->findChild<QComboBox*>("lead")->setCurrentIndex(static_cast<int>(gen4::LeadKind::Synchronize));
+    w->findChild<QComboBox*>("syncNature")->setCurrentIndex(13);
+    auto* seed = w->findChild<QLineEdit*>("seed");
+    seed->setText("xyz");
+    w->findChild<QSpinBox*>("maxAdvance")->setValue(200);
+    QTest::mouseClick(w->generatorRunner()->startButton(), Qt::LeftButton);
+    QVERIFY(!seed->toolTip().isEmpty());  // marked, nothing run
+    QVERIFY(!w->generatorRunner()->running());
+
+    seed->setText("4B0C02A8");
+    runAndWait(w->generatorRunner());
+    QVERIFY(seed->toolTip().isEmpty());
+    const gen4::Encounter headbutt = *gen4::wildEncounter(data::Game::HeartGold, route6, data::EncounterKind::Headbutt);
+    const gen4::EncounterRoller roller(headbutt, {gen4::LeadKind::Synchronize, 13}, {12345, 54321});
+    const auto rows = gen4::encounterRows(roller, 0x4B0C02A8, 0, 200);
+    ResultModel& model = w->generatorTable()->model();
+    QCOMPARE(model.rowCount(), 201);
+    for (int r = 0; r < 201; ++r) QCOMPARE(model.row(r), encounterCells(rows[static_cast<std::size_t>(r)], headbutt));
+
+    // The exact IVs of advance 120, searched back over the seeds of that low half.
+    const gen4::EncounterRow& target = rows[120];
+    for (int k = 0; k < 6; ++k) {
+      const int iv = static_cast<int>(target.ivs[static_cast<std::size_t>(kDisplayOrder[static_cast<std::size_t>(k)])]);
+      w->findChild<QSpinBox*>(QStringLiteral("min%1").arg(k))->setValue(iv);
+      w->findChild<QSpinBox*>(QStringLiteral("max%1").arg(k))->setValue(iv);
+    }
+    w->tabs()->setCurrentIndex(1);
+    w->findChild<QSpinBox*>("searchMaxAdvance")->setValue(200);
+    w->findChild<QSpinBox*>("minDelay")->setValue(0x02A8);
+    w->findChild<QSpinBox*>("maxDelay")->setValue(0x02A8);
+    runAndWait(w->searchRunner());
+    ResultModel& found = w->searchTable()->model();
+    int at = -1;
+    for (int r = 0; r < found.rowCount(); ++r)
+      if (found.row(r).mid(0, 2) == QStringList({"4B0C02A8", "120"})) at = r;
+    QVERIFY(at >= 0);
+    QCOMPARE(found.row(at).mid(1), encounterCells(target, headbutt));
+
+    // シード→日時へ opens the timing window on that seed.
+    w->searchTable()->view()->selectRow(at);
+    for (QPushButton* b : w->searchTable()->findChildren<QPushButton*>())
+      if (b->text() == "シード→日時へ") QTest::mouseClick(b, Qt::LeftButton);
+    DpWindow* dp = program.main.dpWindow();
+    QVERIFY(dp && dp->isVisible());
+    QCOMPARE(dp->seedTab()->findChild<QLineEdit*>("seed")->text(), QString("4B0C02A8"));
+
+    // A GBA profile is marked on the bar and runs nothing; the places stay HeartGold's.
+    ProfileStore::instance().setProfiles({hg, data::TrainerProfile{"R", data::Game::Ruby, 1, 2}});
+    w->profileBar()->choose(1);
+    QVERIFY(!w->profileBar()->combo()->toolTip().isEmpty());
+    QCOMPARE(w->findChild<PlacePicker*>("place")->place(), route6);
+    w->tabs()->setCurrentIndex(0);
+    QTest::mouseClick(w->generatorRunner()->startButton(), Qt::LeftButton);
+    QVERIFY(!w->generatorRunner()->running());
+    w->profileBar()->choose(0);
+    QVERIFY(w->profileBar()->combo()->toolTip().isEmpty());
+    w->close();
+  }
+
+  void eggWindowListsHeldAndPickedUpEggsAndFindsShinyOnes() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"SS", data::Game::SoulSilver, 12345, 54321}});
+    Program program(clock_);
+    program.main.egg4Action()->trigger();
+    Egg4Window* w = program.main.egg4Window();
+    QVERIFY(w && w->isVisible());
+    w->findChild<QCheckBox*>("masuda")->setChecked(true);
+    w->findChild<SpeciesPicker*>("species")->setSpecies(29);
+
+    // 性格値 from a date, time and delay: the seed is the clock's.
+    w->findChild<QRadioButton*>("heldByTime")->setChecked(true);
+    w->findChild<QDateEdit*>("heldDate")->setDate(QDate(2010, 4, 1));
+    w->findChild<QTimeEdit*>("heldTime")->setTime(QTime(9, 30, 15));
+    w->findChild<QSpinBox*>("heldDelay")->setValue(700);
+    w->findChild<QSpinBox*>("heldMaxAdvance")->setValue(300);
+    runAndWait(w->heldRunner());
+    const u32 seed = clockSeed({2010, 4, 1, 9, 30, 15}, 700);
+    QCOMPARE(w->findChild<QLineEdit*>("heldSeed")->text(), seedHex(seed));
+    const auto eggs = gen4::heldEggs(seed, 0, 300, {true, {12345, 54321}, 29});
+    ResultModel& held = w->heldTable()->model();
+    QCOMPARE(held.rowCount(), 301);
+    for (int r = 0; r < 301; ++r) {
+      const gen4::HeldEgg& e = eggs[static_cast<std::size_t>(r)];
+      QCOMPARE(held.row(r).mid(0, 3), (QStringList{QString::number(r), seedHex(e.pid), QString::number(e.rerolls)}));
+      QCOMPARE(held.row(r)[6], e.species == 32 ? QString("ニドラン♂") : QString("ニドラン♀"));
+      QCOMPARE(held.row(r)[7], e.shiny ? QString("★") : QString());
+    }
+
+    // 個体値: the inherited IVs are marked with their parent.
+    w->tabs()->setCurrentIndex(1);
+    w->findChild<QLineEdit*>("pickupSeed")->setText("0");
+    w->findChild<QSpinBox*>("pickupMaxAdvance")->setValue(40);
+    for (int k = 0; k < 6; ++k) w->findChild<QSpinBox*>(QStringLiteral("parentB%1").arg(k))->setValue(0);
+    runAndWait(w->pickupRunner());
+    const auto picked = gen4::pickedUpEggs(0, 0, 40, gen4::Method::K, Ivs{31, 31, 31, 31, 31, 31}, Ivs{});
+    ResultModel& ivs = w->pickupTable()->model();
+    QCOMPARE(ivs.rowCount(), 41);
+    for (int r = 0; r < 41; ++r)
+      for (std::size_t k = 0; k < 6; ++k) {
+        const auto slot = static_cast<std::size_t>(kDisplayOrder[k]);
+        const gen4::PickedUpEgg& e = picked[static_cast<std::size_t>(r)];
+        const QString mark = e.from[slot] == gen4::Inherited::A   ? QString(" A")
+                             : e.from[slot] == gen4::Inherited::B ? QString(" B")
+                                                                  : QString();
+        QCOMPARE(ivs.row(r)[static_cast<int>(k) + 1], QString::number(e.ivs[slot]) + mark);
+      }
+    QCOMPARE(ivs.row(0).last(), QString(QChar::fromLatin1(gen4::callLetter(picked[0].firstState))));
+
+    // 色違い検索: the finder's rows, and one on to 補正.
+    w->tabs()->setCurrentIndex(2);
+    w->findChild<QDateEdit*>("shinyDate")->setDate(QDate(2010, 4, 1));
+    w->findChild<QTimeEdit*>("shinyMinute")->setTime(QTime(9, 30));
+    w->findChild<QSpinBox*>("shinyMinDelay")->setValue(600);
+    w->findChild<QSpinBox*>("shinyMaxDelay")->setValue(700);
+    runAndWait(w->shinyRunner());
+    gen4::ShinyEggSearch s;
+    s.minute = {2010, 4, 1, 9, 30, 0};
+    s.minDelay = 600;
+    s.maxDelay = 700;
+    s.masuda = true;
+    s.trainer = {12345, 54321};
+    int expected = 0;
+    gen4::forEachShinyEgg(s, [&](const gen4::ShinyEgg&) { ++expected; });
+    QVERIFY(expected > 0);
+    QCOMPARE(w->shinyTable()->model().rowCount(), expected);
+    w->shinyTable()->view()->selectRow(0);
+    for (QPushButton* b : w->shinyTable()->findChildren<QPushButton*>())
+      if (b->text() == "補正へ") QTest::mouseClick(b, Qt::LeftButton);
+    QVERIFY(program.main.dpWindow() && program.main.dpWindow()->isVisible());
+    QCOMPARE(program.main.dpWindow()->tabs()->currentWidget(), program.main.dpWindow()->calibrationTab());
+    w->close();
+  }
+
+  void heartGoldCalibratesByRoamersAndCalls() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"D", data::Game::Diamond},
+                                          data::TrainerProfile{"HG", data::Game::HeartGold}});
+    Program program(clock_);
+    program.main.dpWindowAction()->trigger();
+    DpWindow* dp = program.main.dpWindow();
+    QCOMPARE(dp->windowTitle(), QString("第4世代の日時とシード"));
+    const int roamersTab = dp->tabs()->indexOf(dp->roamersTab());
+    dp->profileBar()->choose(0);
+    QVERIFY(!dp->tabs()->isTabVisible(roamersTab));
+    dp->profileBar()->choose(1);
+    QVERIFY(dp->tabs()->isTabVisible(roamersTab));
+
+    CalibrationTab* cal = dp->calibrationTab();
+    cal->setTarget({2026, 5, 28, 0, 57, 59}, 4634);
+    for (const char* name : {"calibrationRaikou", "calibrationEntei", "calibrationLati"})
+      cal->findChild<QCheckBox*>(name)->setChecked(true);
+    auto* heard = cal->findChild<QLineEdit*>("flips");
+    heard->setText("カントー進化KKP");
+    QTest::mouseClick(cal->findChild<QPushButton*>("run"), Qt::LeftButton);
+    ResultModel& rows = cal->table()->model();
+    QCOMPARE(rows.columns().back().title, QString("徘徊"));
+    int at = -1;
+    for (int r = 0; r < rows.rowCount(); ++r) {
+      QVERIFY(rows.row(r)[4].contains(") KEKKP"));
+      if (rows.row(r)[3] == "00001234") at = r;
+    }
+    QVERIFY(at >= 0);
+    QCOMPARE(rows.row(at)[4], QString("(KKP) KEKKPPEEKPPEPEPKEPPE"));
+    QCOMPARE(rows.row(at)[5], QString("ライコウ 42　エンテイ 30　ラティアス 17"));
+    // A previous route the roamer cannot have is marked, and a call that is no call.
+    cal->findChild<QSpinBox*>("calibrationRaikouPrevious")->setValue(40);
+    QTest::mouseClick(cal->findChild<QPushButton*>("run"), Qt::LeftButton);
+    QVERIFY(!cal->findChild<QSpinBox*>("calibrationRaikouPrevious")->toolTip().isEmpty());
+    cal->findChild<QSpinBox*>("calibrationRaikouPrevious")->setValue(0);
+    heard->setText("表");
+    QTest::mouseClick(cal->findChild<QPushButton*>("run"), Qt::LeftButton);
+    QVERIFY(!heard->toolTip().isEmpty());
+
+    // ペラップ carries each advance's call; 徘徊 shows one seed.
+    ChatotTab* chatot = dp->chatotTab();
+    chatot->findChild<QLineEdit*>("seed")->setText("0");
+    chatot->findChild<QLineEdit*>("heard")->clear();
+    runAndWait(chatot->runner());
+    QCOMPARE(chatot->table()->model().row(0).last(), QString("E"));
+    QCOMPARE(chatot->table()->model().row(1).last(), QString("P"));
+    RoamersTab* roam = dp->roamersTab();
+    roam->setSeed("1234");
+    roam->findChild<QCheckBox*>("roamersEntei")->setChecked(true);
+    QTest::mouseClick(roam->findChild<QPushButton*>("run"), Qt::LeftButton);
+    QCOMPARE(roam->table()->model().row(0).mid(0, 5), (QStringList{"00001234", "-", "42", "-", "1"}));
+
+    // Back to Diamond: coin flips again.
+    dp->profileBar()->choose(0);
+    QCOMPARE(cal->table()->model().columns().back().title, QString("コイン"));
+    dp->close();
+  }
+
+  void gbaWindowGivesFramesRowsIdsAndSearches() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"E", data::Game::Emerald, 12345, 54321}});
+    Program program(clock_);
+    program.main.gbaAction()->trigger();
+    GbaWindow* w = program.main.gbaWindow();
+    QVERIFY(w && w->isVisible());
+
+    // フレーム: from Emerald's seed 0.
+    w->findChild<QLineEdit*>("target")->setText("EA55834D");
+    w->showFrames();
+    QCOMPARE(w->frameTable()->model().row(0), (QStringList{"00000000", "475"}));
+    // A stationary creature's PID: each state its draws follow, fewest frames first.
+    w->findChild<QComboBox*>("targetKind")->setCurrentIndex(1);
+    w->findChild<QLineEdit*>("target")->setText("3C5ACFFA");
+    w->showFrames();
+    QCOMPARE(w->frameTable()->model().rowCount(), 2);
+    QCOMPARE(w->frameTable()->model().row(0), (QStringList{"00000000", "4718D1C0", "1307696576"}));
+    w->findChild<QComboBox*>("targetKind")->setCurrentIndex(0);
+
+    // 野生 from a typed seed: the published row of Route 111.
+    w->findChild<QComboBox*>("initialMode")->setCurrentIndex(2);
+    w->findChild<QLineEdit*>("typedSeeds")->setText("1C71C71C");
+    w->findChild<PlacePicker*>("place")->setPlace(data::findPlace(data::Game::Emerald, "Route 111")->number);
+    w->findChild<QSpinBox*>("wildMaxFrame")->setValue(10);
+    runAndWait(w->wildRunner());
+    const QStringList first = w->wildTable()->model().row(0);
+    QCOMPARE(first.mid(0, 6), (QStringList{"1C71C71C", "0", "3", "21", "ナックラー", "3C5ACFFA"}));
+
+    // A Tanoby chamber names each Unown's letter, the one of its slot.
+    data::TrainerProfile fireRed;
+    fireRed.name = "FR";
+    fireRed.game = data::Game::FireRed;
+    ProfileStore::instance().setProfiles({fireRed});
+    w->findChild<PlacePicker*>("place")->setPlace(data::findPlace(data::Game::FireRed, "Liptoo Chamber")->number);
+    runAndWait(w->wildRunner());
+    const QString liptoo = "CCCDDDHHHUUO";
+    ResultModel& unown = w->wildTable()->model();
+    QCOMPARE(unown.rowCount(), 11);
+    QVERIFY(!w->findChild<QComboBox*>("lead")->isEnabled());  // leads work in Emerald only
+    // Only Ruby and Sapphire take their seed from the clock; the mark goes with the mode.
+    auto* initialMode = w->findChild<QComboBox*>("initialMode");
+    QVERIFY(initialMode->toolTip().isEmpty());
+    initialMode->setCurrentIndex(1);
+    QVERIFY(!initialMode->toolTip().isEmpty());
+    initialMode->setCurrentIndex(2);
+    QVERIFY(initialMode->toolTip().isEmpty());
+    for (int r = 0; r < unown.rowCount(); ++r)
+      QCOMPARE(unown.row(r)[4], QString("アンノーン ") + liptoo[unown.row(r)[2].toInt()]);
+    data::TrainerProfile emerald = fireRed;
+    emerald.game = data::Game::Emerald;
+    ProfileStore::instance().setProfiles({emerald});
+
+    // ID: Emerald's secret IDs after the trainer ID.
+    w->findChild<QSpinBox*>("idTid")->setValue(16384);
+    w->findChild<QSpinBox*>("idMaxAdvance")->setValue(5);
+    runAndWait(w->idRunner());
+    QCOMPARE(w->idTable()->model().row(0), (QStringList{"0", "16384", "37787", "6771"}));
+
+    // 検索: a stationary Latias over the whole cycle from seed 0.
+    w->findChild<QComboBox*>("initialMode")->setCurrentIndex(0);
+    w->findChild<SpeciesPicker*>("species")->setSpecies(380);
+    for (int k = 0; k < 6; ++k) w->findChild<QSpinBox*>(QStringLiteral("min%1").arg(k))->setValue(30);
+    w->findChild<QCheckBox*>("wholeCycle")->setChecked(true);
+    runAndWait(w->searchRunner());
+    ResultModel& found = w->searchTable()->model();
+    QVERIFY(found.rowCount() > 100);
+    for (int r = 0; r < found.rowCount(); ++r) {
+      QCOMPARE(found.row(r)[0], QString("00000000"));
+      for (int k = 0; k < 6; ++k) QVERIFY(found.row(r)[7 + k].toInt() >= 30);
+    }
+    // A profile of Generation 4 is marked, not searched.
+    ProfileStore::instance().setProfiles({data::TrainerProfile{}});
+    w->listIds();
+    QVERIFY(!w->idRunner()->running());
+    QVERIFY(!w->profileBar()->combo()->toolTip().isEmpty());
+    w->close();
+  }
+
+  void timerPlansRunsAndLearnsFromAHit() {
+    Program program(clock_);
+    program.main.timerAction()->trigger();
+    TimerWindow* timer = program.main.timerWindow();
+    QVERIFY(timer && timer->isVisible());
+    timer->reset();
+    QCOMPARE(timer->status()->text(), QString("フェーズ: 34.521 / 15.679 秒　分前: 0"));
+
+    // A delay hit updates the calibration and the phases at once; a wrong
+    // second is explained, not calibrated.
+    timer->findChild<QSpinBox*>("delayHit")->setValue(400);
+    timer->findChild<QSpinBox*>("secondHit")->setValue(49);
+    timer->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(timer));
+    QTest::keyClick(timer, Qt::Key_F6);
+    QCOMPARE(timer->findChild<QSpinBox*>("calibratedDelay")->value(), 300);
+    QCOMPARE(timer->status()->text(), QString("フェーズ: 31.178 / 19.022 秒　分前: 0"));
+    QVERIFY(timer->note()->text().contains("補正では直りません"));
+    QCOMPARE(timer->findChild<QSpinBox*>("delayHit")->value(), 0);
+
+    // From a result row: the DP window's seed tab gives the delay and the second.
+    program.main.dpWindowAction()->trigger();
+    SeedTimesTab* seeds = program.main.dpWindow()->seedTab();
+    seeds->setSeed("0C1B0258");
+    seeds->findChild<QSpinBox*>("year")->setValue(2010);
+    QTest::mouseClick(seeds->findChild<QPushButton*>("search"), Qt::LeftButton);
+    QVERIFY(seeds->table()->model().rowCount() > 0);
+    const QStringList row = seeds->table()->model().row(0);
+    seeds->table()->view()->selectRow(0);
+    for (QPushButton* b : seeds->table()->findChildren<QPushButton*>())
+      if (b->text() == "タイマーへ") QTest::mouseClick(b, Qt::LeftButton);
+    QCOMPARE(timer->findChild<QSpinBox*>("targetDelay")->value(), row[2].toInt());
+    QCOMPARE(timer->findChild<QSpinBox*>("targetSecond")->value(), row[1].right(2).toInt());
+
+    // A custom run of two short phases runs to its end on Space.
+    timer->findChild<QComboBox*>("mode")->setCurrentIndex(2);
+    timer->findChild<QLineEdit*>("customPhases")->setText("300, 200");
+    QSignalSpy done(timer, &TimerWindow::finished);
+    timer->activateWindow();
+    timer->startOrStop();
+    QVERIFY(timer->running());
+    QVERIFY(done.wait(3000));
+    QVERIFY(!timer->running());
+    // Generation 3's variable target: once set, the open phase ends the
+    // target frame's length after its own start.
+    timer->findChild<QComboBox*>("mode")->setCurrentIndex(1);
+    timer->findChild<QSpinBox*>("preTimer")->setValue(100);
+    timer->findChild<QSpinBox*>("targetFrame")->setValue(50);
+    timer->findChild<QCheckBox*>("variableTarget")->setChecked(true);
+    timer->startOrStop();
+    QTest::qWait(300);
+    QVERIFY(timer->running());
+    timer->setTargetWhileRunning();
+    QVERIFY(done.wait(3000));
+    timer->findChild<QCheckBox*>("variableTarget")->setChecked(false);
+    timer->findChild<QComboBox*>("mode")->setCurrentIndex(2);
+    timer->findChild<QSpinBox*>("delayHit")->setValue(5);
+    timer->close();
+
+    // Kept: settings and calibrations; not kept: what was hit.
+    TimerWindow again;
+    QCOMPARE(again.findChild<QSpinBox*>("calibratedDelay")->value(), 300);
+    QCOMPARE(again.findChild<QComboBox*>("mode")->currentIndex(), 2);
+    QCOMPARE(again.findChild<QSpinBox*>("delayHit")->value(), 0);
+  }
+
+  void keepsProfilesAndFields() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"Pt", data::Game::Platinum, 1, 2}});
+    {
+      Program program(clock_);
+      program.main.dpWindowAction()->trigger();
+      DpWindow* dp = program.main.dpWindow();
+      // A trainer ID row becomes a profile of the chosen profile's game.
+      TrainerIdTab* ids = dp->trainerIdTab();
+      ids->table()->model().setColumns({{"日付"}, {"時刻"}, {"遅延"}, {"シード"}, {"ID"}, {"裏ID"}, {"TSV"}});
+      ids->table()->model().append({{"2009-03-15", "15:30:45", "5000", "0C0F1388", "12345", "54321", "3"}});
+      ids->table()->view()->selectRow(0);
+      for (QPushButton* b : ids->table()->findChildren<QPushButton*>())
+        if (b->text() == "プロファイルに登録") QTest::mouseClick(b, Qt::LeftButton);
+      QCOMPARE(dp->profileBar()->profile().tid, 12345);
+      QCOMPARE(dp->profileBar()->profile().game, data::Game::Platinum);
+
+      program.main.wild4Action()->trigger();
+      program.main.wild4Window()->findChild<QLineEdit*>("seed")->setText("1234ABCD");
+      program.main.wild4Window()->close();
+    }
+    ProfileStore::instance().reload();
+    const auto& kept = ProfileStore::instance().profiles();
+    QCOMPARE(kept.size(), std::size_t{2});
+    QCOMPARE(kept[1].sid, 54321);
+    QCOMPARE(kept[1].game, data::Game::Platinum);
+    Program again(clock_);
+    again.main.wild4Action()->trigger();
+    QCOMPARE(again.main.wild4Window()->findChild<QLineEdit*>("seed")->text(), QString("1234ABCD"));
+    QCOMPARE(again.main.wild4Window()->profileBar()->profile().name, kept[0].name);
+  }
+};
+
+QTEST_MAIN(QtGen4Test)
+#include "qt_gen4_test.moc"

@@ -1,0 +1,381 @@
+// The tool windows, offscreen, used as a careless player would: typed text
+// that names nothing, numbers out of range, old rows after a refused run,
+// Tab in a table, long work, a fault inside a search, and texts that must
+// not be cut or move the layout.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+#include <QtTest>
+#include <stdexcept>
+
+#include "gen4/area.h"
+#include "qt/common/application_setup.h"
+#include "qt/gen4/timing/timing_window.h"
+#include "qt/gen4/egg/egg_window.h"
+#include "qt/gen3/gen3_window.h"
+#include "qt/mainform/main_window.h"
+#include "qt/common/place_picker.h"
+#include "qt/common/profiles.h"
+#include "qt/mainform/qt_form.h"
+#include "qt/common/result_table.h"
+#include "qt/common/search_runner.h"
+#include "qt/common/species_picker.h"
+#include "qt/timer/timer_window.h"
+#include "qt/common/creature_cells.h"
+#include "qt/gen4/wild/wild_window.h"
+#include "mainform/clock.h"
+#include "mainform/tform1.h"
+
+using namespace velmora;
+
+class QtInputsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir settingsDir_;
+  FixedClock clock_{DateTime{2009, 3, 15, 15, 30, 45}};
+
+  struct Program {
+    explicit Program(const Clock& clock) : form(new QtForm), main(form), logic(*form, clock) {
+      form->setEvents(&logic);
+      logic.FormCreate();
+    }
+    QtForm* form;
+    MainWindow main;
+    TForm1 logic;
+  };
+
+  static void runAndWait(SearchRunner* runner) {
+    QSignalSpy done(runner, &SearchRunner::finished);
+    QTest::mouseClick(runner->startButton(), Qt::LeftButton);
+    QVERIFY(done.count() > 0 || done.wait(10000));
+  }
+
+  // Types into a spin box as a player does: the old text selected, then keys.
+  static void typeInto(QSpinBox* spin, const QString& text) {
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, text);
+  }
+
+  // Whether the combo's text fits the room its style leaves beside the arrow.
+  static bool textFits(QComboBox* combo, const QString& text) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(combo);
+    opt.editable = combo->isEditable();
+    opt.currentText = text;
+    const QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo);
+    return room.width() >= combo->fontMetrics().horizontalAdvance(text);
+  }
+
+  static QString textOf(QSpinBox* spin) { return spin->findChild<QLineEdit*>()->text(); }
+
+  static void clickButton(QWidget* root, const QString& text) {
+    for (QPushButton* b : root->findChildren<QPushButton*>())
+      if (b->text() == text) return QTest::mouseClick(b, Qt::LeftButton);
+    QFAIL(qPrintable("no button " + text));
+  }
+
+ private slots:
+  void initTestCase() {
+    prepareApplication(*static_cast<QApplication*>(QCoreApplication::instance()));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+  }
+
+  // A place typed over a chosen one is the place used; text that names no
+  // place is marked and runs nothing.
+  void typedPlaceIsThePlaceUsed() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"Pt", data::Game::Platinum, 1, 2}});
+    Program program(clock_);
+    program.main.wild4Action()->trigger();
+    Wild4Window* w = program.main.wild4Window();
+    auto* place = w->findChild<PlacePicker*>("place");
+    place->setPlace(data::findPlace(data::Game::Platinum, "Route 222")->number);
+    w->findChild<QLineEdit*>("seed")->setText("4B0C02A8");
+    w->findChild<QSpinBox*>("maxAdvance")->setValue(30);
+
+    place->lineEdit()->setFocus();
+    place->lineEdit()->selectAll();
+    QTest::keyClicks(place->lineEdit(), "Route 201");
+    runAndWait(w->generatorRunner());  // straight from the field to 生成
+    const int route201 = data::findPlace(data::Game::Platinum, "Route 201")->number;
+    QCOMPARE(place->place(), route201);
+    const gen4::Encounter grass = *gen4::wildEncounter(data::Game::Platinum, route201, data::EncounterKind::Grass);
+    const gen4::EncounterRoller roller(grass, {}, {1, 2});
+    const auto rows = gen4::encounterRows(roller, 0x4B0C02A8, 0, 30);
+    QCOMPARE(w->generatorTable()->model().rowCount(), 31);
+    QCOMPARE(w->generatorTable()->model().row(30), encounterCells(rows[30], grass));
+
+    place->lineEdit()->selectAll();
+    QTest::keyClicks(place->lineEdit(), "Route 999");
+    QTest::keyClick(place->lineEdit(), Qt::Key_Return);
+    QCOMPARE(place->place(), 0);
+    QVERIFY(!place->toolTip().isEmpty());
+    QTest::mouseClick(w->generatorRunner()->startButton(), Qt::LeftButton);
+    QVERIFY(!w->generatorRunner()->running());
+    QCOMPARE(w->generatorTable()->model().rowCount(), 0);
+    QVERIFY2(w->generatorTable()->note().contains("「場所」"), qPrintable(w->generatorTable()->note()));
+    w->close();
+  }
+
+  // A refused input takes the rows (and what was said of them) away.
+  void refusedInputClearsTheOldResults() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"D", data::Game::Diamond},
+                                          data::TrainerProfile{"HG", data::Game::HeartGold}});
+    Program program(clock_);
+    program.main.dpWindowAction()->trigger();
+    DpWindow* dp = program.main.dpWindow();
+
+    SeedTimesTab* seeds = dp->seedTab();
+    seeds->setSeed("0C1B0258");
+    QTest::mouseClick(seeds->findChild<QPushButton*>("search"), Qt::LeftButton);
+    QVERIFY(seeds->table()->model().rowCount() > 0);
+    seeds->setSeed("０Ｃ１Ｂ０２５８");  // full-width
+    QTest::mouseClick(seeds->findChild<QPushButton*>("search"), Qt::LeftButton);
+    QCOMPARE(seeds->table()->model().rowCount(), 0);
+    for (QLabel* l : seeds->findChildren<QLabel*>()) QVERIFY(!l->text().startsWith("遅延 "));
+
+    dp->profileBar()->choose(1);
+    RoamersTab* roam = dp->roamersTab();
+    roam->setSeed("1234");
+    roam->findChild<QCheckBox*>("roamersEntei")->setChecked(true);
+    QTest::mouseClick(roam->findChild<QPushButton*>("run"), Qt::LeftButton);
+    QCOMPARE(roam->table()->model().rowCount(), 1);
+    roam->findChild<QCheckBox*>("roamersRaikou")->setChecked(true);
+    roam->findChild<QSpinBox*>("roamersRaikouPrevious")->setValue(40);
+    QTest::mouseClick(roam->findChild<QPushButton*>("run"), Qt::LeftButton);
+    QCOMPARE(roam->table()->model().rowCount(), 0);
+
+    dp->profileBar()->choose(0);
+    CalibrationTab* cal = dp->calibrationTab();
+    cal->setTarget({2010, 4, 1, 9, 30, 15}, 700);
+    cal->findChild<QLineEdit*>("flips")->clear();
+    QTest::mouseClick(cal->findChild<QPushButton*>("run"), Qt::LeftButton);
+    QVERIFY(cal->table()->model().rowCount() > 0);
+    QVERIFY(!cal->table()->note().isEmpty());
+    dp->profileBar()->choose(1);
+    QCOMPARE(cal->table()->model().rowCount(), 0);
+    QCOMPARE(cal->table()->note(), QString());
+    dp->close();
+  }
+
+  // Numbers out of range stay as typed, marked, and block the run: never
+  // cut into another plausible number.
+  void numbersOutOfRangeAreRefusedNotCut() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"E", data::Game::Emerald, 1, 2}});
+    Program program(clock_);
+    program.main.dpWindowAction()->trigger();
+    program.main.gbaAction()->trigger();
+    DpWindow* dp = program.main.dpWindow();
+    GbaWindow* gba = program.main.gbaWindow();
+    struct Case {
+      QWidget* window;
+      const char* field;
+      const char* typed;
+    };
+    const Case cases[] = {
+        {gba, "idTid", "65536"},          {dp->ivTab(), "min0", "32"},
+        {dp->statsTab(), "effort0", "999"}, {dp->calibrationTab(), "delay", "4294967296"},
+        {dp->calibrationTab(), "secondRange", "86400"}, {dp->calibrationTab(), "delayRange", "100000"},
+    };
+    for (const Case& c : cases) {
+      auto* spin = c.window->findChild<QSpinBox*>(c.field);
+      QVERIFY2(spin, c.field);
+      c.window->window()->activateWindow();
+      typeInto(spin, c.typed);
+      spin->clearFocus();  // leaving the field keeps the text
+      QCOMPARE(textOf(spin), QString(c.typed));
+      QVERIFY2(!spin->toolTip().isEmpty(), c.field);
+    }
+    // The runs that read them refuse, naming the field.
+    gba->tabs()->setCurrentWidget(gba->idTable()->parentWidget());
+    QTest::mouseClick(gba->idRunner()->startButton(), Qt::LeftButton);
+    QVERIFY(!gba->idRunner()->running());
+    QVERIFY2(gba->idTable()->note().contains("「表ID」"), qPrintable(gba->idTable()->note()));
+    QTest::mouseClick(dp->calibrationTab()->findChild<QPushButton*>("run"), Qt::LeftButton);
+    QCOMPARE(dp->calibrationTab()->table()->model().rowCount(), 0);
+    QVERIFY(dp->calibrationTab()->table()->note().contains("「遅延」"));
+    QTest::mouseClick(dp->ivTab()->findChild<QPushButton*>("search"), Qt::LeftButton);
+    QVERIFY(!dp->ivTab()->running());
+    // Fixed, the field runs again.
+    typeInto(gba->findChild<QSpinBox*>("idTid"), "16384");
+    gba->findChild<QSpinBox*>("idMaxAdvance")->setValue(5);
+    runAndWait(gba->idRunner());
+    QCOMPARE(gba->idTable()->model().rowCount(), 6);
+
+    // The profile dialog keeps the profile's ID until the typed one is whole.
+    ProfileDialog dialog(0);
+    static_cast<QDialog&>(dialog).show();
+    auto* tid = dialog.findChild<QSpinBox*>("profileTid");
+    typeInto(tid, "99999");
+    QCOMPARE(textOf(tid), QString("99999"));
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(dialog.result(), 0);  // not accepted
+    QVERIFY(!tid->toolTip().isEmpty());
+    QCOMPARE(dialog.profiles()[0].tid, 1);
+    gba->close();
+    dp->close();
+  }
+
+  // The GBA search of a stationary creature without one says so where the
+  // search is, naming the field on the other tab.
+  void gbaSearchNamesTheFieldOnAnotherTab() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"E", data::Game::Emerald, 1, 2}});
+    Program program(clock_);
+    program.main.gbaAction()->trigger();
+    GbaWindow* w = program.main.gbaWindow();
+    w->findChild<QComboBox*>("initialMode")->setCurrentIndex(0);
+    w->findChild<QComboBox*>("searchTarget")->setCurrentIndex(0);
+    QCOMPARE(w->findChild<SpeciesPicker*>("species")->species(), 0);
+    QTest::mouseClick(w->searchRunner()->startButton(), Qt::LeftButton);
+    QVERIFY(!w->searchRunner()->running());
+    QVERIFY2(w->searchTable()->note().contains("「ポケモン」（固定シンボル）"), qPrintable(w->searchTable()->note()));
+    w->close();
+  }
+
+  // A genderless species' shiny eggs have no gender.
+  void shinyEggsOfAGenderlessSpecies() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"SS", data::Game::SoulSilver, 12345, 54321}});
+    Program program(clock_);
+    program.main.egg4Action()->trigger();
+    Egg4Window* w = program.main.egg4Window();
+    w->findChild<QCheckBox*>("masuda")->setChecked(true);
+    w->findChild<SpeciesPicker*>("species")->setSpecies(81);  // Magnemite
+    w->tabs()->setCurrentIndex(2);
+    w->findChild<QDateEdit*>("shinyDate")->setDate(QDate(2010, 4, 1));
+    w->findChild<QTimeEdit*>("shinyMinute")->setTime(QTime(9, 30));
+    w->findChild<QSpinBox*>("shinyMinDelay")->setValue(600);
+    w->findChild<QSpinBox*>("shinyMaxDelay")->setValue(700);
+    w->findChild<QComboBox*>("shinyGender")->setCurrentIndex(0);
+    runAndWait(w->shinyRunner());
+    ResultModel& rows = w->shinyTable()->model();
+    QVERIFY(rows.rowCount() > 0);
+    for (int r = 0; r < rows.rowCount(); ++r) QCOMPARE(rows.row(r)[7], QString("-"));
+    w->close();
+  }
+
+  // Tab leaves a result table for the next control; it is no trap.
+  void tabLeavesAResultTable() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"Pt", data::Game::Platinum, 1, 2}});
+    Program program(clock_);
+    program.main.wild4Action()->trigger();
+    Wild4Window* w = program.main.wild4Window();
+    w->findChild<QLineEdit*>("seed")->setText("0");
+    w->findChild<PlacePicker*>("place")->setPlace(data::findPlace(data::Game::Platinum, "Route 201")->number);
+    w->findChild<QSpinBox*>("maxAdvance")->setValue(50);
+    runAndWait(w->generatorRunner());
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTableView* view = w->generatorTable()->view();
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(0, 0));
+    QTest::keyClick(view, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != view);
+    w->close();
+  }
+
+  // Work that can give millions of rows runs on the worker, with 中止.
+  void longWorkRunsOffTheWindowsThread() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"E", data::Game::Emerald, 1, 2}});
+    Program program(clock_);
+    program.main.gbaAction()->trigger();
+    program.main.dpWindowAction()->trigger();
+    GbaWindow* gba = program.main.gbaWindow();
+    DpWindow* dp = program.main.dpWindow();
+    gba->findChild<QSpinBox*>("idMinAdvance")->setValue(0);
+    gba->findChild<QSpinBox*>("idMaxAdvance")->setValue(10000000);
+    dp->chatotTab()->findChild<QLineEdit*>("seed")->setText("0");
+    dp->chatotTab()->findChild<QLineEdit*>("heard")->clear();
+    dp->chatotTab()->findChild<QSpinBox*>("advances")->setValue(1000000);
+    dp->trainerIdTab()->findChild<QSpinBox*>("minDelay")->setValue(0);
+    dp->trainerIdTab()->findChild<QSpinBox*>("maxDelay")->setValue(2000000000);  // no cap on the span
+    for (SearchRunner* runner : {gba->idRunner(), dp->chatotTab()->runner(), dp->trainerIdTab()->runner()}) {
+      QSignalSpy done(runner, &SearchRunner::finished);
+      QTest::mouseClick(runner->startButton(), Qt::LeftButton);
+      QVERIFY(runner->running());  // the click came back at once
+      QTest::mouseClick(runner->stopButton(), Qt::LeftButton);
+      QVERIFY(done.count() > 0 || done.wait(10000));
+      QVERIFY(!runner->running());
+    }
+    QVERIFY2(dp->trainerIdTab()->table()->note().startsWith("中止しました"), qPrintable(dp->trainerIdTab()->table()->note()));
+    gba->close();
+    dp->close();
+  }
+
+  // A throw inside a search ends that search, with the reason, not the program.
+  void aFaultInASearchEndsOnlyTheSearch() {
+    QWidget host;
+    auto* table = new ResultTable(&host);
+    table->model().setColumns({{"n", ColumnKind::Decimal}});
+    SearchRunner runner(table, &host);
+    QSignalSpy done(&runner, &SearchRunner::finished);
+    runner.start([](const SearchRunner::AddRow& add, const SearchControl&) -> bool {
+      add({"1"});
+      throw std::out_of_range("vector::_M_range_check");
+    });
+    QVERIFY(done.wait(10000));
+    QVERIFY(!runner.running());
+    QVERIFY2(table->note().contains("vector::_M_range_check"), qPrintable(table->note()));
+    QVERIFY(runner.startButton()->isEnabled());
+  }
+
+  // Texts are whole, choosing a place moves nothing, and the timer's bar
+  // empties when a run stops and on F5.
+  void textsAreWholeAndTheLayoutStill() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"HG1", data::Game::HeartGold, 12345, 54321}});
+    Program program(clock_);
+    program.main.wild4Action()->trigger();
+    Wild4Window* w = program.main.wild4Window();
+    QComboBox* profile = w->profileBar()->combo();
+    QVERIFY(profile->currentText().endsWith("）"));
+    QVERIFY(textFits(profile, profile->currentText()));
+    const int tabsTop = w->tabs()->mapTo(w, QPoint(0, 0)).y();
+    w->findChild<PlacePicker*>("place")->setPlace(data::findPlace(data::Game::HeartGold, "Route 29")->number);
+    QApplication::processEvents();
+    QCOMPARE(w->tabs()->mapTo(w, QPoint(0, 0)).y(), tabsTop);
+    w->close();
+
+    // In the GBA window the same profile is marked, and still whole.
+    program.main.gbaAction()->trigger();
+    GbaWindow* gba = program.main.gbaWindow();
+    QVERIFY(!gba->profileBar()->combo()->toolTip().isEmpty());
+    QVERIFY(textFits(gba->profileBar()->combo(), gba->profileBar()->combo()->currentText()));
+    auto* initial = gba->findChild<QComboBox*>("initialMode");
+    for (int i = 0; i < initial->count(); ++i) QVERIFY(textFits(initial, initial->itemText(i)));
+    program.main.gbaWindow()->close();
+
+    program.main.timerAction()->trigger();
+    TimerWindow* timer = program.main.timerWindow();
+    auto* bar = timer->findChild<QProgressBar*>();
+    timer->findChild<QComboBox*>("mode")->setCurrentIndex(2);
+    timer->findChild<QLineEdit*>("customPhases")->setText("5000");
+    timer->startOrStop();
+    QTest::qWait(300);
+    QVERIFY(bar->value() > 0);
+    timer->startOrStop();
+    QCOMPARE(bar->value(), 0);
+    timer->startOrStop();
+    QTest::qWait(300);
+    timer->reset();
+    QCOMPARE(bar->value(), 0);
+    timer->close();
+  }
+};
+
+QTEST_MAIN(QtInputsTest)
+#include "qt_inputs_test.moc"

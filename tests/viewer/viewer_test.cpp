@@ -1,0 +1,301 @@
+// The results viewer's reading: the formats of the files the window writes,
+// filters and sorts against a plain reference, files that change while
+// open, and files that are not results at all.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "temp_dir.h"
+#include "core/prng.h"
+#include "core/text/cp932.h"
+#include "viewer/row_table.h"
+#include "window_fixture.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<ResultFile> openOrFail(const std::string& path) {
+  auto opened = ResultFile::open(path);
+  if (auto* problem = std::get_if<std::string>(&opened)) {
+    ADD_FAILURE() << path << ": " << *problem;
+    return nullptr;
+  }
+  return std::move(std::get<std::unique_ptr<ResultFile>>(opened));
+}
+
+std::string problemOf(const std::string& path) {
+  auto opened = ResultFile::open(path);
+  const auto* problem = std::get_if<std::string>(&opened);
+  return problem ? *problem : std::string();
+}
+
+LineIndex indexAll(const ResultFile& f, std::size_t step = 1000) {
+  LineIndex starts;
+  LineIndexer indexer(f);
+  while (indexer.step(starts, step)) {
+  }
+  return starts;
+}
+
+// The file's lines as a plain reader sees them.
+std::vector<std::string> plainLines(const std::string& path) {
+  const std::string bytes = readFile(path);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const auto end = bytes.find("\r\n", at);
+    lines.push_back(bytes.substr(at, end - at));
+    at = end == std::string::npos ? bytes.size() : end + 2;
+  }
+  return lines;
+}
+
+std::vector<std::string> splitPlain(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t at = 0;
+  for (auto comma = line.find(','); comma != std::string::npos; comma = line.find(',', at)) {
+    fields.push_back(line.substr(at, comma - at));
+    at = comma + 1;
+  }
+  fields.push_back(line.substr(at));
+  return fields;
+}
+
+class ViewerFiles : public WindowTest {
+ protected:
+  ViewerFiles() {
+    form_.type("ListSeed", "0");
+    form_.click("Button16");  // two lists
+    form_.click("Button10");  // seed.txt
+    form_.click("Button5");   // out.csv with the window's own filters
+  }
+  TempWorkingDirectory dir_;
+};
+
+TEST_F(ViewerFiles, EachFormatIsRecognisedAndItsRowsAreTheFilesLines) {
+  const std::pair<const char*, ResultFormat> files[] = {
+      {"out.csv", ResultFormat::SearchCsv},
+      {"補正無しリスト Normal-DP.txt", ResultFormat::SpreadList},
+      {"seed.txt", ResultFormat::SeedTrace},
+  };
+  for (const auto& [name, format] : files) {
+    const auto f = openOrFail(name);
+    ASSERT_TRUE(f) << name;
+    EXPECT_EQ(f->layout().format, format) << name;
+    const auto starts = indexAll(*f, 4096);  // small steps: lines cross them
+    const auto lines = plainLines(name);
+    ASSERT_EQ(starts.size(), lines.size()) << name;
+    LineReader reader(*f, starts);
+    std::vector<std::string_view> fields;
+    for (std::size_t k = 0; k < lines.size(); k += 97) {
+      ASSERT_EQ(reader.line(k), lines[k]) << name << " " << k;
+      splitFields(reader.line(k), f->layout(), fields);
+      if (k >= f->layout().headerLines) {
+        EXPECT_LE(fields.size(), f->layout().columns.size()) << name;
+      }
+    }
+  }
+  const auto trace = openOrFail("seed.txt");
+  const auto starts = indexAll(*trace);
+  LineReader reader(*trace, starts);
+  std::vector<std::string_view> fields;
+  splitFields(reader.line(0), trace->layout(), fields);
+  ASSERT_EQ(fields.size(), 10u);
+  EXPECT_EQ(fieldNumber(fields[0], ResultColumn::Decimal), 0);
+  splitFields(reader.line(1), trace->layout(), fields);  // state 0x00006073
+  EXPECT_EQ(fieldNumber(fields[1], ResultColumn::Hex), 0x6073);
+  EXPECT_EQ(fieldNumber(fields[2], ResultColumn::Hex), pidFromPair(0x6073u, prngNext(0x6073u)));  // "PID 0x…"
+  const u32 s3 = prngNext(prngNext(0x6073u));
+  EXPECT_EQ(fieldNumber(fields[9], ResultColumn::Hex), ivWordFromPair(ivHalf(s3), ivHalf(prngNext(s3))));  // "(…)"
+}
+
+TEST_F(ViewerFiles, FiltersAndSortsAgreeWithAPlainReference) {
+  const auto f = openOrFail("補正無しリスト Normal-DP.txt");
+  ASSERT_TRUE(f);
+  const auto starts = indexAll(*f);
+  const auto lines = plainLines("補正無しリスト Normal-DP.txt");
+  std::vector<std::vector<std::string>> rows;
+  for (std::size_t k = 1; k < lines.size(); ++k) rows.push_back(splitPlain(lines[k]));
+  ASSERT_EQ(rows.size(), 3000u);
+
+  // 性格 contains ようき (its code page 932 bytes), H at least 20, 性別値 at most 127.
+  const std::string yoki = toCp932("ようき");
+  std::vector<RowFilter> filters = {{7, std::nullopt, std::nullopt, yoki}, {1, 20, std::nullopt, ""}, {11, std::nullopt, 127, ""}};
+  std::vector<std::uint32_t> expected;
+  for (std::uint32_t r = 0; r < rows.size(); ++r) {
+    if (rows[r][7].find(yoki) != std::string::npos && std::stoi(rows[r][1]) >= 20 && std::stoi(rows[r][11]) <= 127)
+      expected.push_back(r);
+  }
+  auto view = filterRows(*f, starts, filters);
+  EXPECT_EQ(view, expected);
+  ASSERT_FALSE(view.empty());
+
+  // Sorted by 性別値 descending, then by めざぱ威力 ascending: stable each time.
+  sortRows(*f, starts, view, 11, false);
+  sortRows(*f, starts, view, 9, true);
+  std::vector<std::uint32_t> reference = expected;
+  std::stable_sort(reference.begin(), reference.end(),
+                   [&](auto a, auto b) { return std::stoi(rows[a][11]) > std::stoi(rows[b][11]); });
+  std::stable_sort(reference.begin(), reference.end(),
+                   [&](auto a, auto b) { return std::stoi(rows[a][9]) < std::stoi(rows[b][9]); });
+  EXPECT_EQ(view, reference);
+
+  // A text column sorts by its bytes; the export writes the view in the source's bytes.
+  std::vector<std::uint32_t> all(rows.size());
+  for (std::uint32_t r = 0; r < all.size(); ++r) all[r] = r;
+  sortRows(*f, starts, all, 8, true);
+  for (std::size_t i = 1; i < all.size(); ++i) ASSERT_LE(rows[all[i - 1]][8], rows[all[i]][8]);
+  ASSERT_TRUE(exportRows(*f, starts, view, "view.txt"));
+  const auto exported = plainLines("view.txt");
+  ASSERT_EQ(exported.size(), view.size() + 1);
+  EXPECT_EQ(exported[0], lines[0]);
+  EXPECT_EQ(exported[1], lines[view[0] + 1]);
+}
+
+TEST_F(ViewerFiles, AFileReplacedOrCutWhileOpenIsNoticedAndNeverReadPastItsEnd) {
+  const auto f = openOrFail("seed.txt");
+  ASSERT_TRUE(f);
+  const auto starts = indexAll(*f);
+  EXPECT_FALSE(f->changedOnDisk());
+  form_.type("ListSeed", "1");
+  form_.click("Button10");  // a new trace replaces the file
+  EXPECT_TRUE(f->changedOnDisk());
+  LineReader reader(*f, starts);
+  EXPECT_TRUE(reader.line(5).starts_with(toCp932("0000005回目")));  // the old contents, whole
+
+  const auto cut = openOrFail("seed.txt");
+  const auto cutStarts = indexAll(*cut);
+  fs::resize_file("seed.txt", 1000);  // cut short in place by another program
+  EXPECT_TRUE(cut->changedOnDisk());
+  LineReader cutReader(*cut, cutStarts);
+  EXPECT_TRUE(cutReader.line(cutStarts.size() - 1).empty());  // past the end: nothing, no fault
+  EXPECT_EQ(cut->read(cut->size() - 10, 10), "");
+  fs::remove("seed.txt");
+  EXPECT_TRUE(cut->changedOnDisk());
+}
+
+TEST(ViewerBadFiles, EachSaysWhyAndNothingHangs) {
+  TempWorkingDirectory dir;
+  std::ofstream("empty.csv");
+  fs::create_directory("folder");
+  ASSERT_EQ(mkfifo("fifo.csv", 0600), 0);
+  { std::ofstream("binary.dat", std::ios::binary) << std::string("PK\3\4\0\0\1", 7) << std::string(100, 'x'); }
+  EXPECT_NE(problemOf("empty.csv").find("空"), std::string::npos);
+  EXPECT_NE(problemOf("folder").find("フォルダ"), std::string::npos);
+  EXPECT_NE(problemOf("fifo.csv").find("通常のファイルではありません"), std::string::npos);
+  EXPECT_NE(problemOf("binary.dat").find("バイナリ"), std::string::npos);
+  EXPECT_NE(problemOf("missing.csv"), "");
+
+  // One huge line: plain lines, one row, never taken whole.
+  { std::ofstream("huge.txt", std::ios::binary) << std::string(3 << 20, 'a'); }
+  const auto f = openOrFail("huge.txt");
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->layout().format, ResultFormat::PlainLines);
+  EXPECT_FALSE(f->layout().note.empty());
+  const auto starts = indexAll(*f, 1 << 20);
+  ASSERT_EQ(starts.size(), 1u);
+  LineReader reader(*f, starts);
+  EXPECT_EQ(reader.line(0).size(), kMaxLineBytes);
+}
+
+// Lines of every length, read in and out of order, as a plain reader sees them.
+TEST(ViewerIndex, AnyLineIsFoundFromACompactIndex) {
+  TempWorkingDirectory dir;
+  std::vector<std::string> lines;
+  std::mt19937 random(5);
+  for (int k = 0; k < 20000; ++k) {
+    const std::size_t length = random() % 10 == 0 ? random() % 70000 : random() % 40;  // some cross a checkpoint's span
+    lines.push_back(std::string(length, static_cast<char>('a' + k % 26)));
+  }
+  lines.push_back(std::string(3 << 20, 'z'));  // longer than any line is taken
+  lines.push_back("last");
+  {
+    std::ofstream out("lines.txt", std::ios::binary);
+    for (const auto& line : lines) out << line << "\r\n";
+  }
+  const auto f = openOrFail("lines.txt");
+  ASSERT_TRUE(f);
+  const LineIndex index = indexAll(*f, 100000);
+  ASSERT_EQ(index.size(), lines.size());
+  const auto expect = [&](LineReader& reader, std::size_t k) {
+    const std::string_view want = std::string_view(lines[k]).substr(0, kMaxLineBytes);
+    ASSERT_EQ(reader.line(k), want) << k;
+  };
+  LineReader inOrder(*f, index);
+  for (std::size_t k = 0; k < lines.size(); ++k) expect(inOrder, k);
+  LineReader anyOrder(*f, index);
+  for (int n = 0; n < 3000; ++n) expect(anyOrder, random() % lines.size());
+  expect(anyOrder, lines.size() - 1);  // after the cut line
+}
+
+TEST(ViewerIndex, AFileOfEmptyLinesIndexesInAFractionOfItsSize) {
+  TempWorkingDirectory dir;
+  const std::size_t count = 4'000'000;
+  { std::ofstream("empty-lines.txt", std::ios::binary) << "x\n" << std::string(count, '\n'); }
+  const auto f = openOrFail("empty-lines.txt");
+  ASSERT_TRUE(f);
+  const LineIndex index = indexAll(*f, 1 << 20);
+  EXPECT_EQ(index.size(), count + 1);
+  EXPECT_LT(index.memoryBytes(), f->size() / 4);  // was 8 to 16 bytes a line: 8 to 16 times the file
+  LineReader reader(*f, index);
+  EXPECT_EQ(reader.line(0), "x");
+  EXPECT_EQ(reader.line(count), "");
+  EXPECT_EQ(reader.startOf(count), count + 1);
+  EXPECT_EQ(reader.startOf(1234567), 1234568u);
+}
+
+// Texts sort by all their bytes, unsigned: ASCII before Japanese, long
+// shared beginnings ordered by what follows them, ties in their old order.
+TEST(ViewerIndex, TextsSortByAllTheirBytes) {
+  TempWorkingDirectory dir;
+  const std::string shared(30, 'a');
+  std::vector<std::string> lines = {toCp932("あ"), "b", shared + "z", shared + "y", "", toCp932("ア"), shared + "y",
+                                    shared, "a", shared + "yy", toCp932("漢字"), "B"};
+  {
+    std::ofstream out("texts.txt", std::ios::binary);
+    for (const auto& line : lines) out << line << "\r\n";
+  }
+  const auto f = openOrFail("texts.txt");
+  ASSERT_TRUE(f);
+  const LineIndex index = indexAll(*f);
+  for (const bool ascending : {true, false}) {
+    std::vector<std::uint32_t> view(lines.size());
+    for (std::uint32_t r = 0; r < view.size(); ++r) view[r] = r;
+    sortRows(*f, index, view, 0, ascending);
+    std::vector<std::uint32_t> reference(lines.size());
+    for (std::uint32_t r = 0; r < reference.size(); ++r) reference[r] = r;
+    std::stable_sort(reference.begin(), reference.end(), [&](std::uint32_t a, std::uint32_t b) {
+      return ascending ? lines[a] < lines[b] : lines[b] < lines[a];  // std::string compares bytes unsigned
+    });
+    EXPECT_EQ(view, reference) << ascending;
+  }
+}
+
+TEST(ViewerIndex, CrAloneEndsLinesAndUnsizedFilesAreRead) {
+  TempWorkingDirectory dir;
+  { std::ofstream("cr.csv", std::ios::binary) << "one\rtwo\rthree\r"; }
+  const auto cr = openOrFail("cr.csv");
+  ASSERT_TRUE(cr);
+  const LineIndex index = indexAll(*cr);
+  ASSERT_EQ(index.size(), 3u);
+  LineReader reader(*cr, index);
+  EXPECT_EQ(reader.line(1), "two");
+  EXPECT_EQ(reader.line(2), "three");
+
+  // /proc says 0 bytes and has lines.
+  const auto status = openOrFail("/proc/self/status");
+  ASSERT_TRUE(status);
+  EXPECT_GT(status->size(), 0u);
+  EXPECT_FALSE(status->changedOnDisk());  // what was read is what is shown
+  const LineIndex statusIndex = indexAll(*status);
+  LineReader statusReader(*status, statusIndex);
+  EXPECT_TRUE(statusReader.line(0).starts_with("Name:")) << statusReader.line(0);
+}
+
+}  // namespace
+}  // namespace velmora
