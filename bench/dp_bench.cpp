@@ -11,6 +11,7 @@
 #include "core/iv_draws.h"
 #include "gen4/seed_times.h"
 #include "gen4/trainer_ids.h"
+#include "gen4/initial_seeds.h"
 
 namespace velmora {
 namespace {

@@ -35,7 +35,7 @@ void BM_Wild3Over100000Frames(benchmark::State& state) {
   const gen3::Roller roller(route111(), gen3::Method::One, {gen3::LeadKind::Synchronize, 3}, {});
   for (auto _ : state) {
     u32 sum = 0;
-    gen3::forEachRow(roller, 0, 0, 99999, [&](const gen4::EncounterRow& r) { sum += r.pid; });
+    gen3::forEachRow(roller, 0, 0, 99999, [&](const EncounterRow& r) { sum += r.pid; });
     benchmark::DoNotOptimize(sum);
   }
 }
@@ -43,7 +43,7 @@ BENCHMARK(BM_Wild3Over100000Frames)->Unit(benchmark::kMillisecond);
 
 void searchAllFrames(benchmark::State& state, const gen3::Encounter& e, gen3::Lead lead) {
   const gen3::Roller roller(e, gen3::Method::One, lead, {});
-  gen4::EncounterFilter filter;
+  EncounterFilter filter;
   filter.ivs.fill({30, 31});
   gen3::SearchRequest request;
   request.maxFrame = 0xFFFFFFFFu;

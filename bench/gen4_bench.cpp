@@ -8,6 +8,7 @@
 #include "gen4/egg.h"
 #include "gen4/hgss_calls.h"
 #include "gen4/search.h"
+#include "gen4/initial_seeds.h"
 
 namespace {
 

@@ -76,9 +76,7 @@ bool forEachIvDrawPair(const IvRanges& ranges, WorkMeter& meter, const std::func
   return true;
 }
 
-namespace {
-
-bool walkChains(const IvRanges& ranges, std::optional<int> nature, WorkMeter& meter, const RowSink<IvChain>& onChain) {
+bool walkIvChains(const IvRanges& ranges, std::optional<int> nature, WorkMeter& meter, const RowSink<IvChain>& onChain) {
   return forEachIvDrawPair(ranges, meter, [&](u32 s3, u32 s4) {
     const u32 s2 = prngPrev(s3), s1 = prngPrev(s2);
     const u32 pid = pidFromPair(s1, s2);
@@ -89,28 +87,14 @@ bool walkChains(const IvRanges& ranges, std::optional<int> nature, WorkMeter& me
 
 // About four chains per combination of IV halves (2^32 states over 2^30
 // combinations), one in 25 of them with a nature.
-double expectedChains(const IvRanges& ranges, std::optional<int> nature) {
+double expectedIvChains(const IvRanges& ranges, std::optional<int> nature) {
   return static_cast<double>(ivCombinations(ranges)) * 4.0 / (nature ? 25.0 : 1.0);
 }
-
-}  // namespace
 
 bool forEachIvChain(const IvRanges& ranges, std::optional<int> nature, const RowSink<IvChain>& onChain,
                     const SearchControl& control) {
   WorkMeter meter(control, static_cast<double>(ivCombinations(ranges)) * kIvPairUnits);
-  return walkChains(ranges, nature, meter, onChain);
-}
-
-bool forEachInitialSeed(const IvRanges& ranges, std::optional<int> nature, const InitialSeedRequest& request,
-                        const RowSink<InitialSeed>& onSeed, const SearchControl& control) {
-  if (request.minAdvance > request.maxAdvance) return true;
-  const double advances = static_cast<double>(request.maxAdvance - request.minAdvance) + 1;
-  WorkMeter meter(control, static_cast<double>(ivCombinations(ranges)) * kIvPairUnits +
-                               expectedChains(ranges, nature) * advances);
-  return walkChains(ranges, nature, meter, [&](const IvChain& chain) {
-    return forEachSeedBefore(prngPrev(chain.s1), request, meter,
-                             [&](u32 seed, std::uint32_t advance) { return onSeed({seed, advance, chain}); });
-  });
+  return walkIvChains(ranges, nature, meter, onChain);
 }
 
 }  // namespace velmora

@@ -12,7 +12,7 @@ namespace {
 // The gender thresholds of the table's species of both genders.
 std::vector<int> charmThresholds(const Encounter& e) {
   std::vector<int> out;
-  for (const gen4::Slot& s : e.slotTable)
+  for (const Slot& s : e.slotTable)
     if (const auto sp = data::species(s.species); sp && sp->genderThreshold != 0 && sp->genderThreshold < 254)
       out.push_back(sp->genderThreshold);
   return out;
@@ -95,7 +95,7 @@ std::vector<u32> stationaryStartsOfPid(u32 pid) {
   return starts;
 }
 
-bool forEachFound(const Roller& roller, const gen4::EncounterFilter& filter, const SearchRequest& request,
+bool forEachFound(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request,
                   const RowSink<Found>& onFound, const SearchControl& control) {
   if (!validIvRanges(filter.ivs)) return true;
   WorkMeter meter(control, static_cast<double>(ivCombinations(filter.ivs)) * kIvPairUnits);
@@ -103,7 +103,7 @@ bool forEachFound(const Roller& roller, const gen4::EncounterFilter& filter, con
       filter.ivs, meter,
       [&](u32 ivState, u32) {
         for (const u32 start : rowStartsOf(roller, ivState)) {
-          gen4::EncounterRow row = roller.roll(start);
+          EncounterRow row = roller.roll(start);
           if (!row.valid || !passes(filter, row)) continue;
           for (const u32 initial : request.initials) {
             row.advance = frameDistance(initial, start);
@@ -115,7 +115,7 @@ bool forEachFound(const Roller& roller, const gen4::EncounterFilter& filter, con
       roller.method() == Method::Four);
 }
 
-std::vector<Found> findSorted(const Roller& roller, const gen4::EncounterFilter& filter, const SearchRequest& request,
+std::vector<Found> findSorted(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request,
                               const SearchControl& control) {
   std::vector<Found> found;
   forEachFound(roller, filter, request, [&](const Found& f) { found.push_back(f); }, control);

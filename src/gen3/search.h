@@ -20,7 +20,7 @@ namespace velmora::gen3 {
 
 struct Found {
   u32 initial;
-  gen4::EncounterRow row;  // row.advance: the frame from `initial`
+  EncounterRow row;  // row.advance: the frame from `initial`
 };
 
 struct SearchRequest {
@@ -29,10 +29,10 @@ struct SearchRequest {
 };
 
 // Rows that pass the filter and show a creature, grouped by IV draws (not sorted).
-bool forEachFound(const Roller& roller, const gen4::EncounterFilter& filter, const SearchRequest& request,
+bool forEachFound(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request,
                   const RowSink<Found>& onFound, const SearchControl& control = {});
 // The same, sorted by initial seed and frame.
-std::vector<Found> findSorted(const Roller& roller, const gen4::EncounterFilter& filter, const SearchRequest& request,
+std::vector<Found> findSorted(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request,
                               const SearchControl& control = {});
 
 // The states just before every stationary creature (Methods 1, 2, 4) with

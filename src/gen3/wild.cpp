@@ -48,9 +48,9 @@ bool isRubySapphireEmerald(data::Game game) {
   return game == data::Game::Ruby || game == data::Game::Sapphire || game == data::Game::Emerald;
 }
 
-Roller::Roller(const Encounter& encounter, Method method, const Lead& lead, gen4::Trainer trainer)
+Roller::Roller(const Encounter& encounter, Method method, const Lead& lead, Trainer trainer)
     : encounter_(encounter), method_(method), lead_(isEmerald(encounter.game) ? lead : Lead{}), trainer_(trainer) {
-  std::vector<gen4::Slot> all = encounter_.slotTable;
+  std::vector<Slot> all = encounter_.slotTable;
   all.push_back(kFeebasSlot);
   for (std::size_t i = 0; i < all.size(); ++i) {
     const auto s = data::species(all[i].species);
@@ -62,18 +62,18 @@ Roller::Roller(const Encounter& encounter, Method method, const Lead& lead, gen4
   }
 }
 
-gen4::EncounterRow Roller::roll(u32 start) const {
+EncounterRow Roller::roll(u32 start) const {
   u32 s = start;
   const auto draw = [&s] {
     s = prngNext(s);
     return s >> 16;
   };
-  gen4::EncounterRow row;
+  EncounterRow row;
   row.firstState = prngNext(start);
   const EncounterKind kind = encounter_.kind;
   const LeadKind lead = lead_.kind;
   int slot = 0;
-  const gen4::Slot* chosen = &encounter_.slotTable.at(0);
+  const Slot* chosen = &encounter_.slotTable.at(0);
   if (encounter_.wild) {
     if (kind == EncounterKind::RockSmash && isRubySapphireEmerald(encounter_.game))
       row.valid = draw() % 2880u < static_cast<u32>(encounter_.rockRate) * 16u;
@@ -153,18 +153,18 @@ gen4::EncounterRow Roller::roll(u32 start) const {
   const u32 half2 = draw();
   row.ivs = unpackIvs(ivWordFromPair(half1, half2));
   row.nature = static_cast<int>(row.pid % 25u);
-  row.gender = gen4::genderLetter(threshold, row.pid);
-  row.shiny = gen4::isShiny(trainer_, row.pid);
+  row.gender = genderLetter(threshold, row.pid);
+  row.shiny = isShiny(trainer_, row.pid);
   return row;
 }
 
 bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame,
-                const RowSink<gen4::EncounterRow>& onRow, const SearchControl& control) {
+                const RowSink<EncounterRow>& onRow, const SearchControl& control) {
   if (minFrame > maxFrame) return true;
   WorkMeter meter(control, static_cast<double>(maxFrame - minFrame) + 1);
   u32 start = jumpAhead(seed, minFrame);
   for (std::uint32_t frame = minFrame;; ++frame) {
-    gen4::EncounterRow row = roller.roll(start);
+    EncounterRow row = roller.roll(start);
     row.advance = frame;
     if (!onRow(row)) return false;
     if (frame == maxFrame) break;
@@ -175,9 +175,9 @@ bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uin
   return true;
 }
 
-std::vector<gen4::EncounterRow> rows(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame) {
-  std::vector<gen4::EncounterRow> out;
-  forEachRow(roller, seed, minFrame, maxFrame, [&](const gen4::EncounterRow& r) { out.push_back(r); });
+std::vector<EncounterRow> rows(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame) {
+  std::vector<EncounterRow> out;
+  forEachRow(roller, seed, minFrame, maxFrame, [&](const EncounterRow& r) { out.push_back(r); });
   return out;
 }
 

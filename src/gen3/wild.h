@@ -20,9 +20,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/creature.h"
 #include "core/data/encounters.h"
-#include "gen4/encounter.h"
-#include "gen4/filter.h"
+#include "core/filter.h"
+#include "core/work/search_control.h"
 #include "gen3/unown.h"
 
 namespace velmora::gen3 {
@@ -40,13 +41,13 @@ struct Lead {
 std::string_view leadId(LeadKind kind);
 std::optional<LeadKind> leadKindOfId(std::string_view id);
 
-inline constexpr gen4::Slot kFeebasSlot{349, 20, 25};
+inline constexpr Slot kFeebasSlot{349, 20, 25};
 
 struct Encounter {
   data::Game game = data::Game::Emerald;
   bool wild = true;                 // false: a stationary creature, slotTable[0]
   data::EncounterKind kind = data::EncounterKind::Grass;  // Grass: land (caves, Sweet Scent)
-  std::vector<gen4::Slot> slotTable;
+  std::vector<Slot> slotTable;
   int rockRate = 0;                 // the area's rock-smash rate
   bool safari = false;
   enum class Route119 { No, OffFeebasTile, OnFeebasTile } route119 = Route119::No;
@@ -58,12 +59,12 @@ int slotCount(data::EncounterKind kind);
 bool isEmerald(data::Game game);
 bool isRubySapphireEmerald(data::Game game);
 
-// The rows are Generation 4's: item and call unused, `valid` false for a
+// The rows are the common creature rows: item and call unused, `valid` false for a
 // frame without a creature (a rock smash that finds none, Keen Eye's cancel).
 class Roller {
  public:
-  Roller(const Encounter& encounter, Method method, const Lead& lead, gen4::Trainer trainer);
-  gen4::EncounterRow roll(u32 start) const;
+  Roller(const Encounter& encounter, Method method, const Lead& lead, Trainer trainer);
+  EncounterRow roll(u32 start) const;
   const Encounter& encounter() const { return encounter_; }
   Method method() const { return method_; }
   const Lead& lead() const { return lead_; }
@@ -74,14 +75,14 @@ class Roller {
   Encounter encounter_;
   Method method_;
   Lead lead_;
-  gen4::Trainer trainer_;
+  Trainer trainer_;
   std::vector<int> thresholds_;  // per slot, Feebas last
   std::vector<int> steelSlots_, electricSlots_;
 };
 
 bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame,
-                const RowSink<gen4::EncounterRow>& onRow, const SearchControl& control = {});
-std::vector<gen4::EncounterRow> rows(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame);
+                const RowSink<EncounterRow>& onRow, const SearchControl& control = {});
+std::vector<EncounterRow> rows(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame);
 
 // A place's table from the data layer, or nothing.
 std::optional<Encounter> wildEncounter(data::Game game, int place, data::EncounterKind kind);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/creature.h"
 #include "core/data/encounters.h"
 #include "gen4/lead.h"
 #include "core/prng.h"
@@ -35,11 +36,6 @@ int slotCount(Method method, data::EncounterKind kind);
 // Whether the kind has a check that can fail (rods; rock smash under K).
 bool hasCheck(Method method, data::EncounterKind kind);
 
-struct Slot {
-  int species = 0;
-  int minLevel = 0, maxLevel = 0;
-};
-
 struct Encounter {
   Method method = Method::J;
   bool wild = true;  // false: a stationary creature, slots[0] (its level fixed)
@@ -49,36 +45,6 @@ struct Encounter {
   int rodBonus = 0;            // HeartGold/SoulSilver: added to a rod's rate (friendship)
   std::optional<Slot> feebas;  // Diamond/Pearl/Platinum rods on a Feebas tile; shown as slot slots.size()
 };
-
-struct Trainer {
-  std::uint16_t tid = 0, sid = 0;
-};
-
-struct EncounterRow {
-  std::uint32_t advance = 0;
-  u32 firstState = 0;  // the row's first draw: its call letter and Chatot band
-  bool valid = true;   // the check passed (always for kinds without one)
-  int slot = -1;       // -1 for a stationary creature
-  int species = 0, level = 0;
-  u32 pid = 0;
-  int nature = 0;
-  char gender = '-';  // 'M', 'F', '-' (genderless)
-  bool shiny = false;
-  Ivs ivs{};      // IV-slot order
-  int item = 0;   // 0 none, 1 the 50 % item, 2 the 5 % item (wild only)
-  u32 ivState = 0;  // the state of the first IV half of the kept try
-};
-
-// 'M', 'F' or '-' for a species' gender threshold: 255 genderless, 254
-// always female, 0 always male, else male when the PID's low byte reaches it.
-constexpr char genderLetter(int threshold, u32 pid) {
-  if (threshold == 255) return '-';
-  if (threshold == 254) return 'F';
-  return static_cast<int>(pid & 0xFFu) >= threshold ? 'M' : 'F';
-}
-
-// Shiny for the trainer: TID xor SID xor the PID's halves below 8.
-constexpr bool isShiny(const Trainer& t, u32 pid) { return (t.tid ^ t.sid ^ (pid >> 16) ^ (pid & 0xFFFFu)) < 8u; }
 
 // Elm's (or Irwin's) call of a state: 'E', 'K' or 'P'.
 constexpr char callLetter(u32 state) { return "EKP"[(state >> 16) % 3u]; }

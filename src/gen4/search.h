@@ -14,8 +14,9 @@
 #include <cstdint>
 
 #include "core/iv_draws.h"
+#include "gen4/initial_seeds.h"
 #include "gen4/encounter.h"
-#include "gen4/filter.h"
+#include "core/filter.h"
 
 namespace velmora::gen4 {
 

@@ -70,7 +70,7 @@ Encounter shuckles(EncounterKind kind = EncounterKind::Grass) {
   Encounter e;
   e.game = Game::Emerald;
   e.kind = kind;
-  e.slotTable.assign(static_cast<std::size_t>(slotCount(kind)), gen4::Slot{213, 0, 0});
+  e.slotTable.assign(static_cast<std::size_t>(slotCount(kind)), Slot{213, 0, 0});
   return e;
 }
 
@@ -226,9 +226,9 @@ TEST(Gba, SearchFindsEveryGeneratedRowFromItsIvs) {
       ASSERT_NE(std::find(starts.begin(), starts.end(), jumpAhead(0, r.advance)), starts.end()) << c.name << " " << r.advance;
     }
     // The search with one row's exact IVs finds that row's frame and nothing the generator does not give.
-    const gen4::EncounterRow& target = generated[2000];
+    const EncounterRow& target = generated[2000];
     if (!target.valid) continue;
-    gen4::EncounterFilter filter;
+    EncounterFilter filter;
     for (std::size_t k = 0; k < 6; ++k) {
       const int iv = static_cast<int>(target.ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
       filter.ivs[k] = {iv, iv};

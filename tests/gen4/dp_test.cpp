@@ -10,6 +10,7 @@
 #include "core/mt19937.h"
 #include "gen4/seed_times.h"
 #include "mainform/current_seed.h"
+#include "gen4/initial_seeds.h"
 
 namespace velmora {
 namespace {

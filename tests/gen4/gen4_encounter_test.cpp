@@ -12,6 +12,7 @@
 #include "gen4/encounter.h"
 #include "gen4/search.h"
 #include "mainform/spread_list.h"
+#include "gen4/initial_seeds.h"
 
 namespace velmora::gen4 {
 namespace {

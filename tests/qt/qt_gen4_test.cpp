@@ -26,7 +26,7 @@
 #include "qt/mainform/qt_form.h"
 #include "qt/common/result_table.h"
 #include "qt/common/search_runner.h"
-#include "qt/common/creature_cells.h"
+#include "qt/gen4/encounter_cells.h"
 #include "qt/gen4/wild/wild_window.h"
 #include "qt/gen4/egg/egg_window.h"
 #include "qt/gen3/gen3_window.h"
@@ -102,7 +102,7 @@ class QtGen4Test : public QObject {
     for (int r = 0; r < 201; ++r) QCOMPARE(model.row(r), encounterCells(rows[static_cast<std::size_t>(r)], headbutt));
 
     // The exact IVs of advance 120, searched back over the seeds of that low half.
-    const gen4::EncounterRow& target = rows[120];
+    const EncounterRow& target = rows[120];
     for (int k = 0; k < 6; ++k) {
       const int iv = static_cast<int>(target.ivs[static_cast<std::size_t>(kDisplayOrder[static_cast<std::size_t>(k)])]);
       w->findChild<QSpinBox*>(QStringLiteral("min%1").arg(k))->setValue(iv);

@@ -36,7 +36,7 @@
 #include "qt/common/search_runner.h"
 #include "qt/common/species_picker.h"
 #include "qt/timer/timer_window.h"
-#include "qt/common/creature_cells.h"
+#include "qt/gen4/encounter_cells.h"
 #include "qt/gen4/wild/wild_window.h"
 #include "mainform/clock.h"
 #include "mainform/tform1.h"

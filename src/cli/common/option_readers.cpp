@@ -45,15 +45,15 @@ std::uint32_t naturesOf(const std::string& text, const std::string& name) {
   }
 }
 
-std::vector<gen4::Slot> readSlots(const std::string& text, const std::string& name, int lastSpecies) {
-  std::vector<gen4::Slot> slots;
+std::vector<Slot> readSlots(const std::string& text, const std::string& name, int lastSpecies) {
+  std::vector<Slot> slots;
   std::size_t at = 0;
   while (true) {
     const std::size_t comma = text.find(',', at);
     const std::string one = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
     const std::size_t colon = one.find(':');
     if (colon == std::string::npos) throw UsageError(name + " must be DEX:MIN-MAX,... : " + one);
-    gen4::Slot s;
+    Slot s;
     s.species = static_cast<int>(readNumber(one.substr(0, colon), 1, lastSpecies, name));
     const std::string levels = one.substr(colon + 1);
     if (levels.find('-') != std::string::npos) {
@@ -74,33 +74,9 @@ void addTrainerOptions(CLI::App& app, TrainerOptions& t) {
   addOption<std::optional<std::uint16_t>>(app, "--sid", t.sid, numberAs<std::uint16_t>(0, 65535), "the secret ID", "S");
 }
 
-gen4::Trainer trainerOf(const TrainerOptions& t) {
+Trainer trainerOf(const TrainerOptions& t) {
   if (t.tid.has_value() != t.sid.has_value()) throw UsageError(t.tid ? "--sid: needed with --tid" : "--tid: needed with --sid");
   return {t.tid.value_or(0), t.sid.value_or(0)};
-}
-
-void addRoamerOptions(CLI::App& app, gen4::RoamerSettings& roamers) {
-  const auto reader = [](gen4::Roamer roamer) {
-    return [roamer](const std::string& text, const std::string& name) -> std::optional<int> {
-      const int route = static_cast<int>(readNumber(text, 0, 46, name));
-      if (route != 0 && !gen4::isRoamerRoute(roamer, route))
-        throw UsageError(name + (roamer == gen4::Roamer::Lati ? " must be 0 or a route it roams: 1-22, 24, 26, 28: "
-                                                               : " must be 0 or a route it roams: 29-39, 42-46: ") +
-                         text);
-      return route;
-    };
-  };
-  const char* names[] = {"--raikou", "--entei", "--lati"};
-  const char* helps[] = {"Raikou roams; its previous route (0: none)", "Entei roams; its previous route (0: none)",
-                         "Latias (HeartGold) or Latios (SoulSilver) roams; its previous route (0: none)"};
-  for (int k = 0; k < gen4::kRoamerCount; ++k)
-    addOption<std::optional<int>>(app, names[k], roamers[static_cast<std::size_t>(k)],
-                                  reader(static_cast<gen4::Roamer>(k)), helps[k], "PREV");
-}
-
-std::string callsOf(const std::string& text, const std::string& name) {
-  if (const auto calls = gen4::parseCalls(text)) return *calls;
-  throw UsageError(name + " must be a sequence of E, K and P (or 進化, カントー, ポケルス): " + text);
 }
 
 CLI::Option* addPlaceOptions(CLI::App& app, PlaceOptions& o) {

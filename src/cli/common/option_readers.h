@@ -11,8 +11,8 @@
 #include "cli/common/arguments.h"
 #include "cli/common/command_line.h"
 #include "core/data/encounters.h"
-#include "gen4/encounter.h"
-#include "gen4/hgss_calls.h"
+#include "core/creature.h"
+#include "core/iv_draws.h"
 #include "core/traits.h"
 
 namespace velmora::cli {
@@ -40,7 +40,7 @@ data::Game gen4GameOf(const std::string& text, const std::string& name);
 int speciesNumberOf(const std::string& text, const std::string& name);
 // A table typed in slot order: DEX:LEVEL or DEX:MIN-MAX, comma-separated,
 // species 1 to lastSpecies, levels 1 to 100.
-std::vector<gen4::Slot> readSlots(const std::string& text, const std::string& name, int lastSpecies);
+std::vector<Slot> readSlots(const std::string& text, const std::string& name, int lastSpecies);
 // Natures by name or index, comma-separated, as a mask (bit n: nature n).
 std::uint32_t naturesOf(const std::string& text, const std::string& name);
 data::EncounterKind kindOf(const std::string& text, const std::string& name);
@@ -62,13 +62,7 @@ struct TrainerOptions {
   std::optional<std::uint16_t> tid, sid;
 };
 void addTrainerOptions(CLI::App& app, TrainerOptions& options);
-gen4::Trainer trainerOf(const TrainerOptions& options);
-
-// --raikou, --entei and --lati PREV: the roamers that roam, each with its
-// previous route (0 for none).
-void addRoamerOptions(CLI::App& app, gen4::RoamerSettings& roamers);
-// "E/K/P letters, or 進化/カントー/ポケルス".
-std::string callsOf(const std::string& text, const std::string& name);
+Trainer trainerOf(const TrainerOptions& options);
 
 // --location and the settings that swap slots: --time, --swarm, --radar,
 // --radio, --dual-slot, --tree.

@@ -134,7 +134,7 @@ gen3::Encounter encounterOf3(const Options3& o, const Io& io) {
 constexpr const char* kWildColumns = "slot,level,species,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe";
 constexpr const char* kStationaryColumns = "pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe";
 
-std::string columns3(const gen4::EncounterRow& r, bool wild) {
+std::string columns3(const EncounterRow& r, bool wild) {
   std::string out;
   if (wild) out = strprintf("%d,%d,%d,", r.slot, r.level, r.species);
   out += strprintf("%08X,%s,%u,%c,%d,", r.pid, natureNames[static_cast<std::size_t>(r.nature)], abilitySlot(r.pid),
@@ -244,7 +244,7 @@ void addWild3(Program& p) {
     const ProgressLine progress(io, "wild3");
     gen3::forEachRow(roller, a->seed, static_cast<std::uint32_t>(a->advances.first),
                     static_cast<std::uint32_t>(a->advances.second),
-                    writeRows<gen4::EncounterRow>(io, [&](const gen4::EncounterRow& r) {
+                    writeRows<EncounterRow>(io, [&](const EncounterRow& r) {
                       if (r.valid) io.out << r.advance << ',' << columns3(r, true) << '\n';
                     }),
                     progress.control());
@@ -291,7 +291,7 @@ void addIds3(Program& p) {
 void addSearch3(Program& p) {
   struct Args {
     Options3 o;
-    gen4::EncounterFilter filter;
+    EncounterFilter filter;
     std::string initials;
     std::int64_t maxFrame = 1000000;
   };

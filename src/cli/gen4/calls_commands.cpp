@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cli/common/option_readers.h"
+#include "cli/gen4/gen4_options.h"
 #include "gen4/hgss_calls.h"
 
 namespace velmora::cli {

@@ -7,13 +7,13 @@
 #include "gen4/area.h"
 #include "gen4/search.h"
 #include "core/text/strprintf.h"
+#include "gen4/initial_seeds.h"
 
 namespace velmora::cli {
 namespace {
 
 using data::EncounterKind;
 using gen4::Encounter;
-using gen4::EncounterRow;
 using gen4::Lead;
 using gen4::LeadKind;
 using gen4::Method;
@@ -102,7 +102,7 @@ Encounter wildEncounterOf(const EncounterOptions& o) {
                                  static_cast<int>(wanted), o.feebas ? " (the last for Feebas)" : "",
                                  static_cast<int>(e.slotTable.size())));
     if (kind == EncounterKind::Grass)
-      for (const gen4::Slot& s : e.slotTable)
+      for (const Slot& s : e.slotTable)
         if (s.minLevel != s.maxLevel) throw UsageError("--slots: grass slots take one level each");
     if (o.feebas) {
       e.feebas = e.slotTable.back();
@@ -211,7 +211,7 @@ void addStatic4(Program& p) {
 void addSearch4(Program& p) {
   struct Args {
     EncounterOptions o;
-    gen4::EncounterFilter filter;
+    EncounterFilter filter;
     Span advances{0, 10000}, delays{600, 10000};
   };
   auto a = std::make_shared<Args>();

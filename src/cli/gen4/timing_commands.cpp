@@ -4,9 +4,12 @@
 
 #include "cli/common/arguments.h"
 #include "cli/common/option_readers.h"
+#include "cli/gen4/gen4_options.h"
+#include "gen4/encounter.h"
 #include "core/data/pokedex.h"
 #include "gen4/chatot.h"
 #include "core/iv_draws.h"
+#include "gen4/initial_seeds.h"
 #include "core/mt19937.h"
 #include "gen4/seed_times.h"
 #include "core/stats_ivs.h"

@@ -1,29 +1,19 @@
-// The columns and cells of the Generation 4 encounter tables.
+// The creature's columns and cells that every table of creatures shares.
 #pragma once
 
 #include <QStringList>
 #include <vector>
 
-#include "gen4/encounter.h"
+#include "core/creature.h"
 #include "qt/common/result_table.h"
 
 namespace velmora {
 
 // ♂, ♀ or - for a gender letter.
 QString genderCell(char gender);
-// Elm's call letter (HeartGold/SoulSilver) or Chatot's band (低 … 高) of a row's first draw.
-QString callCell(gen4::Method method, u32 firstState);
 // The creature's columns and cells shared by every encounter table: PID,
 // nature, ability, gender, shiny, the six IVs, hidden power and its power.
 void appendCreatureColumns(std::vector<Column>& columns);
-void appendCreatureCells(QStringList& cells, const gen4::EncounterRow& row);
-
-// Wild tables have the check, slot, species, level and item; stationary
-// ones only the creature. The last column is Elm's call (HeartGold,
-// SoulSilver) or Chatot's band.
-std::vector<Column> encounterColumns(const gen4::Encounter& e, bool withInitialSeed);
-QStringList encounterCells(const gen4::EncounterRow& row, const gen4::Encounter& e);
-// The PID's column in those tables.
-int pidColumn(bool wild, bool withInitialSeed);
+void appendCreatureCells(QStringList& cells, const EncounterRow& row);
 
 }  // namespace velmora

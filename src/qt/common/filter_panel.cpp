@@ -96,8 +96,8 @@ void FilterPanel::showNatures() {
 void FilterPanel::save(QSettings& s, const QString& key) const { s.setValue(key, natures()); }
 void FilterPanel::restore(QSettings& s, const QString& key) { setNatures(s.value(key, 0).toUInt()); }
 
-std::optional<gen4::EncounterFilter> FilterPanel::filter() {
-  gen4::EncounterFilter f;
+std::optional<EncounterFilter> FilterPanel::filter() {
+  EncounterFilter f;
   bool ok = true;
   for (int k = 0; k < 6; ++k) {
     ok = readRange(min_[k], max_[k]) && ok;

@@ -5,7 +5,7 @@
 #include <QGroupBox>
 #include <optional>
 
-#include "gen4/filter.h"
+#include "core/filter.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,7 +21,7 @@ class FilterPanel : public QGroupBox {
  public:
   explicit FilterPanel(QWidget* parent = nullptr);
   // The filter, or nothing with the faulty fields marked.
-  std::optional<gen4::EncounterFilter> filter();
+  std::optional<EncounterFilter> filter();
   // The natures are menu entries, kept apart from the fields.
   void save(QSettings& s, const QString& key) const;
   void restore(QSettings& s, const QString& key);

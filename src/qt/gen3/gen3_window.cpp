@@ -51,7 +51,7 @@ std::vector<Column> rowColumns(bool wild) {
   return c;
 }
 
-QStringList rowCells(u32 initial, const gen4::EncounterRow& r, bool wild) {
+QStringList rowCells(u32 initial, const EncounterRow& r, bool wild) {
   QStringList cells{seedHex(initial), QString::number(r.advance)};
   if (wild) {
     const auto sp = data::species(r.species);
@@ -403,7 +403,7 @@ void GbaWindow::generate(bool wild) {
   const u32 seed = seeds->front();
   const auto first = static_cast<std::uint32_t>(min->value()), last = static_cast<std::uint32_t>(max->value());
   runner->startChecked(scopes, [roller, seed, first, last, wild](const SearchRunner::AddRow& add, const SearchControl& control) {
-    return gen3::forEachRow(roller, seed, first, last, [&](const gen4::EncounterRow& r) {
+    return gen3::forEachRow(roller, seed, first, last, [&](const EncounterRow& r) {
       return !r.valid || add(rowCells(seed, r, wild));
     }, control);
   });

@@ -27,7 +27,7 @@
 #include "qt/common/result_table.h"
 #include "qt/common/search_runner.h"
 #include "qt/common/species_picker.h"
-#include "qt/common/creature_cells.h"
+#include "qt/gen4/encounter_cells.h"
 
 namespace velmora {
 namespace {

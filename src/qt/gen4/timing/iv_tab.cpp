@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "core/iv_draws.h"
+#include "gen4/initial_seeds.h"
 #include "qt/gen4/timing/timing_window.h"
 #include "qt/common/result_table.h"
 #include "qt/common/search_runner.h"

@@ -185,7 +185,7 @@ void EncounterPanel::refresh() {
   if (isWild && place_->place() != 0 && k) {
     if (const auto e = gen4::wildEncounter(profile_.game, place_->place(), *k, settings(), onFeebasTile())) {
       QStringList parts;
-      std::vector<gen4::Slot> all = e->slotTable;
+      std::vector<Slot> all = e->slotTable;
       if (e->feebas) all.push_back(*e->feebas);
       for (std::size_t i = 0; i < all.size(); ++i) {
         const auto sp = data::species(all[i].species);

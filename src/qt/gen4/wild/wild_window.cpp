@@ -17,7 +17,7 @@
 #include "qt/common/profiles.h"
 #include "qt/common/result_table.h"
 #include "qt/common/search_runner.h"
-#include "qt/common/creature_cells.h"
+#include "qt/gen4/encounter_cells.h"
 #include "qt/gen4/wild/encounter_panel.h"
 #include "qt/common/filter_panel.h"
 #include "mainform/control_names.h"
@@ -28,7 +28,7 @@ namespace {
 
 const QString kGroup = QStringLiteral("wild4");
 
-gen4::Trainer trainerOf(const data::TrainerProfile& p) { return {p.tid, p.sid}; }
+Trainer trainerOf(const data::TrainerProfile& p) { return {p.tid, p.sid}; }
 
 }  // namespace
 
@@ -160,7 +160,7 @@ void Wild4Window::generate() {
   const auto first = static_cast<std::uint32_t>(minAdvance_->value()), last = static_cast<std::uint32_t>(maxAdvance_->value());
   generator_->startChecked(scopes, [roller, filter = *filter, s = *seed, first, last](const SearchRunner::AddRow& add,
                                                                         const SearchControl& control) {
-    return gen4::forEachEncounterRow(roller, s, first, last, [&](const gen4::EncounterRow& r) {
+    return gen4::forEachEncounterRow(roller, s, first, last, [&](const EncounterRow& r) {
       return !passes(filter, r) || add(encounterCells(r, roller.encounter()));
     }, control);
   });

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/creature.h"
 #include "core/iv_draws.h"
-#include "gen4/encounter.h"
 
-namespace velmora::gen4 {
+namespace velmora {
 
 inline constexpr std::uint32_t kAllNatures = (1u << 25) - 1u;
 
@@ -27,4 +27,4 @@ struct EncounterFilter {
 
 bool passes(const EncounterFilter& filter, const EncounterRow& row);
 
-}  // namespace velmora::gen4
+}  // namespace velmora

@@ -1,8 +1,8 @@
-#include "gen4/filter.h"
+#include "core/filter.h"
 
 #include <algorithm>
 
-namespace velmora::gen4 {
+namespace velmora {
 
 bool passes(const EncounterFilter& f, const EncounterRow& row) {
   if (f.validOnly && !row.valid) return false;
@@ -19,4 +19,4 @@ bool passes(const EncounterFilter& f, const EncounterRow& row) {
   return hiddenPowerPower(row.ivs) >= f.minPower;
 }
 
-}  // namespace velmora::gen4
+}  // namespace velmora
