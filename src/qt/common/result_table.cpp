@@ -21,25 +21,83 @@
 
 namespace velmora {
 
+namespace {
+
+constexpr char kSeparator = '\x1f';  // never in a cell
+constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+
+}  // namespace
+
 void ResultModel::setColumns(std::vector<Column> columns) {
   beginResetModel();
   columns_ = std::move(columns);
-  rows_.clear();
+  blocks_ = {};
+  rows_ = {};
   endResetModel();
 }
 
 void ResultModel::clear() {
   beginResetModel();
-  rows_.clear();
+  blocks_ = {};
+  rows_ = {};
   endResetModel();
 }
 
-void ResultModel::append(std::vector<QStringList> rows) {
+void ResultModel::append(const std::vector<QStringList>& rows) {
   if (rows.empty()) return;
-  const int first = static_cast<int>(rows_.size());
+  const int first = rowCount();
   beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
-  for (auto& r : rows) rows_.push_back(std::move(r));
+  std::string packedRow;
+  for (const QStringList& row : rows) {
+    packedRow.clear();
+    for (qsizetype c = 0; c < row.size(); ++c) {
+      if (c > 0) packedRow += kSeparator;
+      packedRow += row[c].toStdString();
+    }
+    // Rows fill blocks of 1 MB (a row never spans two): no buffer ever
+    // doubles, so the rows cost their bytes and little more.
+    if (blocks_.empty() || blocks_.back().size() + packedRow.size() > kBlockBytes) {
+      blocks_.emplace_back();
+      blocks_.back().reserve(std::max(kBlockBytes, packedRow.size()));
+    }
+    std::string& block = blocks_.back();
+    rows_.push_back({static_cast<std::uint32_t>(blocks_.size() - 1), static_cast<std::uint32_t>(block.size()),
+                     static_cast<std::uint32_t>(packedRow.size())});
+    block += packedRow;
+  }
   endInsertRows();
+}
+
+std::string_view ResultModel::packed(int r) const {
+  const Where& w = rows_[static_cast<std::size_t>(r)];
+  return std::string_view(blocks_[w.block]).substr(w.offset, w.length);
+}
+
+QStringList ResultModel::row(int r) const {
+  QStringList cells;
+  std::string_view rest = packed(r);
+  for (;;) {
+    const std::size_t end = rest.find(kSeparator);
+    cells << QString::fromUtf8(rest.data(), static_cast<qsizetype>(std::min(end, rest.size())));
+    if (end == std::string_view::npos) return cells;
+    rest.remove_prefix(end + 1);
+  }
+}
+
+QString ResultModel::cell(int r, int column) const {
+  std::string_view rest = packed(r);
+  for (int c = 0; c < column; ++c) {
+    const std::size_t end = rest.find(kSeparator);
+    if (end == std::string_view::npos) return {};
+    rest.remove_prefix(end + 1);
+  }
+  return QString::fromUtf8(rest.data(), static_cast<qsizetype>(std::min(rest.find(kSeparator), rest.size())));
+}
+
+QString ResultModel::field(int r, const QString& title) const {
+  for (std::size_t c = 0; c < columns_.size(); ++c)
+    if (columns_[c].title == title) return cell(r, static_cast<int>(c));
+  return {};
 }
 
 int ResultModel::rowCount(const QModelIndex& parent) const {
@@ -64,7 +122,8 @@ qlonglong leadingNumber(const QString& text) {
 
 QVariant ResultModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
-  const QString& text = rows_[static_cast<std::size_t>(index.row())].value(index.column());
+  if (role != Qt::DisplayRole && role != kSortRole && role != Qt::TextAlignmentRole) return {};
+  const QString text = role == Qt::TextAlignmentRole ? QString() : cell(index.row(), index.column());
   switch (role) {
     case Qt::DisplayRole:
       return text;

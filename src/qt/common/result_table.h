@@ -7,7 +7,11 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QWidget>
+#include <cstdint>
+#include <deque>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class QHBoxLayout;
@@ -24,6 +28,10 @@ struct Column {
   ColumnKind kind = ColumnKind::Text;
 };
 
+// Rows are kept packed: each row's cells as UTF-8 one after the other, a
+// unit separator between them, all rows in one buffer with the start of
+// each (about a tenth of a list of QStrings: a million rows of an encounter
+// table take about 100 MB, not 1.2 GB). Cells are decoded when shown.
 class ResultModel : public QAbstractTableModel {
   Q_OBJECT
  public:
@@ -32,8 +40,13 @@ class ResultModel : public QAbstractTableModel {
 
   void setColumns(std::vector<Column> columns);
   void clear();
-  void append(std::vector<QStringList> rows);
-  const QStringList& row(int r) const { return rows_[static_cast<std::size_t>(r)]; }
+  void append(const std::vector<QStringList>& rows);
+  // The row's cells, in the columns' order.
+  QStringList row(int r) const;
+  QString cell(int r, int column) const;
+  // The cell of the column with that title (the row actions read cells by
+  // what they are, never by where they stand), empty when there is none.
+  QString field(int r, const QString& title) const;
   const std::vector<Column>& columns() const { return columns_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -42,8 +55,14 @@ class ResultModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
+  std::string_view packed(int r) const;
+
+  struct Where {
+    std::uint32_t block, offset, length;
+  };
   std::vector<Column> columns_;
-  std::vector<QStringList> rows_;
+  std::vector<std::string> blocks_;  // the packed rows
+  std::deque<Where> rows_;           // a deque: no doubling of a million entries
 };
 
 class ResultTable : public QWidget {
