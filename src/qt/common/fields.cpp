@@ -22,6 +22,7 @@
 
 #include "core/calendar.h"
 #include "qt/common/number_spin.h"
+#include "qt/common/result_table.h"
 #include "qt/common/place_picker.h"
 #include "qt/common/species_picker.h"
 #include "core/traits.h"
@@ -107,10 +108,10 @@ QTimeEdit* makeTimeEdit(QWidget* parent, const char* name, bool withSeconds) {
   return t;
 }
 
-ClockTime clockTimeOfRow(const QStringList& row) {
+ClockTime clockTimeOfRow(const RowFields& row) {
   ClockTime t;
-  std::sscanf(row.value(0).toLatin1().constData(), "%d-%d-%d", &t.year, &t.month, &t.day);
-  std::sscanf(row.value(1).toLatin1().constData(), "%d:%d:%d", &t.hour, &t.minute, &t.second);
+  std::sscanf(row[QStringLiteral("日付")].toLatin1().constData(), "%d-%d-%d", &t.year, &t.month, &t.day);
+  std::sscanf(row[QStringLiteral("時刻")].toLatin1().constData(), "%d:%d:%d", &t.hour, &t.minute, &t.second);
   return t;
 }
 

@@ -25,6 +25,8 @@ class QWidget;
 
 namespace velmora {
 
+class RowFields;
+
 // The settings file every window keeps its fields in.
 QSettings settingsFile();
 // UTF-8 text of the core (names of the data layer) as a QString.
@@ -46,8 +48,8 @@ QSpinBox* makeSpin(QWidget* parent, const char* name, int min, int max, int valu
 QDateEdit* makeDateEdit(QWidget* parent, const char* name);
 // A time field showing hh:mm, or hh:mm:ss with seconds.
 QTimeEdit* makeTimeEdit(QWidget* parent, const char* name, bool withSeconds);
-// The date and time of a result row (its first two columns).
-ClockTime clockTimeOfRow(const QStringList& row);
+// The date and time of a result row (its 日付 and 時刻).
+ClockTime clockTimeOfRow(const RowFields& row);
 
 // Marks a field as holding bad input (red frame, the reason as its tooltip),
 // or clears the mark.

@@ -198,12 +198,12 @@ bool ResultTable::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void ResultTable::addRowAction(const QString& text, std::function<void(const QStringList&)> act) {
+void ResultTable::addRowAction(const QString& text, std::function<void(const RowFields&)> act) {
   auto* button = new QPushButton(text, this);
   button->setEnabled(false);
   connect(button, &QPushButton::clicked, this, [this, act = std::move(act)] {
     const QModelIndex current = view_->currentIndex();
-    if (current.isValid()) act(model_.row(proxy_->mapToSource(current).row()));
+    if (current.isValid()) act(RowFields(model_, proxy_->mapToSource(current).row()));
   });
   buttons_->insertWidget(buttons_->count() - 1, button);
   rowActions_.push_back(button);

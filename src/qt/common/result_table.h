@@ -65,6 +65,19 @@ class ResultModel : public QAbstractTableModel {
   std::deque<Where> rows_;           // a deque: no doubling of a million entries
 };
 
+// One row of a table, read by what its cells are (the column's title), never
+// by where they stand: the row actions' view of a row.
+class RowFields {
+ public:
+  RowFields(const ResultModel& model, int row) : model_(model), row_(row) {}
+  QString operator[](const QString& title) const { return model_.field(row_, title); }
+  QStringList cells() const { return model_.row(row_); }
+
+ private:
+  const ResultModel& model_;
+  int row_;
+};
+
 class ResultTable : public QWidget {
   Q_OBJECT
  public:
@@ -73,8 +86,8 @@ class ResultTable : public QWidget {
   ResultModel& model() { return model_; }
   QTableView* view() const { return view_; }
   // A button under the table that acts on the current row (disabled while
-  // no row is current); the row's texts in the model's column order.
-  void addRowAction(const QString& text, std::function<void(const QStringList&)> act);
+  // no row is current), reading its fields by column title.
+  void addRowAction(const QString& text, std::function<void(const RowFields&)> act);
   // A line of text beside the buttons: a count, or what went wrong.
   void setNote(const QString& text);
   QString note() const;

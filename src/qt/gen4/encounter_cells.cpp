@@ -27,8 +27,6 @@ std::vector<Column> encounterColumns(const gen4::Encounter& e, bool withInitialS
   return c;
 }
 
-int pidColumn(bool wild, bool withInitialSeed) { return (withInitialSeed ? 1 : 0) + (wild ? 5 : 1); }
-
 QStringList encounterCells(const EncounterRow& r, const gen4::Encounter& e) {
   QStringList cells{QString::number(r.advance)};
   if (e.wild) {

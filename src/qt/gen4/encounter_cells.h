@@ -18,7 +18,5 @@ QString callCell(gen4::Method method, u32 firstState);
 // SoulSilver) or Chatot's band.
 std::vector<Column> encounterColumns(const gen4::Encounter& e, bool withInitialSeed);
 QStringList encounterCells(const EncounterRow& row, const gen4::Encounter& e);
-// The PID's column in those tables.
-int pidColumn(bool wild, bool withInitialSeed);
 
 }  // namespace velmora

@@ -46,9 +46,9 @@ void MainWindow::openDpWindow() {
     // Rows with a date, a time and a delay go to the timer: the delay and the second.
     for (ResultTable* table : {dpWindow_->seedTab()->table(), dpWindow_->calibrationTab()->table(),
                                dpWindow_->trainerIdTab()->table()})
-      table->addRowAction(QStringLiteral("タイマーへ"), [this](const QStringList& row) {
+      table->addRowAction(QStringLiteral("タイマーへ"), [this](const RowFields& row) {
         openTimer();
-        timerWindow_->setGen4Target(row.value(2).toLongLong(), clockTimeOfRow(row).second);
+        timerWindow_->setGen4Target(row[QStringLiteral("遅延")].toLongLong(), clockTimeOfRow(row).second);
       });
   }
   dpWindow_->show();
@@ -76,9 +76,9 @@ void MainWindow::openEgg4Window() {
   if (!egg4Window_) {
     egg4Window_ = new Egg4Window(this);
     connect(egg4Window_, &Egg4Window::seedToTimes, this, &MainWindow::showSeedTimes);
-    egg4Window_->shinyTable()->addRowAction(QStringLiteral("タイマーへ"), [this](const QStringList& row) {
+    egg4Window_->shinyTable()->addRowAction(QStringLiteral("タイマーへ"), [this](const RowFields& row) {
       openTimer();
-      timerWindow_->setGen4Target(row.value(2).toLongLong(), clockTimeOfRow(row).second);
+      timerWindow_->setGen4Target(row[QStringLiteral("遅延")].toLongLong(), clockTimeOfRow(row).second);
     });
     connect(egg4Window_, &Egg4Window::calibrate, this, [this](const ClockTime& t, qint64 delay) {
       openDpWindow();
@@ -94,11 +94,11 @@ void MainWindow::openEgg4Window() {
 void MainWindow::openGbaWindow() {
   if (!gbaWindow_) {
     gbaWindow_ = new GbaWindow(this);
-    // Rows with a frame (their second column) go to the timer's target frame.
+    // Rows with a frame go to the timer's target frame.
     for (ResultTable* table : {gbaWindow_->stationaryTable(), gbaWindow_->wildTable(), gbaWindow_->searchTable()})
-      table->addRowAction(QStringLiteral("タイマーへ"), [this](const QStringList& row) {
+      table->addRowAction(QStringLiteral("タイマーへ"), [this](const RowFields& row) {
         openTimer();
-        timerWindow_->setGen3Target(row.value(1).toLongLong());
+        timerWindow_->setGen3Target(row[QStringLiteral("フレーム")].toLongLong());
       });
   }
   gbaWindow_->show();

@@ -116,9 +116,7 @@ QWidget* Egg4Window::makeHeldTab() {
                                   {tr("再抽選"), ColumnKind::Decimal}, {tr("性格")}, {tr("特性")}, {tr("性別")},
                                   {tr("ポケモン")}, {tr("色違い")}});
   heldRunner_ = new SearchRunner(heldTable_, tab, tr("生成"));
-  heldTable_->addRowAction(tr("シード→日時へ"), [this](const QStringList&) {
-    if (const auto seed = parseSeedText(heldSeed_->text())) emit seedToTimes(seedHex(*seed));
-  });
+  heldTable_->addRowAction(tr("シード→日時へ"), [this](const RowFields&) { emit seedToTimes(seedHex(heldRunSeed_)); });
   auto* layout = new QVBoxLayout(tab);
   layout->addLayout(fieldRow(tab, {{QString(), bySeed_}, {QString(), heldSeed_}, {QString(), byTime},
                               {QString(), heldDate_}, {QString(), heldTime_}, {tr("遅延"), heldDelay_}}));
@@ -145,6 +143,7 @@ void Egg4Window::listHeld() {
   if (!range || !seed || !profile_->fits()) return heldRunner_->refuse(scopes);
   const data::TrainerProfile& p = profile_->profile();
   const gen4::HeldEggRequest request{masuda_->isChecked(), {p.tid, p.sid}, species_->species()};
+  heldRunSeed_ = *seed;
   const bool shinyOnly = heldShiny_->isChecked();
   const int nature = heldNature_->currentIndex() - 1, ability = heldAbility_->currentIndex() - 1;
   const char gender = heldGender_->currentIndex() == 0 ? 0 : "MF"[heldGender_->currentIndex() - 1];
@@ -175,9 +174,7 @@ QWidget* Egg4Window::makePickupTab() {
   for (const char* type : hiddenPowerTypeNames) hiddenPower_->addItem(QString::fromUtf8(type));
   pickupTable_ = new ResultTable(tab);
   pickupRunner_ = new SearchRunner(pickupTable_, tab, tr("生成"));
-  pickupTable_->addRowAction(tr("シード→日時へ"), [this](const QStringList&) {
-    if (const auto seed = parseSeedText(pickupSeed_->text())) emit seedToTimes(seedHex(*seed));
-  });
+  pickupTable_->addRowAction(tr("シード→日時へ"), [this](const RowFields&) { emit seedToTimes(seedHex(pickupRunSeed_)); });
   auto* grids = new QHBoxLayout;
   grids->addLayout(parents);
   grids->addSpacing(24);
@@ -204,6 +201,7 @@ void Egg4Window::listPickup() {
   }
   const std::initializer_list<const QWidget*> scopes = {profile_, pickupTable_->parentWidget()};
   if (!ok || !seed || !profile_->fits()) return pickupRunner_->refuse(scopes);
+  pickupRunSeed_ = *seed;
   const gen4::Method method = gen4::methodOf(profile_->profile().game);
   std::vector<Column> columns{{tr("消費数"), ColumnKind::Decimal}};
   for (const char* stat : kDisplayLabels) columns.push_back({QString::fromUtf8(stat), ColumnKind::Decimal});
@@ -250,8 +248,8 @@ QWidget* Egg4Window::makeShinyTab() {
                                    {tr("再抽選"), ColumnKind::Decimal}});
   shinyRunner_ = new SearchRunner(shinyTable_, tab);
   shinyTable_->addRowAction(tr("補正へ"),
-                            [this](const QStringList& r) { emit calibrate(clockTimeOfRow(r), r[2].toLongLong()); });
-  shinyTable_->addRowAction(tr("シード→日時へ"), [this](const QStringList& r) { emit seedToTimes(r[3]); });
+                            [this](const RowFields& r) { emit calibrate(clockTimeOfRow(r), r[tr("遅延")].toLongLong()); });
+  shinyTable_->addRowAction(tr("シード→日時へ"), [this](const RowFields& r) { emit seedToTimes(r[tr("シード")]); });
   auto* layout = new QVBoxLayout(tab);
   layout->addLayout(fieldRow(tab, {{tr("日付"), shinyDate_}, {tr("時刻"), shinyMinute_}, {tr("遅延"), shinyMinDelay_},
                               {tr("～"), shinyMaxDelay_}, {tr("消費数"), shinyMinAdvance_}, {tr("～"), shinyMaxAdvance_}}));

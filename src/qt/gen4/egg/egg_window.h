@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "core/calendar.h"
+#include "core/prng.h"
 
 class QCheckBox;
 class QComboBox;
@@ -66,6 +67,7 @@ class Egg4Window : public QWidget {
   // 性格値
   QRadioButton* bySeed_;
   QLineEdit* heldSeed_;
+  u32 heldRunSeed_ = 0, pickupRunSeed_ = 0;  // the seeds the tables' rows were made from
   QDateEdit* heldDate_;
   QTimeEdit* heldTime_;
   QSpinBox* heldDelay_;

@@ -82,9 +82,9 @@ CalibrationTab::CalibrationTab(Form& mainForm, QWidget* parent) : QWidget(parent
   buttons->addWidget(run);
 
   table_ = new ResultTable(this);
-  table_->addRowAction(QStringLiteral("シード→日時へ"), [this](const QStringList& row) { emit seedChosen(row[3]); });
-  table_->addRowAction(QStringLiteral("ListSeedへ"), [this](const QStringList& row) {
-    mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + row[3]).toStdString());
+  table_->addRowAction(QStringLiteral("シード→日時へ"), [this](const RowFields& row) { emit seedChosen(row[QStringLiteral("シード")]); });
+  table_->addRowAction(QStringLiteral("ListSeedへ"), [this](const RowFields& row) {
+    mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + row[QStringLiteral("シード")]).toStdString());
   });
 
   auto* layout = new QVBoxLayout(this);

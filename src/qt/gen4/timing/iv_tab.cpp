@@ -89,9 +89,14 @@ IvSeedsTab::IvSeedsTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainF
   table_->model().setColumns(columnsFor(false));
   runner_ = new SearchRunner(table_, this);
   connect(runner_, &SearchRunner::finished, this, &IvSeedsTab::finished);
-  table_->addRowAction(QStringLiteral("シード→日時へ"), [this](const QStringList& row) { emit seedChosen(row[0]); });
-  table_->addRowAction(QStringLiteral("ListSeedへ"), [this](const QStringList& row) {
-    mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + row[0]).toStdString());
+  // Initial seeds in 初期シード, current seeds in 現在のシード: whichever the rows have.
+  const auto seedOf = [](const RowFields& row) {
+    const QString initial = row[QStringLiteral("初期シード")];
+    return initial.isEmpty() ? row[QStringLiteral("現在のシード")] : initial;
+  };
+  table_->addRowAction(QStringLiteral("シード→日時へ"), [this, seedOf](const RowFields& row) { emit seedChosen(seedOf(row)); });
+  table_->addRowAction(QStringLiteral("ListSeedへ"), [this, seedOf](const RowFields& row) {
+    mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + seedOf(row)).toStdString());
   });
 
   auto* layout = new QVBoxLayout(this);

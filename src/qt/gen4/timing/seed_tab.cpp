@@ -50,9 +50,9 @@ SeedTimesTab::SeedTimesTab(Form& mainForm, QWidget* parent) : QWidget(parent), m
   table_->model().setColumns({{QStringLiteral("日付")}, {QStringLiteral("時刻")},
                               {QStringLiteral("遅延"), ColumnKind::Decimal}, {QStringLiteral("シード"), ColumnKind::Hex}});
   table_->addRowAction(QStringLiteral("補正へ"),
-                       [this](const QStringList& row) { emit calibrate(clockTimeOfRow(row), row[2].toLongLong()); });
-  table_->addRowAction(QStringLiteral("ListSeedへ"), [this](const QStringList& row) {
-    mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + row[3]).toStdString());
+                       [this](const RowFields& row) { emit calibrate(clockTimeOfRow(row), row[QStringLiteral("遅延")].toLongLong()); });
+  table_->addRowAction(QStringLiteral("ListSeedへ"), [this](const RowFields& row) {
+    mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + row[QStringLiteral("シード")]).toStdString());
   });
 
   auto* layout = new QVBoxLayout(this);

@@ -52,12 +52,12 @@ DpWindow::DpWindow(Form& mainForm, QWidget* parent) : QWidget(parent, Qt::Window
     tabs_->setCurrentWidget(calibrationTab_);
   });
   // A found trainer ID becomes a profile of the chosen profile's game.
-  connect(trainerIdTab_, &TrainerIdTab::profileWanted, this, [this](const QStringList& row) {
+  connect(trainerIdTab_, &TrainerIdTab::profileWanted, this, [this](int tid, int sid) {
     if (!profile_->fits()) return;
     data::TrainerProfile p = profile_->profile();
-    p.tid = static_cast<std::uint16_t>(row.value(4).toUInt());
-    p.sid = static_cast<std::uint16_t>(row.value(5).toUInt());
-    p.name = QStringLiteral("ID %1").arg(row.value(4)).toStdString();
+    p.tid = static_cast<std::uint16_t>(tid);
+    p.sid = static_cast<std::uint16_t>(sid);
+    p.name = QStringLiteral("ID %1").arg(tid).toStdString();
     profile_->choose(ProfileStore::instance().add(p));
   });
   connect(statsTab_, &StatsTab::rangesChosen, this, [this](const std::array<std::pair<int, int>, 6>& ranges) {

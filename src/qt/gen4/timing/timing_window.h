@@ -144,8 +144,8 @@ class TrainerIdTab : public QWidget {
 
  signals:
   void calibrate(const ClockTime& time, qint64 delay);
-  // A found row (date, time, delay, seed, TID, SID, …) to keep as a profile.
-  void profileWanted(const QStringList& row);
+  // A found row's IDs, to keep as a profile.
+  void profileWanted(int tid, int sid);
 
  private:
   Form& mainForm_;

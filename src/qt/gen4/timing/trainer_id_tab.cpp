@@ -89,11 +89,13 @@ TrainerIdTab::TrainerIdTab(Form& mainForm, QWidget* parent) : QWidget(parent), m
                               {QStringLiteral("裏ID"), ColumnKind::Decimal},
                               {QStringLiteral("TSV"), ColumnKind::Decimal}});
   table_->addRowAction(QStringLiteral("補正へ"),
-                       [this](const QStringList& row) { emit calibrate(clockTimeOfRow(row), row[2].toLongLong()); });
-  table_->addRowAction(QStringLiteral("ListSeedへ"), [this](const QStringList& row) {
-    mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + row[3]).toStdString());
+                       [this](const RowFields& row) { emit calibrate(clockTimeOfRow(row), row[QStringLiteral("遅延")].toLongLong()); });
+  table_->addRowAction(QStringLiteral("ListSeedへ"), [this](const RowFields& row) {
+    mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + row[QStringLiteral("シード")]).toStdString());
   });
-  table_->addRowAction(QStringLiteral("プロファイルに登録"), [this](const QStringList& row) { emit profileWanted(row); });
+  table_->addRowAction(QStringLiteral("プロファイルに登録"), [this](const RowFields& row) {
+    emit profileWanted(row[QStringLiteral("ID")].toInt(), row[QStringLiteral("裏ID")].toInt());
+  });
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(ofSeed);

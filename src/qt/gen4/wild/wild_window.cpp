@@ -131,19 +131,15 @@ QWidget* Wild4Window::makeSearchTab() {
 }
 
 void Wild4Window::addRowActions(ResultTable* table, bool withInitialSeed) {
-  // The generator's rows all come from the seed field's initial seed.
-  const auto initialSeed = [this, withInitialSeed](const QStringList& row) {
-    return withInitialSeed ? row[0] : seedHex(parseSeedText(seed_->text()).value_or(0));
+  // The generator's rows all come from the initial seed they were made with.
+  const auto initialSeed = [this, withInitialSeed](const RowFields& row) {
+    return withInitialSeed ? row[tr("初期シード")] : seedHex(generatedSeed_);
   };
-  table->addRowAction(tr("シード→日時へ"), [this, initialSeed](const QStringList& row) { emit seedToTimes(initialSeed(row)); });
-  table->addRowAction(tr("STEP-2のシードへ"), [this, initialSeed](const QStringList& row) {
+  table->addRowAction(tr("シード→日時へ"), [this, initialSeed](const RowFields& row) { emit seedToTimes(initialSeed(row)); });
+  table->addRowAction(tr("STEP-2のシードへ"), [this, initialSeed](const RowFields& row) {
     mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + initialSeed(row)).toStdString());
   });
-  table->addRowAction(tr("性格値をコピー"), [this, table, withInitialSeed](const QStringList& row) {
-    const bool wild = table == generated_ ? generatedWild_ : foundWild_;
-    const int column = pidColumn(wild, withInitialSeed);
-    QApplication::clipboard()->setText(row.value(column));
-  });
+  table->addRowAction(tr("性格値をコピー"), [](const RowFields& row) { QApplication::clipboard()->setText(row[tr("性格値")]); });
 }
 
 void Wild4Window::generate() {
@@ -154,7 +150,7 @@ void Wild4Window::generate() {
   auto filter = filter_->filter();
   const std::initializer_list<const QWidget*> scopes = {profile_, encounter_, filter_, generated_->parentWidget()};
   if (!seed || !range || !encounter || !filter || !profile_->fits()) return generator_->refuse(scopes);
-  generatedWild_ = encounter->wild;
+  generatedSeed_ = *seed;
   generated_->model().setColumns(encounterColumns(*encounter, false));
   const gen4::EncounterRoller roller(*encounter, encounter_->lead(), trainerOf(profile_->profile()));
   const auto first = static_cast<std::uint32_t>(minAdvance_->value()), last = static_cast<std::uint32_t>(maxAdvance_->value());
@@ -174,7 +170,6 @@ void Wild4Window::search() {
   auto filter = filter_->filter();
   const std::initializer_list<const QWidget*> scopes = {profile_, encounter_, filter_, found_->parentWidget()};
   if (!advances || !delays || !encounter || !filter || !profile_->fits()) return searcher_->refuse(scopes);
-  foundWild_ = encounter->wild;
   found_->model().setColumns(encounterColumns(*encounter, true));
   const gen4::EncounterRoller roller(*encounter, encounter_->lead(), trainerOf(profile_->profile()));
   InitialSeedRequest request;

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include "core/prng.h"
+
 class QLineEdit;
 class QSpinBox;
 class QTabWidget;
@@ -66,7 +68,7 @@ class Wild4Window : public QWidget {
   ResultTable* found_;
   SearchRunner* generator_;
   SearchRunner* searcher_;
-  bool generatedWild_ = true, foundWild_ = true;
+  u32 generatedSeed_ = 0;  // the seed the generator's rows were made from
 };
 
 }  // namespace velmora
