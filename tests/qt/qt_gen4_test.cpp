@@ -233,7 +233,7 @@ class QtGen4Test : public QObject {
       cal->findChild<QCheckBox*>(name)->setChecked(true);
     auto* heard = cal->findChild<QLineEdit*>("flips");
     heard->setText("カントー進化KKP");
-    QTest::mouseClick(cal->findChild<QPushButton*>("run"), Qt::LeftButton);
+    runAndWait(cal->runner());
     ResultModel& rows = cal->table()->model();
     QCOMPARE(rows.columns().back().title, QString("徘徊"));
     int at = -1;
@@ -281,12 +281,12 @@ class QtGen4Test : public QObject {
 
     // フレーム: from Emerald's seed 0.
     w->findChild<QLineEdit*>("target")->setText("EA55834D");
-    w->showFrames();
+    runAndWait(w->frameRunner());
     QCOMPARE(w->frameTable()->model().row(0), (QStringList{"00000000", "475"}));
     // A stationary creature's PID: each state its draws follow, fewest frames first.
     w->findChild<QComboBox*>("targetKind")->setCurrentIndex(1);
     w->findChild<QLineEdit*>("target")->setText("3C5ACFFA");
-    w->showFrames();
+    runAndWait(w->frameRunner());
     QCOMPARE(w->frameTable()->model().rowCount(), 2);
     QCOMPARE(w->frameTable()->model().row(0), (QStringList{"00000000", "4718D1C0", "1307696576"}));
     w->findChild<QComboBox*>("targetKind")->setCurrentIndex(0);

@@ -165,7 +165,7 @@ class QtInputsTest : public QObject {
     CalibrationTab* cal = dp->calibrationTab();
     cal->setTarget({2010, 4, 1, 9, 30, 15}, 700);
     cal->findChild<QLineEdit*>("flips")->clear();
-    QTest::mouseClick(cal->findChild<QPushButton*>("run"), Qt::LeftButton);
+    runAndWait(cal->runner());
     QVERIFY(cal->table()->model().rowCount() > 0);
     QVERIFY(!cal->table()->note().isEmpty());
     dp->profileBar()->choose(1);
@@ -304,7 +304,11 @@ class QtInputsTest : public QObject {
     dp->chatotTab()->findChild<QSpinBox*>("advances")->setValue(1000000);
     dp->trainerIdTab()->findChild<QSpinBox*>("minDelay")->setValue(0);
     dp->trainerIdTab()->findChild<QSpinBox*>("maxDelay")->setValue(2000000000);  // no cap on the span
-    for (SearchRunner* runner : {gba->idRunner(), dp->chatotTab()->runner(), dp->trainerIdTab()->runner()}) {
+    dp->calibrationTab()->findChild<QLineEdit*>("flips")->clear();
+    dp->calibrationTab()->findChild<QSpinBox*>("secondRange")->setValue(120);
+    dp->calibrationTab()->findChild<QSpinBox*>("delayRange")->setValue(1000);  // 482,000 seeds
+    for (SearchRunner* runner : {gba->idRunner(), dp->chatotTab()->runner(), dp->trainerIdTab()->runner(),
+                                 dp->calibrationTab()->runner()}) {
       QSignalSpy done(runner, &SearchRunner::finished);
       QTest::mouseClick(runner->startButton(), Qt::LeftButton);
       QVERIFY(runner->running());  // the click came back at once

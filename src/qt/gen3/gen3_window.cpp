@@ -98,7 +98,7 @@ void GbaWindow::keepFields() const {
 }
 
 void GbaWindow::closeEvent(QCloseEvent* event) {
-  for (SearchRunner* r : {stationaryRunner_, wildRunner_, idRunner_, searchRunner_}) r->cancel();
+  for (SearchRunner* r : {frameRunner_, stationaryRunner_, wildRunner_, idRunner_, searchRunner_}) r->cancel();
   keepFields();
   event->accept();
 }
@@ -193,42 +193,46 @@ QWidget* GbaWindow::makeFrameTab() {
   origins_ = new QCheckBox(tr("届く16ビットの初期シード"), tab);
   origins_->setObjectName("origins");
   originLimit_ = makeSpin(tab, "originLimit", 1, 65536, 100);
-  auto* run = new QPushButton(tr("計算"), tab);
   frameTable_ = new ResultTable(tab);
   frameTable_->model().setColumns({{tr("初期シード"), ColumnKind::Hex}, {tr("フレーム"), ColumnKind::Decimal}});
+  frameRunner_ = new SearchRunner(frameTable_, tab, tr("計算"));  // up to 65,536 origins
   auto* layout = new QVBoxLayout(tab);
-  layout->addLayout(fieldRow(tab, {{QString(), targetKind_}, {QString(), target_}, {QString(), origins_}, {tr("件数"), originLimit_},
-                              {QString(), run}}));
+  layout->addLayout(fieldRow(tab, {{QString(), targetKind_}, {QString(), target_}, {QString(), origins_}, {tr("件数"), originLimit_}}));
+  layout->addLayout(frameRunner_->controls());
   layout->addWidget(frameTable_, 1);
-  connect(run, &QPushButton::clicked, this, [this] { showFrames(); });
+  connect(frameRunner_->startButton(), &QPushButton::clicked, this, [this] { showFrames(); });
   connect(target_, &QLineEdit::returnPressed, this, [this] { showFrames(); });
   return tab;
 }
 
 void GbaWindow::showFrames() {
+  if (frameRunner_->running()) return;
   const auto target = readSeedField(target_);
-  if (!target) return;
+  const auto limit = readNumber(originLimit_);
+  const bool origins = origins_->isChecked();
+  const auto seeds = origins ? std::optional<std::vector<u32>>(std::vector<u32>{}) : initialSeeds();
+  const std::initializer_list<const QWidget*> scopes = {profile_, origins ? nullptr : initialMode_->parentWidget(),
+                                                        frameTable_->parentWidget()};
+  if (!target || !limit || !seeds) return frameRunner_->refuse(scopes);
   // A PID stands for every state its two draws (low half first) follow.
   const bool byPid = targetKind_->currentIndex() == 1;
-  const std::vector<u32> states = byPid ? gen3::stationaryStartsOfPid(*target) : std::vector<u32>{*target};
-  std::vector<gen3::StateFrame> found;
-  if (origins_->isChecked()) {
-    found = gen3::nearestOrigins(states, 0xFFFFFFFFu, static_cast<std::size_t>(originLimit_->value()));
-  } else {
-    const auto seeds = initialSeeds();
-    if (!seeds) return;
-    found = gen3::framesAfter(*seeds, states);
-  }
   std::vector<Column> columns = {{tr("初期シード"), ColumnKind::Hex}, {tr("フレーム"), ColumnKind::Decimal}};
   if (byPid) columns.insert(columns.begin() + 1, {tr("シード"), ColumnKind::Hex});
   frameTable_->model().setColumns(columns);
-  std::vector<QStringList> rows;
-  for (const gen3::StateFrame& r : found) {
-    QStringList cells{seedHex(r.initial), QString::number(r.frame)};
-    if (byPid) cells.insert(1, seedHex(r.state));
-    rows.push_back(cells);
-  }
-  frameTable_->showRows(std::move(rows));
+  frameRunner_->startChecked(scopes, [t = *target, byPid, origins, initials = *seeds,
+                                      n = static_cast<std::size_t>(*limit)](const SearchRunner::AddRow& add,
+                                                                           const SearchControl& control) {
+    const std::vector<u32> states = byPid ? gen3::stationaryStartsOfPid(t) : std::vector<u32>{t};
+    const auto found = origins ? gen3::nearestOrigins(states, 0xFFFFFFFFu, n) : gen3::framesAfter(initials, states);
+    WorkMeter meter(control, static_cast<double>(found.size()));
+    for (const gen3::StateFrame& r : found) {
+      QStringList cells{seedHex(r.initial), QString::number(r.frame)};
+      if (byPid) cells.insert(1, seedHex(r.state));
+      if (!add(std::move(cells)) || !meter.add(1)) return false;
+    }
+    meter.finish();
+    return true;
+  });
 }
 
 QWidget* GbaWindow::makeStationaryTab() {

@@ -47,6 +47,7 @@ class GbaWindow : public QWidget {
   SearchRunner* wildRunner() const { return wildRunner_; }
   SearchRunner* searchRunner() const { return searchRunner_; }
   SearchRunner* idRunner() const { return idRunner_; }
+  SearchRunner* frameRunner() const { return frameRunner_; }
   // The initial seeds the fields give, or nothing with the field marked.
   std::optional<std::vector<u32>> initialSeeds();
   void showFrames();
@@ -85,6 +86,7 @@ class GbaWindow : public QWidget {
   QCheckBox* origins_;
   QSpinBox* originLimit_;
   ResultTable* frameTable_;
+  SearchRunner* frameRunner_;
   // 固定シンボル
   SpeciesPicker* species_;
   QComboBox* stationaryMethod_;

@@ -52,9 +52,6 @@ CalibrationTab::CalibrationTab(Form& mainForm, QWidget* parent) : QWidget(parent
                            .arg(QString::fromUtf8(gen4::callLabel('E').data()), QString::fromUtf8(gen4::callLabel('K').data()),
                                 QString::fromUtf8(gen4::callLabel('P').data())),
                        this);
-  auto* run = new QPushButton(QStringLiteral("計算"), this);
-  run->setObjectName("run");
-  run->setDefault(true);
 
   auto* when = new QHBoxLayout;
   when->addWidget(date_);
@@ -77,11 +74,10 @@ CalibrationTab::CalibrationTab(Form& mainForm, QWidget* parent) : QWidget(parent
   form->addRow(countLabel_, flipCount_);
   form->addRow(heardLabel_, flips_);
   form->addRow(QString(), legend_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(run);
-
   table_ = new ResultTable(this);
+  // ±120 seconds and ±1000 delays are 482,000 seeds: the worker lists them.
+  runner_ = new SearchRunner(table_, this, QStringLiteral("計算"));
+  runner_->startButton()->setObjectName("run");
   table_->addRowAction(QStringLiteral("シード→日時へ"), [this](const RowFields& row) { emit seedChosen(row[QStringLiteral("シード")]); });
   table_->addRowAction(QStringLiteral("ListSeedへ"), [this](const RowFields& row) {
     mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + row[QStringLiteral("シード")]).toStdString());
@@ -89,9 +85,9 @@ CalibrationTab::CalibrationTab(Form& mainForm, QWidget* parent) : QWidget(parent
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
-  layout->addLayout(buttons);
+  layout->addLayout(runner_->controls());
   layout->addWidget(table_, 1);
-  connect(run, &QPushButton::clicked, this, [this] { this->run(); });
+  connect(runner_->startButton(), &QPushButton::clicked, this, [this] { this->run(); });
   connect(flips_, &QLineEdit::returnPressed, this, [this] { this->run(); });
   setGame(game_);
 }
@@ -123,17 +119,18 @@ void CalibrationTab::setTarget(const ClockTime& t, qint64 delay) {
 }
 
 void CalibrationTab::run() {
+  if (runner_->running()) return;
   const QDate d = date_->date();
   const QTime t = time_->time();
   const ClockTime target{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
   bool numbers = true;
   for (QSpinBox* field : {delay_, secondRange_, delayRange_, flipCount_}) numbers = readNumber(field).has_value() && numbers;
-  if (!numbers) return table_->showBlocked(blockedReason({this}));
+  if (!numbers) return runner_->refuse({this});
   if (byCalls()) return runByCalls(target);
   const auto flips = parseFlips(flips_->text().toStdString());
   if (!flips) {
     markField(flips_, QStringLiteral("表・裏（または H・T）だけで入力してください"));
-    return table_->showBlocked(blockedReason({this}));
+    return runner_->refuse({this});
   }
   markField(flips_, {});
   CalibrationRequest r;
@@ -143,11 +140,12 @@ void CalibrationTab::run() {
   r.delayRange = delayRange_->value();
   r.flipCount = flipCount_->value();
   r.flipPrefix = *flips;
-  std::vector<QStringList> rows;
-  for (const CalibrationRow& row : calibrate(r))
-    rows.push_back({QString::fromStdString(dateText(row.time)), QString::fromStdString(timeText(row.time)),
-                    QString::number(row.delay), seedHex(row.seed), shownFlips(row.flips)});
-  table_->showRows(std::move(rows));
+  runner_->startChecked({this}, [r](const SearchRunner::AddRow& add, const SearchControl& control) {
+    return forEachCalibrationRow(r, [&](const CalibrationRow& row) {
+      return add({QString::fromStdString(dateText(row.time)), QString::fromStdString(timeText(row.time)),
+                  QString::number(row.delay), seedHex(row.seed), shownFlips(row.flips)});
+    }, control);
+  });
 }
 
 // The calls as the table shows them: the roamers' letters in brackets, then
@@ -156,7 +154,7 @@ void CalibrationTab::runByCalls(const ClockTime& target) {
   const auto calls = gen4::parseCalls(flips_->text().toStdString());
   markField(flips_, calls ? QString() : QStringLiteral("E・K・P（または 進化・カントー・ポケルス）で入力してください"));
   const auto roamers = roamers_->settings();
-  if (!calls || !roamers) return table_->showBlocked(blockedReason({this}));
+  if (!calls || !roamers) return runner_->refuse({this});
   gen4::CallCalibrationRequest r;
   r.target = target;
   r.delay = delay_->value();
@@ -165,16 +163,16 @@ void CalibrationTab::runByCalls(const ClockTime& target) {
   r.callCount = flipCount_->value();
   r.callPrefix = *calls;
   r.roamers = *roamers;
-  std::vector<QStringList> rows;
-  gen4::forEachCallCalibrationRow(r, [&](const gen4::CallCalibrationRow& row) {
-    const QString skipped = QString::fromStdString(gen4::callLetters(row.seed, 0, row.roamers.skips));
-    const QString heard = QString::fromStdString(row.calls);
-    rows.push_back({QString::fromStdString(dateText(row.time)), QString::fromStdString(timeText(row.time)),
-                    QString::number(row.delay), seedHex(row.seed),
-                    skipped.isEmpty() ? heard : QStringLiteral("(%1) %2").arg(skipped, heard),
-                    roamerRoutesText(row.roamers, game_)});
+  runner_->startChecked({this}, [r, game = game_](const SearchRunner::AddRow& add, const SearchControl& control) {
+    return gen4::forEachCallCalibrationRow(r, [&](const gen4::CallCalibrationRow& row) {
+      const QString skipped = QString::fromStdString(gen4::callLetters(row.seed, 0, row.roamers.skips));
+      const QString heard = QString::fromStdString(row.calls);
+      return add({QString::fromStdString(dateText(row.time)), QString::fromStdString(timeText(row.time)),
+                  QString::number(row.delay), seedHex(row.seed),
+                  skipped.isEmpty() ? heard : QStringLiteral("(%1) %2").arg(skipped, heard),
+                  roamerRoutesText(row.roamers, game)});
+    }, control);
   });
-  table_->showRows(std::move(rows));
 }
 
 void CalibrationTab::save(QSettings& s) const {

@@ -106,6 +106,7 @@ void DpWindow::saveFields() const {
 
 void DpWindow::closeEvent(QCloseEvent* event) {
   ivTab_->cancel();
+  calibrationTab_->cancel();
   chatotTab_->cancel();
   trainerIdTab_->cancel();
   saveFields();

@@ -71,6 +71,8 @@ class CalibrationTab : public QWidget {
   void save(QSettings& s) const;
   void restore(QSettings& s);
   ResultTable* table() const { return table_; }
+  SearchRunner* runner() const { return runner_; }
+  void cancel() { runner_->cancel(); }
 
  signals:
   void seedChosen(const QString& hex);
@@ -94,6 +96,7 @@ class CalibrationTab : public QWidget {
   class RoamerBox* roamers_;
   QLabel* legend_;
   ResultTable* table_;
+  SearchRunner* runner_;
 };
 
 class IvSeedsTab : public QWidget {
