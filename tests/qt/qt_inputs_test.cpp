@@ -338,6 +338,55 @@ class QtInputsTest : public QObject {
     QVERIFY(runner.startButton()->isEnabled());
   }
 
+  // A settings file of the earlier layout (combo boxes kept by index) is
+  // read as it was meant, and kept by id from then on.
+  void anOlderSettingsFileIsRead() {
+    {
+      QSettings old = QSettings(QSettings::IniFormat, QSettings::UserScope, "Velmora", "Velmora");
+      old.clear();
+      old.beginWriteArray("profiles", 1);
+      old.setArrayIndex(0);
+      old.setValue("name", "E");
+      old.setValue("game", "emerald");
+      old.setValue("tid", 12345);
+      old.setValue("sid", 54321);
+      old.endArray();
+      old.setValue("gba/profileName", "E");
+      old.setValue("gba/initialMode", 2);  // 入力
+      old.setValue("gba/typedSeeds", "1C71C71C");
+      old.setValue("gba/lead", 1);  // シンクロ
+      old.setValue("gba/wildMethod", 2);  // H-4
+      old.setValue("wild4/mode", 1);  // 固定シンボル
+      old.setValue("wild4/time", 2);  // 夜
+      old.setValue("wild4/seed", "4B0C02A8");
+    }
+    ProfileStore::instance().reload();
+    Program program(clock_);
+    program.main.gbaAction()->trigger();
+    GbaWindow* gba = program.main.gbaWindow();
+    QCOMPARE(gba->profileBar()->profile().tid, 12345);
+    QCOMPARE(gba->findChild<QComboBox*>("initialMode")->currentText(), QString("入力"));
+    QCOMPARE(gba->findChild<QLineEdit*>("typedSeeds")->text(), QString("1C71C71C"));
+    QCOMPARE(gba->findChild<QComboBox*>("lead")->currentText(), QString("シンクロ"));
+    QCOMPARE(gba->findChild<QComboBox*>("wildMethod")->currentText(), QString("H-4"));
+    program.main.wild4Action()->trigger();
+    Wild4Window* wild = program.main.wild4Window();
+    QCOMPARE(wild->findChild<QComboBox*>("mode")->currentText(), QString("固定シンボル"));
+    QCOMPARE(wild->findChild<QComboBox*>("time")->currentText(), QString("夜"));
+    QCOMPARE(wild->findChild<QLineEdit*>("seed")->text(), QString("4B0C02A8"));
+    gba->close();
+    wild->close();
+    {
+      QSettings now = QSettings(QSettings::IniFormat, QSettings::UserScope, "Velmora", "Velmora");
+      QCOMPARE(now.value("gba/lead").toString(), QString("id:synchronize"));
+      QCOMPARE(now.value("gba/initialMode").toString(), QString("id:typed"));
+      QCOMPARE(now.value("wild4/time").toString(), QString("id:night"));
+    }
+    GbaWindow again;
+    QCOMPARE(again.findChild<QComboBox*>("lead")->currentText(), QString("シンクロ"));
+    QCOMPARE(again.findChild<QComboBox*>("wildMethod")->currentText(), QString("H-4"));
+  }
+
   // Texts are whole, choosing a place moves nothing, and the timer's bar
   // empties when a run stops and on F5.
   void textsAreWholeAndTheLayoutStill() {

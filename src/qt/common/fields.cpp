@@ -45,6 +45,15 @@ QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items
   return c;
 }
 
+QComboBox* makeCombo(QWidget* parent, const char* name, std::initializer_list<ComboItem> items) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  for (const ComboItem& item : items) c->addItem(item.text, item.id);
+  return c;
+}
+
+QString comboId(const QComboBox* combo) { return combo->currentData().toString(); }
+
 void fitComboToItems(QComboBox* combo) {
   int widest = 0;
   for (int i = 0; i < combo->count(); ++i) widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
@@ -254,7 +263,9 @@ void saveFields(QSettings& s, const QString& group, const QWidget* root) {
     if (w->objectName().isEmpty() || w->objectName().startsWith("qt_") || w->property(kNotKept).toBool()) continue;
     if (const auto* p = qobject_cast<const SpeciesPicker*>(w)) s.setValue(key, p->species());
     else if (const auto* pl = qobject_cast<const PlacePicker*>(w)) s.setValue(key, pl->place());
-    else if (const auto* c = qobject_cast<const QComboBox*>(w)) s.setValue(key, c->currentIndex());
+    else if (const auto* c = qobject_cast<const QComboBox*>(w))
+      s.setValue(key, c->currentData().isValid() ? QVariant(QStringLiteral("id:") + c->currentData().toString())
+                                                 : QVariant(c->currentIndex()));
     else if (const auto* sp = qobject_cast<const QSpinBox*>(w)) s.setValue(key, sp->value());
     else if (const auto* d = qobject_cast<const QDoubleSpinBox*>(w)) s.setValue(key, d->value());
     else if (const auto* sl = qobject_cast<const QSlider*>(w)) s.setValue(key, sl->value());
@@ -263,6 +274,24 @@ void saveFields(QSettings& s, const QString& group, const QWidget* root) {
   }
 }
 
+namespace {
+
+// "id:…" chooses the item of that id (none when no item has it); a plain
+// number is the index an older Velmora kept.
+void restoreCombo(QComboBox* c, const QVariant& kept) {
+  const QString text = kept.toString();
+  if (text.startsWith(QStringLiteral("id:"))) {
+    for (int i = 0; i < c->count(); ++i)
+      if (c->itemData(i).isValid() && c->itemData(i).toString() == text.mid(3)) return c->setCurrentIndex(i);
+    return;
+  }
+  bool number = false;
+  const int index = text.toInt(&number);
+  if (number && index >= 0 && index < c->count()) c->setCurrentIndex(index);
+}
+
+}  // namespace
+
 void restoreFields(QSettings& s, const QString& group, QWidget* root) {
   for (QWidget* w : root->findChildren<QWidget*>()) {
     const QString key = group + '/' + w->objectName();
@@ -270,7 +299,7 @@ void restoreFields(QSettings& s, const QString& group, QWidget* root) {
     const QVariant v = s.value(key);
     if (auto* p = qobject_cast<SpeciesPicker*>(w)) p->setSpecies(v.toInt());
     else if (auto* pl = qobject_cast<PlacePicker*>(w)) pl->setPlace(v.toInt());
-    else if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentIndex(std::min(v.toInt(), c->count() - 1));
+    else if (auto* c = qobject_cast<QComboBox*>(w)) restoreCombo(c, v);
     else if (auto* sp = qobject_cast<QSpinBox*>(w)) sp->setValue(v.toInt());
     else if (auto* d = qobject_cast<QDoubleSpinBox*>(w)) d->setValue(v.toDouble());
     else if (auto* sl = qobject_cast<QSlider*>(w)) sl->setValue(v.toInt());

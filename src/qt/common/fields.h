@@ -33,6 +33,15 @@ QSettings settingsFile();
 QString fromUtf8(std::string_view text);
 // A combo box of the items, named for the settings.
 QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items);
+// A combo box whose items carry ids: the code reads currentData(), and the
+// settings keep the id ("id:clock"), so a new or moved item changes nothing
+// a player chose.
+struct ComboItem {
+  QString id, text;
+};
+QComboBox* makeCombo(QWidget* parent, const char* name, std::initializer_list<ComboItem> items);
+// The chosen item's id.
+QString comboId(const QComboBox* combo);
 // Makes the combo box at least wide enough for each item's whole text (Qt
 // measures the ink, which cuts a closing full-width bracket).
 void fitComboToItems(QComboBox* combo);
@@ -85,7 +94,8 @@ inline constexpr const char* kNotKept = "velmoraNotKept";
 
 // The fields under root that have an object name (spin boxes, combo boxes,
 // line edits, check boxes, radio buttons, and the species and place pickers
-// by their number), kept under group/name.
+// by their number), kept under group/name. A combo box whose items carry
+// ids keeps the id; an index kept by an older Velmora is still read.
 void saveFields(QSettings& settings, const QString& group, const QWidget* root);
 void restoreFields(QSettings& settings, const QString& group, QWidget* root);
 

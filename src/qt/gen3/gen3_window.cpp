@@ -36,9 +36,10 @@ using data::Game;
 
 const QString kGroup = QStringLiteral("gba");
 
-constexpr gen3::Method kMethods[] = {gen3::Method::One, gen3::Method::Two, gen3::Method::Four};
-constexpr EncounterKind kKinds[] = {EncounterKind::Grass,   EncounterKind::Surf,    EncounterKind::RockSmash,
-                                    EncounterKind::OldRod,  EncounterKind::GoodRod, EncounterKind::SuperRod};
+// The method of a combo of "1", "2", "4".
+gen3::Method methodOf(const QComboBox* combo) { return static_cast<gen3::Method>(comboId(combo).toInt()); }
+
+QString kindItem(EncounterKind kind) { return fromUtf8(data::kindId(kind)); }
 
 std::vector<Column> rowColumns(bool wild) {
   std::vector<Column> c = {{QObject::tr("初期シード"), ColumnKind::Hex}, {QObject::tr("フレーム"), ColumnKind::Decimal}};
@@ -110,7 +111,8 @@ std::optional<Game> GbaWindow::game() {
 
 QWidget* GbaWindow::makeInitialRow() {
   auto* box = new QWidget(this);
-  initialMode_ = makeCombo(box, "initialMode", {tr("ソフトの既定（エメラルド 0・電池切れ 05A0）"), tr("時計（ルビー・サファイア）"), tr("入力")});
+  initialMode_ = makeCombo(box, "initialMode", {{"default", tr("ソフトの既定（エメラルド 0・電池切れ 05A0）")},
+                                                {"clock", tr("時計（ルビー・サファイア）")}, {"typed", tr("入力")}});
   fitComboToItems(initialMode_);
   clockDate_ = makeDateEdit(box, "clockDate");
   clockTime_ = makeTimeEdit(box, "clockTime", false);
@@ -131,10 +133,10 @@ QWidget* GbaWindow::makeInitialRow() {
 }
 
 void GbaWindow::showInitialSeeds() {
-  const int mode = initialMode_->currentIndex();
-  clockDate_->setEnabled(mode == 1);
-  clockTime_->setEnabled(mode == 1);
-  typedSeeds_->setEnabled(mode == 2);
+  const QString mode = comboId(initialMode_);
+  clockDate_->setEnabled(mode == "clock");
+  clockTime_->setEnabled(mode == "clock");
+  typedSeeds_->setEnabled(mode == "typed");
   QStringList shown;
   if (const auto seeds = initialSeeds())
     for (const u32 s : *seeds) shown << QStringLiteral("%1").arg(s, 4, 16, QLatin1Char('0')).toUpper();
@@ -143,45 +145,42 @@ void GbaWindow::showInitialSeeds() {
 
 std::optional<std::vector<u32>> GbaWindow::initialSeeds() {
   const Game g = profile_->profile().game;
-  const int mode = initialMode_->currentIndex();
+  const QString mode = comboId(initialMode_);
   markField(initialMode_, {});
-  if (mode != 2) markField(typedSeeds_, {});
-  switch (mode) {
-    case 1: {
-      if (g != Game::Ruby && g != Game::Sapphire) {
-        markField(initialMode_, tr("時計から初期シードが決まるのはルビー・サファイアだけです"));
-        return std::nullopt;
-      }
-      const QDate d = clockDate_->date();
-      const QTime t = clockTime_->time();
-      return std::vector<u32>{gen3::rsClockSeedAt({d.year(), d.month(), d.day(), t.hour(), t.minute(), 0})};
+  if (mode != "typed") markField(typedSeeds_, {});
+  if (mode == "clock") {
+    if (g != Game::Ruby && g != Game::Sapphire) {
+      markField(initialMode_, tr("時計から初期シードが決まるのはルビー・サファイアだけです"));
+      return std::nullopt;
     }
-    case 2: {
-      std::vector<u32> seeds;
-      for (const QString& part : typedSeeds_->text().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const auto seed = parseSeedText(part);
-        if (!seed) {
-          markField(typedSeeds_, tr("16進数のシードをカンマで区切ってください"));
-          return std::nullopt;
-        }
-        seeds.push_back(*seed);
-      }
-      markField(typedSeeds_, seeds.empty() ? tr("シードを入力してください") : QString());
-      if (seeds.empty()) return std::nullopt;
-      return seeds;
-    }
-    default:
-      if (g == Game::FireRed || g == Game::LeafGreen) {
-        markField(initialMode_, tr("ファイアレッド・リーフグリーンは初期シードを入力してください"));
-        return std::nullopt;
-      }
-      return std::vector<u32>{g == Game::Emerald ? gen3::kEmeraldSeed : gen3::kRubySapphireDryBattery};
+    const QDate d = clockDate_->date();
+    const QTime t = clockTime_->time();
+    return std::vector<u32>{gen3::rsClockSeedAt({d.year(), d.month(), d.day(), t.hour(), t.minute(), 0})};
   }
+  if (mode == "typed") {
+    std::vector<u32> seeds;
+    for (const QString& part : typedSeeds_->text().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+      const auto seed = parseSeedText(part);
+      if (!seed) {
+        markField(typedSeeds_, tr("16進数のシードをカンマで区切ってください"));
+        return std::nullopt;
+      }
+      seeds.push_back(*seed);
+    }
+    markField(typedSeeds_, seeds.empty() ? tr("シードを入力してください") : QString());
+    if (seeds.empty()) return std::nullopt;
+    return seeds;
+  }
+  if (g == Game::FireRed || g == Game::LeafGreen) {
+    markField(initialMode_, tr("ファイアレッド・リーフグリーンは初期シードを入力してください"));
+    return std::nullopt;
+  }
+  return std::vector<u32>{g == Game::Emerald ? gen3::kEmeraldSeed : gen3::kRubySapphireDryBattery};
 }
 
 QWidget* GbaWindow::makeFrameTab() {
   auto* tab = new QWidget;
-  targetKind_ = makeCombo(tab, "targetKind", {tr("シード"), tr("性格値（固定シンボル）")});
+  targetKind_ = makeCombo(tab, "targetKind", {{"seed", tr("シード")}, {"pid", tr("性格値（固定シンボル）")}});
   target_ = new QLineEdit(tab);
   target_->setObjectName("target");
   target_->setPlaceholderText(tr("現在のシード（STEP-1・一覧・検索の結果）"));
@@ -215,7 +214,7 @@ void GbaWindow::showFrames() {
                                                         frameTable_->parentWidget()};
   if (!target || !limit || !seeds) return frameRunner_->refuse(scopes);
   // A PID stands for every state its two draws (low half first) follow.
-  const bool byPid = targetKind_->currentIndex() == 1;
+  const bool byPid = comboId(targetKind_) == "pid";
   std::vector<Column> columns = {{tr("初期シード"), ColumnKind::Hex}, {tr("フレーム"), ColumnKind::Decimal}};
   if (byPid) columns.insert(columns.begin() + 1, {tr("シード"), ColumnKind::Hex});
   frameTable_->model().setColumns(columns);
@@ -240,7 +239,7 @@ QWidget* GbaWindow::makeStationaryTab() {
   species_ = new SpeciesPicker(tab);
   species_->setObjectName("species");
   species_->setMinimumContentsLength(20);
-  stationaryMethod_ = makeCombo(tab, "stationaryMethod", {tr("Method 1"), tr("Method 2"), tr("Method 4")});
+  stationaryMethod_ = makeCombo(tab, "stationaryMethod", {{"1", tr("Method 1")}, {"2", tr("Method 2")}, {"4", tr("Method 4")}});
   stationaryMin_ = makeSpin(tab, "stationaryMinFrame", 0, 2000000000, 0);
   stationaryMax_ = makeSpin(tab, "stationaryMaxFrame", 0, 2000000000, 1000);
   stationaryTable_ = new ResultTable(tab);
@@ -256,13 +255,24 @@ QWidget* GbaWindow::makeStationaryTab() {
 
 QWidget* GbaWindow::makeWildTab() {
   auto* tab = new QWidget;
-  kind_ = makeCombo(tab, "kind", {tr("くさむら・どうくつ"), tr("なみのり"), tr("いわくだき"), tr("ボロいつりざお"), tr("いいつりざお"), tr("すごいつりざお")});
+  kind_ = makeCombo(tab, "kind", {{kindItem(EncounterKind::Grass), tr("くさむら・どうくつ")},
+                                  {kindItem(EncounterKind::Surf), tr("なみのり")},
+                                  {kindItem(EncounterKind::RockSmash), tr("いわくだき")},
+                                  {kindItem(EncounterKind::OldRod), tr("ボロいつりざお")},
+                                  {kindItem(EncounterKind::GoodRod), tr("いいつりざお")},
+                                  {kindItem(EncounterKind::SuperRod), tr("すごいつりざお")}});
   place_ = new PlacePicker(tab);
   place_->setObjectName("place");
   place_->setMinimumContentsLength(24);
-  wildMethod_ = makeCombo(tab, "wildMethod", {tr("H-1"), tr("H-2"), tr("H-4")});
-  lead_ = makeCombo(tab, "lead", {tr("なし"), tr("シンクロ"), tr("メロメロボディ（♀）"), tr("メロメロボディ（♂）"),
-                                tr("プレッシャー・はりきり・やるき"), tr("じりょく"), tr("せいでんき"), tr("いかく・するどいめ")});
+  wildMethod_ = makeCombo(tab, "wildMethod", {{"1", tr("H-1")}, {"2", tr("H-2")}, {"4", tr("H-4")}});
+  const auto leadItem = [](gen3::LeadKind kind, const QString& text) { return ComboItem{fromUtf8(gen3::leadId(kind)), text}; };
+  lead_ = makeCombo(tab, "lead", {leadItem(gen3::LeadKind::None, tr("なし")), leadItem(gen3::LeadKind::Synchronize, tr("シンクロ")),
+                                  leadItem(gen3::LeadKind::CuteCharmFemale, tr("メロメロボディ（♀）")),
+                                  leadItem(gen3::LeadKind::CuteCharmMale, tr("メロメロボディ（♂）")),
+                                  leadItem(gen3::LeadKind::Pressure, tr("プレッシャー・はりきり・やるき")),
+                                  leadItem(gen3::LeadKind::MagnetPull, tr("じりょく")),
+                                  leadItem(gen3::LeadKind::Static, tr("せいでんき")),
+                                  leadItem(gen3::LeadKind::KeenEye, tr("いかく・するどいめ"))});
   lead_->setToolTip(tr("先頭の特性が働くのはエメラルドだけです"));
   syncNature_ = makeCombo(tab, "syncNature", {});
   for (const char* n : natureNames) syncNature_->addItem(QString::fromUtf8(n));
@@ -328,7 +338,8 @@ void GbaWindow::listIds() {
 
 QWidget* GbaWindow::makeSearchTab() {
   auto* tab = new QWidget;
-  searchTarget_ = makeCombo(tab, "searchTarget", {tr("固定シンボル（固定シンボルのタブの設定）"), tr("野生（野生のタブの設定）")});
+  searchTarget_ = makeCombo(tab, "searchTarget", {{"stationary", tr("固定シンボル（固定シンボルのタブの設定）")},
+                                                  {"wild", tr("野生（野生のタブの設定）")}});
   filter_ = new FilterPanel(tab);
   maxFrame_ = makeSpin(tab, "maxFrame", 0, 2000000000, 1000000);
   wholeCycle_ = new QCheckBox(tr("全周期（2^32）"), tab);
@@ -358,7 +369,8 @@ void GbaWindow::refreshGame() {
 }
 
 gen3::Lead GbaWindow::lead() const {
-  return {static_cast<gen3::LeadKind>(lead_->currentIndex()), syncNature_->currentIndex(), leadLevel_->value()};
+  const auto kind = gen3::leadKindOfId(comboId(lead_).toStdString()).value_or(gen3::LeadKind::None);
+  return {kind, syncNature_->currentIndex(), leadLevel_->value()};
 }
 
 std::optional<gen3::Encounter> GbaWindow::stationaryEncounter() {
@@ -375,7 +387,7 @@ std::optional<gen3::Encounter> GbaWindow::stationaryEncounter() {
 std::optional<gen3::Encounter> GbaWindow::wildEncounter() {
   const auto g = game();
   if (!g) return std::nullopt;
-  const EncounterKind kind = kKinds[kind_->currentIndex()];
+  const EncounterKind kind = data::kindOfId(comboId(kind_).toStdString()).value_or(EncounterKind::Grass);
   place_->commitTyped();
   if (place_->place() == 0) {
     if (fieldProblem(place_).isEmpty()) markField(place_, tr("場所を選んでください"));
@@ -400,7 +412,7 @@ void GbaWindow::generate(bool wild) {
   ResultTable* table = wild ? wildTable_ : stationaryTable_;
   const std::initializer_list<const QWidget*> scopes = {profile_, initialMode_->parentWidget(), table->parentWidget()};
   if (!range || !encounter || !seeds) return runner->refuse(scopes);
-  const gen3::Method method = kMethods[(wild ? wildMethod_ : stationaryMethod_)->currentIndex()];
+  const gen3::Method method = methodOf(wild ? wildMethod_ : stationaryMethod_);
   const data::TrainerProfile& p = profile_->profile();
   const gen3::Roller roller(*encounter, method, wild ? lead() : gen3::Lead{}, {p.tid, p.sid});
   (wild ? wildTable_ : stationaryTable_)->model().setColumns(rowColumns(wild));
@@ -415,7 +427,7 @@ void GbaWindow::generate(bool wild) {
 
 void GbaWindow::search() {
   if (searchRunner_->running()) return;
-  const bool wild = searchTarget_->currentIndex() == 1;
+  const bool wild = comboId(searchTarget_) == "wild";
   const auto encounter = wild ? wildEncounter() : stationaryEncounter();
   const auto seeds = initialSeeds();
   const auto filter = filter_->filter();
@@ -424,7 +436,7 @@ void GbaWindow::search() {
       profile_, initialMode_->parentWidget(), searchTable_->parentWidget(),
       wild ? static_cast<const QWidget*>(place_) : species_, wild ? leadLevel_ : nullptr};
   if (!encounter || !seeds || !filter) return searchRunner_->refuse(scopes);
-  const gen3::Method method = kMethods[(wild ? wildMethod_ : stationaryMethod_)->currentIndex()];
+  const gen3::Method method = methodOf(wild ? wildMethod_ : stationaryMethod_);
   const data::TrainerProfile& p = profile_->profile();
   const gen3::Roller roller(*encounter, method, wild ? lead() : gen3::Lead{}, {p.tid, p.sid});
   gen3::SearchRequest request;

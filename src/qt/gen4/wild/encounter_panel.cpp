@@ -35,25 +35,19 @@ QString kindName(EncounterKind kind) {
 }  // namespace
 
 EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), parent) {
-  mode_ = new QComboBox(this);
-  mode_->setObjectName("mode");
-  mode_->addItems({tr("野生"), tr("固定シンボル")});
+  mode_ = makeCombo(this, "mode", {{"wild", tr("野生")}, {"stationary", tr("固定シンボル")}});
   kind_ = new QComboBox(this);
   kind_->setObjectName("kind");
   place_ = new PlacePicker(this);
   place_->setObjectName("place");
   place_->setMinimumContentsLength(28);
-  time_ = new QComboBox(this);
-  time_->setObjectName("time");
-  time_->addItems({tr("朝"), tr("昼"), tr("夜")});
+  time_ = makeCombo(this, "time", {{"morning", tr("朝")}, {"day", tr("昼")}, {"night", tr("夜")}});
   time_->setCurrentIndex(1);
   swarm_ = new QCheckBox(tr("大量発生"), this);
   swarm_->setObjectName("swarm");
   radar_ = new QCheckBox(tr("ポケトレ"), this);
   radar_->setObjectName("radar");
-  tree_ = new QComboBox(this);
-  tree_->setObjectName("tree");
-  tree_->addItems({tr("ふつうの木"), tr("めずらしい木")});
+  tree_ = makeCombo(this, "tree", {{"common", tr("ふつうの木")}, {"rare", tr("めずらしい木")}});
   feebas_ = new QCheckBox(tr("ヒンバスの場所"), this);
   feebas_->setObjectName("feebas");
   rodBonus_ = makeSpin(this, "rodBonus", 0, 100, 0);
@@ -63,7 +57,10 @@ EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), par
   species_->setMinimumContentsLength(20);
   lead_ = new QComboBox(this);
   lead_->setObjectName("lead");
-  for (int k = 0; k < gen4::kLeadKindCount; ++k) lead_->addItem(fromUtf8(gen4::leadNameJa(static_cast<gen4::LeadKind>(k))));
+  for (int k = 0; k < gen4::kLeadKindCount; ++k) {
+    const auto kind = static_cast<gen4::LeadKind>(k);
+    lead_->addItem(fromUtf8(gen4::leadNameJa(kind)), fromUtf8(gen4::leadId(kind)));
+  }
   syncNature_ = new QComboBox(this);
   syncNature_->setObjectName("syncNature");
   for (const char* name : natureNames) syncNature_->addItem(QString::fromUtf8(name));
@@ -123,10 +120,13 @@ EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), par
 
 data::EncounterSettings EncounterPanel::settings() const {
   data::EncounterSettings s;
-  s.time = static_cast<data::EncounterSettings::Time>(time_->currentIndex() + 1);
+  const QString time = comboId(time_);
+  s.time = time == "morning" ? data::EncounterSettings::Time::Morning
+           : time == "night" ? data::EncounterSettings::Time::Night
+                             : data::EncounterSettings::Time::Day;
   s.swarm = swarm_->isChecked();
   s.radar = radar_->isChecked();
-  s.tree = static_cast<data::EncounterSettings::Tree>(tree_->currentIndex() + 1);
+  s.tree = comboId(tree_) == "rare" ? data::EncounterSettings::Tree::Rare : data::EncounterSettings::Tree::Common;
   s.dualSlot = profile_.dualSlot;
   s.radio = profile_.radio;
   return s;
@@ -134,7 +134,7 @@ data::EncounterSettings EncounterPanel::settings() const {
 
 bool EncounterPanel::onFeebasTile() const { return feebas_->isChecked() && feebas_->isEnabled(); }
 
-bool EncounterPanel::wild() const { return mode_->currentIndex() == 0; }
+bool EncounterPanel::wild() const { return comboId(mode_) != "stationary"; }
 
 std::optional<EncounterKind> EncounterPanel::kind() const {
   if (kind_->currentIndex() < 0) return std::nullopt;
@@ -142,7 +142,7 @@ std::optional<EncounterKind> EncounterPanel::kind() const {
 }
 
 gen4::Lead EncounterPanel::lead() const {
-  return {static_cast<gen4::LeadKind>(lead_->currentIndex()), syncNature_->currentIndex()};
+  return {gen4::leadKindOfId(comboId(lead_).toStdString()).value_or(gen4::LeadKind::None), syncNature_->currentIndex()};
 }
 
 void EncounterPanel::setProfile(const data::TrainerProfile& profile) {
