@@ -62,7 +62,7 @@ BENCHMARK(BM_InitialSeedsOf64CombinationsOver10000Advances)->Unit(benchmark::kMi
 
 // Target: 60 seconds × 10,000 delays under 1 s.
 void BM_TrainerIdFinder60SecondsBy10000Delays(benchmark::State& state) {
-  TrainerIdSearch s;
+  TrainerIdRequest s;
   s.minute = {2000, 1, 1, 0, 0, 0};
   s.minDelay = 0;
   s.maxDelay = 9999;

@@ -21,10 +21,10 @@ Encounter route222() {
 }
 
 void BM_Wild100000AdvancesWithSynchronize(benchmark::State& state) {
-  const EncounterRoller roller(route222(), {LeadKind::Synchronize, 13}, {});
+  const Roller roller(route222(), {LeadKind::Synchronize, 13}, {});
   for (auto _ : state) {
     u32 sum = 0;
-    forEachEncounterRow(roller, 0x4B0C02A8, 0, 99999, [&](const EncounterRow& r) { sum += r.pid; });
+    forEachRow(roller, 0x4B0C02A8, 0, 99999, [&](const EncounterRow& r) { sum += r.pid; });
     benchmark::DoNotOptimize(sum);
   }
 }
@@ -32,14 +32,14 @@ BENCHMARK(BM_Wild100000AdvancesWithSynchronize)->Unit(benchmark::kMillisecond);
 
 void BM_SearchIvs30To31(benchmark::State& state) {
   const LeadKind lead = static_cast<LeadKind>(state.range(0));
-  const EncounterRoller roller(route222(), {lead, 13}, {});
+  const Roller roller(route222(), {lead, 13}, {});
   EncounterFilter filter;
   filter.ivs.fill({30, 31});
   const InitialSeedRequest request{0, 10000, 600, 10000};
   std::size_t found = 0;
   for (auto _ : state) {
     found = 0;
-    forEachEncounterSeed(roller, filter, request, [&](const FoundEncounter&) { ++found; });
+    forEachFound(roller, filter, request, [&](const Found&) { ++found; });
   }
   state.SetLabel(std::string(leadId(lead)) + ", " + std::to_string(found) + " rows");
 }
@@ -59,7 +59,7 @@ void BM_HeldEggs100000Advances(benchmark::State& state) {
 BENCHMARK(BM_HeldEggs100000Advances)->Unit(benchmark::kMillisecond);
 
 void BM_ShinyEggFinder60SecondsBy10000Delays(benchmark::State& state) {
-  gen4::ShinyEggSearch s;
+  gen4::ShinyEggRequest s;
   s.minute = {2010, 4, 1, 9, 30, 0};
   s.minDelay = 600;
   s.maxDelay = 10599;

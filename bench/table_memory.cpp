@@ -18,14 +18,14 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const auto place = data::findPlace(data::Game::Platinum, "Route 222");
   const gen4::Encounter e = *gen4::wildEncounter(data::Game::Platinum, place->number, data::EncounterKind::Grass);
-  const gen4::EncounterRoller roller(e, {}, {12345, 54321});
+  const gen4::Roller roller(e, {}, {12345, 54321});
   constexpr int kRows = 1000000;
   ResultTable table;
   table.model().setColumns(encounterColumns(e, false));
   const auto inUse = [] { const auto m = mallinfo2(); return m.uordblks + m.hblkhd; };  // mapped blocks too
   const std::size_t before = inUse();
   std::vector<QStringList> batch;
-  gen4::forEachEncounterRow(roller, 0x4B0C02A8, 0, kRows - 1, [&](const EncounterRow& r) {
+  gen4::forEachRow(roller, 0x4B0C02A8, 0, kRows - 1, [&](const EncounterRow& r) {
     batch.push_back(encounterCells(r, e));
     if (batch.size() == 10000) table.model().append(std::exchange(batch, {}));
   });

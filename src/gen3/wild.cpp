@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "core/advance_walk.h"
 #include "core/data/pokedex.h"
 
 namespace velmora::gen3 {
@@ -160,22 +161,10 @@ EncounterRow Roller::roll(u32 start) const {
 
 bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame,
                 const RowSink<EncounterRow>& onRow, const SearchControl& control) {
-  if (minFrame > maxFrame) return true;
-  WorkMeter meter(control, static_cast<double>(maxFrame - minFrame) + 1);
-  u32 start = jumpAhead(seed, minFrame);
-  for (std::uint32_t frame = minFrame;; ++frame) {
-    EncounterRow row = roller.roll(start);
-    row.advance = frame;
-    if (!onRow(row)) return false;
-    if (frame == maxFrame) break;
-    if (!meter.add(1)) return false;
-    start = prngNext(start);
-  }
-  meter.finish();
-  return true;
+  return forEachAdvance(seed, minFrame, maxFrame, [&](u32 start) { return roller.roll(start); }, onRow, control);
 }
 
-std::vector<EncounterRow> rows(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame) {
+std::vector<EncounterRow> encounterRows(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame) {
   std::vector<EncounterRow> out;
   forEachRow(roller, seed, minFrame, maxFrame, [&](const EncounterRow& r) { out.push_back(r); });
   return out;

@@ -82,7 +82,7 @@ class Roller {
 
 bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame,
                 const RowSink<EncounterRow>& onRow, const SearchControl& control = {});
-std::vector<EncounterRow> rows(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame);
+std::vector<EncounterRow> encounterRows(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame);
 
 // A place's table from the data layer, or nothing.
 std::optional<Encounter> wildEncounter(data::Game game, int place, data::EncounterKind kind);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/advance_walk.h"
 #include "core/data/pokedex.h"
 #include "core/mt19937.h"
 #include "gen4/seed_times.h"
@@ -106,19 +107,8 @@ PickedUpEgg pickedUpEgg(u32 start, Method method, const Ivs& parentA, const Ivs&
 bool forEachPickedUpEgg(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, Method method,
                         const Ivs& parentA, const Ivs& parentB, const RowSink<PickedUpEgg>& onEgg,
                         const SearchControl& control) {
-  if (minAdvance > maxAdvance) return true;
-  WorkMeter meter(control, static_cast<double>(maxAdvance - minAdvance) + 1);
-  u32 start = jumpAhead(seed, minAdvance);
-  for (std::uint32_t advance = minAdvance;; ++advance) {
-    PickedUpEgg egg = pickedUpEgg(start, method, parentA, parentB);
-    egg.advance = advance;
-    if (!onEgg(egg)) return false;
-    if (advance == maxAdvance) break;
-    if (!meter.add(1)) return false;
-    start = prngNext(start);
-  }
-  meter.finish();
-  return true;
+  return forEachAdvance(seed, minAdvance, maxAdvance,
+                        [&](u32 start) { return pickedUpEgg(start, method, parentA, parentB); }, onEgg, control);
 }
 
 std::vector<PickedUpEgg> pickedUpEggs(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, Method method,
@@ -129,7 +119,7 @@ std::vector<PickedUpEgg> pickedUpEggs(u32 seed, std::uint32_t minAdvance, std::u
   return eggs;
 }
 
-bool forEachShinyEgg(const ShinyEggSearch& s, const RowSink<ShinyEgg>& onEgg, const SearchControl& control) {
+bool forEachShinyEgg(const ShinyEggRequest& s, const RowSink<ShinyEgg>& onEgg, const SearchControl& control) {
   constexpr std::uint32_t kShortcut = 227;  // outputs the seeding alone gives
   if (s.minAdvance > s.maxAdvance) return true;
   const std::int64_t minDelay = std::max<std::int64_t>(s.minDelay, 0);

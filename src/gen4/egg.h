@@ -69,7 +69,7 @@ bool forEachPickedUpEgg(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdv
 std::vector<PickedUpEgg> pickedUpEggs(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, Method method,
                                       const Ivs& parentA, const Ivs& parentB);
 
-struct ShinyEggSearch {
+struct ShinyEggRequest {
   ClockTime minute;  // every second 0-59 of it is tried
   std::int64_t minDelay = 0, maxDelay = 0;
   std::uint32_t minAdvance = 0, maxAdvance = 20;
@@ -88,6 +88,6 @@ struct ShinyEgg {
 };
 
 // Seconds outer, delays inner, advances innermost, all ascending.
-bool forEachShinyEgg(const ShinyEggSearch& search, const RowSink<ShinyEgg>& onEgg, const SearchControl& control = {});
+bool forEachShinyEgg(const ShinyEggRequest& search, const RowSink<ShinyEgg>& onEgg, const SearchControl& control = {});
 
 }  // namespace velmora::gen4

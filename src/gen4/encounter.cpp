@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "core/advance_walk.h"
 #include "core/data/pokedex.h"
 #include "gen4/chatot.h"
 
@@ -63,7 +64,7 @@ bool hasCheck(Method method, EncounterKind kind) {
   return isRod(kind) || (method == Method::K && kind == EncounterKind::RockSmash);
 }
 
-EncounterRoller::EncounterRoller(const Encounter& encounter, const Lead& lead, Trainer trainer)
+Roller::Roller(const Encounter& encounter, const Lead& lead, Trainer trainer)
     : encounter_(encounter), lead_(lead), trainer_(trainer) {
   std::vector<Slot> all = encounter_.slotTable;
   if (encounter_.feebas) all.push_back(*encounter_.feebas);
@@ -102,16 +103,16 @@ EncounterRoller::EncounterRoller(const Encounter& encounter, const Lead& lead, T
   }
 }
 
-int EncounterRoller::maxDrawsBeforeCuteCharm() const {
+int Roller::maxDrawsBeforeCuteCharm() const {
   // check, Feebas, two of (Magnet Pull, slot, Feebas's thrown draws), level, Pressure
   return encounter_.wild ? 6 : 0;
 }
 
-u32 EncounterRoller::bounded(u32 r, u32 m) const {
+u32 Roller::bounded(u32 r, u32 m) const {
   return encounter_.method == Method::J ? r / (0xFFFFu / m + 1u) : r % m;
 }
 
-int EncounterRoller::slotOfDraw(u32 r) const {
+int Roller::slotOfDraw(u32 r) const {
   const std::span<const int> bounds = slotBounds(encounter_.method, encounter_.kind);
   const int value = static_cast<int>(bounded(r, 100));
   int slot = 0;
@@ -123,7 +124,7 @@ int EncounterRoller::slotOfDraw(u32 r) const {
   return std::min(slot, static_cast<int>(encounter_.slotTable.size()) - 1);
 }
 
-EncounterRow EncounterRoller::roll(u32 start) const {
+EncounterRow Roller::roll(u32 start) const {
   u32 s = start;
   const auto draw = [&s] {
     s = prngNext(s);
@@ -219,27 +220,15 @@ EncounterRow EncounterRoller::roll(u32 start) const {
   return row;
 }
 
-bool forEachEncounterRow(const EncounterRoller& roller, u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance,
+bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance,
                          const RowSink<EncounterRow>& onRow, const SearchControl& control) {
-  if (minAdvance > maxAdvance) return true;
-  WorkMeter meter(control, static_cast<double>(maxAdvance - minAdvance) + 1);
-  u32 start = jumpAhead(seed, minAdvance);
-  for (std::uint32_t advance = minAdvance;; ++advance) {
-    EncounterRow row = roller.roll(start);
-    row.advance = advance;
-    if (!onRow(row)) return false;
-    if (advance == maxAdvance) break;
-    if (!meter.add(1)) return false;
-    start = prngNext(start);
-  }
-  meter.finish();
-  return true;
+  return forEachAdvance(seed, minAdvance, maxAdvance, [&](u32 start) { return roller.roll(start); }, onRow, control);
 }
 
-std::vector<EncounterRow> encounterRows(const EncounterRoller& roller, u32 seed, std::uint32_t minAdvance,
+std::vector<EncounterRow> encounterRows(const Roller& roller, u32 seed, std::uint32_t minAdvance,
                                         std::uint32_t maxAdvance) {
   std::vector<EncounterRow> rows;
-  forEachEncounterRow(roller, seed, minAdvance, maxAdvance, [&rows](const EncounterRow& r) { rows.push_back(r); });
+  forEachRow(roller, seed, minAdvance, maxAdvance, [&rows](const EncounterRow& r) { rows.push_back(r); });
   return rows;
 }
 

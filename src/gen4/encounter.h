@@ -61,9 +61,9 @@ inline constexpr bool kPlatinumSuctionCupsDoublesBite = false;
 
 // An encounter made ready for many rows: slot bounds, the Magnet Pull and
 // Static lists, gender thresholds and the check's rate worked out once.
-class EncounterRoller {
+class Roller {
  public:
-  EncounterRoller(const Encounter& encounter, const Lead& lead, Trainer trainer);
+  Roller(const Encounter& encounter, const Lead& lead, Trainer trainer);
   // The encounter whose first draw is the state after `start`.
   EncounterRow roll(u32 start) const;
   const Encounter& encounter() const { return encounter_; }
@@ -92,9 +92,9 @@ class EncounterRoller {
 // Advances minAdvance to maxAdvance (inclusive) of the seed: advance n's
 // first draw is the (n+1)-th state after the seed. Streamed; false when the
 // sink stopped it or it was cancelled.
-bool forEachEncounterRow(const EncounterRoller& roller, u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance,
+bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance,
                          const RowSink<EncounterRow>& onRow, const SearchControl& control = {});
-std::vector<EncounterRow> encounterRows(const EncounterRoller& roller, u32 seed, std::uint32_t minAdvance,
+std::vector<EncounterRow> encounterRows(const Roller& roller, u32 seed, std::uint32_t minAdvance,
                                         std::uint32_t maxAdvance);
 
 }  // namespace velmora::gen4

@@ -11,7 +11,7 @@ constexpr bool hasThirtyOne(u32 half) {
 
 // The states just before each draw at which a try (Synchronize, nature, PID,
 // IVs) whose first IV draw is ivState can begin.
-void tryStarts(const EncounterRoller& roller, u32 ivState, std::vector<u32>& out) {
+void tryStarts(const Roller& roller, u32 ivState, std::vector<u32>& out) {
   const Lead& lead = roller.lead();
   const u32 last = prngPrev(ivState);  // the PID's high half, or Cute Charm's nature
   if (lead.kind == LeadKind::CuteCharmFemale || lead.kind == LeadKind::CuteCharmMale) out.push_back(prngPrev(last));
@@ -35,7 +35,7 @@ void tryStarts(const EncounterRoller& roller, u32 ivState, std::vector<u32>& out
 
 }  // namespace
 
-std::vector<u32> rowStartsOf(const EncounterRoller& roller, u32 ivState) {
+std::vector<u32> rowStartsOf(const Roller& roller, u32 ivState) {
   std::vector<u32> firstTries;
   tryStarts(roller, ivState, firstTries);
   if (roller.encounter().wild && roller.encounter().kind == data::EncounterKind::BugContest) {
@@ -63,8 +63,8 @@ std::vector<u32> rowStartsOf(const EncounterRoller& roller, u32 ivState) {
   return starts;
 }
 
-bool forEachEncounterSeed(const EncounterRoller& roller, const EncounterFilter& filter,
-                          const InitialSeedRequest& request, const RowSink<FoundEncounter>& onFound,
+bool forEachFound(const Roller& roller, const EncounterFilter& filter,
+                          const InitialSeedRequest& request, const RowSink<Found>& onFound,
                           const SearchControl& control) {
   if (request.minAdvance > request.maxAdvance || !validIvRanges(filter.ivs)) return true;
   // Progress counts the combinations of IVs; the walks back over the

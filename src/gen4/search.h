@@ -20,7 +20,7 @@
 
 namespace velmora::gen4 {
 
-struct FoundEncounter {
+struct Found {
   u32 seed;
   EncounterRow row;  // row.advance: the advance from the seed
 };
@@ -28,12 +28,12 @@ struct FoundEncounter {
 // Only rows that pass the filter (its IV ranges drive the search); the
 // clock rule and the advance range of the request. Streamed; false when
 // stopped or cancelled.
-bool forEachEncounterSeed(const EncounterRoller& roller, const EncounterFilter& filter,
-                          const InitialSeedRequest& request, const RowSink<FoundEncounter>& onFound,
+bool forEachFound(const Roller& roller, const EncounterFilter& filter,
+                          const InitialSeedRequest& request, const RowSink<Found>& onFound,
                           const SearchControl& control = {});
 
 // The states just before every row whose kept IV draws begin at ivState, in
 // no particular order (the search's backward step, exposed for the tests).
-std::vector<u32> rowStartsOf(const EncounterRoller& roller, u32 ivState);
+std::vector<u32> rowStartsOf(const Roller& roller, u32 ivState);
 
 }  // namespace velmora::gen4

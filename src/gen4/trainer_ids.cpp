@@ -18,7 +18,7 @@ TrainerIdPair idsOfOutput(u32 r) {
 
 TrainerIdPair trainerIdsOfSeed(u32 seed) { return idsOfOutput(mtOutputs(seed, 2)[1]); }
 
-bool forEachTrainerIdMatch(const TrainerIdSearch& s, const RowSink<TrainerIdMatch>& onMatch,
+bool forEachTrainerIdMatch(const TrainerIdRequest& s, const RowSink<TrainerIdMatch>& onMatch,
                            const SearchControl& control) {
   const std::int64_t minDelay = std::max<std::int64_t>(s.minDelay, 0);
   WorkMeter meter(control, 60.0 * static_cast<double>(std::max<std::int64_t>(s.maxDelay - minDelay + 1, 0)));
@@ -40,7 +40,7 @@ bool forEachTrainerIdMatch(const TrainerIdSearch& s, const RowSink<TrainerIdMatc
   return whole;
 }
 
-std::vector<TrainerIdMatch> findTrainerIds(const TrainerIdSearch& s) {
+std::vector<TrainerIdMatch> findTrainerIds(const TrainerIdRequest& s) {
   std::vector<TrainerIdMatch> found;
   forEachTrainerIdMatch(s, [&](const TrainerIdMatch& m) {
     found.push_back(m);

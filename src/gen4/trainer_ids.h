@@ -26,7 +26,7 @@ struct TrainerIdMatch {
   TrainerIdPair ids;
 };
 
-struct TrainerIdSearch {
+struct TrainerIdRequest {
   ClockTime minute;  // the date, hour and minute; every second 0-59 of it is tried
   std::int64_t minDelay = 0, maxDelay = 0;
   u32 tid = 0;
@@ -36,9 +36,9 @@ struct TrainerIdSearch {
 // The seconds and delays whose seed gives the TID (and the SID, if given),
 // seconds outer, delays inner, both ascending, handed to onMatch as they are
 // found. False when onMatch stopped the search or it was cancelled.
-bool forEachTrainerIdMatch(const TrainerIdSearch& search, const RowSink<TrainerIdMatch>& onMatch,
+bool forEachTrainerIdMatch(const TrainerIdRequest& search, const RowSink<TrainerIdMatch>& onMatch,
                            const SearchControl& control = {});
 // The same, collected (for the window's bounded delay span).
-std::vector<TrainerIdMatch> findTrainerIds(const TrainerIdSearch& search);
+std::vector<TrainerIdMatch> findTrainerIds(const TrainerIdRequest& search);
 
 }  // namespace velmora

@@ -82,19 +82,19 @@ TEST(Gba, WildRowsOfThePublishedSources) {
   };
   for (const MethodCase& c : {MethodCase{Method::One, {9, 9, 7, 20, 26, 13}}, MethodCase{Method::Two, {13, 20, 26, 20, 24, 22}},
                               MethodCase{Method::Four, {9, 9, 7, 20, 24, 22}}}) {
-    const auto r = rows(Roller(shuckles(), c.method, {}, {}), 0, 2, 2)[0];
+    const auto r = encounterRows(Roller(shuckles(), c.method, {}, {}), 0, 2, 2)[0];
     EXPECT_EQ(r.pid, 1671314793u);
     std::array<u32, 6> shown{};
     for (std::size_t k = 0; k < 6; ++k) shown[k] = r.ivs[static_cast<std::size_t>(kDisplayOrder[k])];
     EXPECT_EQ(shown, c.ivs) << static_cast<int>(c.method);
   }
-  const auto nine = rows(Roller(shuckles(), Method::One, {}, {}), 0, 9, 9)[0];
+  const auto nine = encounterRows(Roller(shuckles(), Method::One, {}, {}), 0, 9, 9)[0];
   EXPECT_EQ(nine.slot, 1);
   EXPECT_EQ(nine.pid, 0x6E031C49u);
 
   // PokeFinder: Emerald Route 111 grass from 0x1C71C71C, advance 0.
   const int route111 = data::findPlace(Game::Emerald, "Route 111")->number;
-  const auto first = rows(Roller(*wildEncounter(Game::Emerald, route111, EncounterKind::Grass), Method::One, {}, {12345, 54321}),
+  const auto first = encounterRows(Roller(*wildEncounter(Game::Emerald, route111, EncounterKind::Grass), Method::One, {}, {12345, 54321}),
                           0x1C71C71C, 0, 0)[0];
   EXPECT_EQ(first.slot, 3);
   EXPECT_EQ(first.species, 328);
@@ -132,7 +132,7 @@ TEST(Gba, AStationaryPidLeadsBackToItsFrames) {
   latias.wild = false;
   latias.slotTable = {{380, 50, 50}};
   for (const Method method : {Method::One, Method::Four})
-    for (const auto& r : rows(Roller(latias, method, {}, {}), 0, 0, 300)) {
+    for (const auto& r : encounterRows(Roller(latias, method, {}, {}), 0, 0, 300)) {
       const auto starts = stationaryStartsOfPid(r.pid);
       EXPECT_NE(std::find(starts.begin(), starts.end(), jumpAhead(0, r.advance)), starts.end()) << r.advance;
       for (const u32 start : starts) EXPECT_EQ(Roller(latias, method, {}, {}).roll(start).pid, r.pid);
@@ -167,7 +167,7 @@ TEST(Gba, TanobyChambersDrawTheSlotsLetterHighHalfFirstWithoutANature) {
     const Encounter e = *wildEncounter(c.game, place(c.game, c.chamber), EncounterKind::Grass);
     const Roller roller(e, Method::One, {}, {});
     bool firstPairKept = false;
-    for (const auto& r : rows(roller, 0x1234, 0, 2000)) {
+    for (const auto& r : encounterRows(roller, 0x1234, 0, 2000)) {
       ASSERT_EQ(r.species, kUnown);
       EXPECT_EQ(unownLetterName(unownLetter(r.pid))[0], c.letters[r.slot]) << c.chamber << " " << r.advance;
       // Slot, level, then PID pairs high half first: the IVs follow an odd number of draws, and the last pair is the PID's.
@@ -220,7 +220,7 @@ TEST(Gba, SearchFindsEveryGeneratedRowFromItsIvs) {
   };
   for (const SearchCase& c : cases) {
     const Roller roller(c.encounter, c.method, c.lead, {});
-    const auto generated = rows(roller, 0, 0, 3000);
+    const auto generated = encounterRows(roller, 0, 0, 3000);
     for (const auto& r : generated) {
       const auto starts = rowStartsOf(roller, r.ivState);
       ASSERT_NE(std::find(starts.begin(), starts.end(), jumpAhead(0, r.advance)), starts.end()) << c.name << " " << r.advance;

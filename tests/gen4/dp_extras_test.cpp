@@ -20,7 +20,7 @@ TEST(TrainerIds, PublishedSeedsAndTheFinder) {
     EXPECT_EQ(ids.sid, c.sid) << std::hex << c.seed;
     EXPECT_EQ(ids.tsv, c.tsv) << std::hex << c.seed;
   }
-  TrainerIdSearch s;
+  TrainerIdRequest s;
   s.minute = {2000, 1, 1, 0, 0, 0};
   s.minDelay = 5000;
   s.maxDelay = 7000;
@@ -38,7 +38,7 @@ TEST(TrainerIds, PublishedSeedsAndTheFinder) {
 }
 
 TEST(TrainerIds, TheFinderEqualsABruteLoop) {
-  TrainerIdSearch s;
+  TrainerIdRequest s;
   s.minute = {2009, 3, 15, 15, 30, 0};
   s.minDelay = 600;
   s.maxDelay = 640;

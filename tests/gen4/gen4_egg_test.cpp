@@ -87,7 +87,7 @@ TEST(Gen4Egg, PickupInheritsThreeStatsAndDiamondPearlPlatinumRepeats) {
 }
 
 TEST(Gen4Egg, ShinyFinderIsThePlainLoop) {
-  ShinyEggSearch s;
+  ShinyEggRequest s;
   s.minute = {2010, 4, 1, 9, 30, 0};
   s.minDelay = 600;
   s.maxDelay = 780;

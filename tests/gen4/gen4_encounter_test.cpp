@@ -38,7 +38,7 @@ Encounter table(Method method, EncounterKind kind, std::vector<Slot> slots, int 
 }
 
 std::vector<EncounterRow> rows(const Encounter& e, Lead lead, std::uint32_t last = 2999, Trainer t = {}) {
-  return encounterRows(EncounterRoller(e, lead, t), kSeed, 0, last);
+  return encounterRows(Roller(e, lead, t), kSeed, 0, last);
 }
 
 double share(const std::vector<EncounterRow>& rs, const std::function<bool(const EncounterRow&)>& pred) {
@@ -241,7 +241,7 @@ TEST(Gen4Search, FindsEveryGeneratedRowAndOnlyThose) {
   };
   const InitialSeedRequest request{0, 400, kSeed & 0xFFFF, kSeed & 0xFFFF};
   for (const SearchCase& c : cases) {
-    const EncounterRoller roller(c.encounter, c.lead, {});
+    const Roller roller(c.encounter, c.lead, {});
     const auto generated = encounterRows(roller, kSeed, 0, 400);
     int checked = 0;
     for (const EncounterRow& target : generated) {
@@ -252,13 +252,13 @@ TEST(Gen4Search, FindsEveryGeneratedRowAndOnlyThose) {
         const int iv = static_cast<int>(target.ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
         filter.ivs[k] = {iv, iv};
       }
-      std::vector<FoundEncounter> found;
-      forEachEncounterSeed(roller, filter, request, [&](const FoundEncounter& f) { found.push_back(f); });
+      std::vector<Found> found;
+      forEachFound(roller, filter, request, [&](const Found& f) { found.push_back(f); });
       // Every generated row with these IVs, and nothing else.
       std::vector<std::uint32_t> expected, got;
       for (const EncounterRow& r : generated)
         if (r.valid && r.ivs == target.ivs) expected.push_back(r.advance);
-      for (const FoundEncounter& f : found) {
+      for (const Found& f : found) {
         if (f.seed != kSeed) continue;
         got.push_back(f.row.advance);
         EXPECT_EQ(creature(f.row), creature(generated[f.row.advance])) << c.name;

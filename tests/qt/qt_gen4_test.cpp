@@ -95,7 +95,7 @@ class QtGen4Test : public QObject {
     runAndWait(w->generatorRunner());
     QVERIFY(seed->toolTip().isEmpty());
     const gen4::Encounter headbutt = *gen4::wildEncounter(data::Game::HeartGold, route6, data::EncounterKind::Headbutt);
-    const gen4::EncounterRoller roller(headbutt, {gen4::LeadKind::Synchronize, 13}, {12345, 54321});
+    const gen4::Roller roller(headbutt, {gen4::LeadKind::Synchronize, 13}, {12345, 54321});
     const auto rows = gen4::encounterRows(roller, 0x4B0C02A8, 0, 200);
     ResultModel& model = w->generatorTable()->model();
     QCOMPARE(model.rowCount(), 201);
@@ -196,7 +196,7 @@ class QtGen4Test : public QObject {
     w->findChild<QSpinBox*>("shinyMinDelay")->setValue(600);
     w->findChild<QSpinBox*>("shinyMaxDelay")->setValue(700);
     runAndWait(w->shinyRunner());
-    gen4::ShinyEggSearch s;
+    gen4::ShinyEggRequest s;
     s.minute = {2010, 4, 1, 9, 30, 0};
     s.minDelay = 600;
     s.maxDelay = 700;

@@ -116,7 +116,7 @@ class QtInputsTest : public QObject {
     const int route201 = data::findPlace(data::Game::Platinum, "Route 201")->number;
     QCOMPARE(place->place(), route201);
     const gen4::Encounter grass = *gen4::wildEncounter(data::Game::Platinum, route201, data::EncounterKind::Grass);
-    const gen4::EncounterRoller roller(grass, {}, {1, 2});
+    const gen4::Roller roller(grass, {}, {1, 2});
     const auto rows = gen4::encounterRows(roller, 0x4B0C02A8, 0, 30);
     QCOMPARE(w->generatorTable()->model().rowCount(), 31);
     QCOMPARE(w->generatorTable()->model().row(30), encounterCells(rows[30], grass));

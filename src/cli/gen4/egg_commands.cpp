@@ -101,7 +101,7 @@ void addPickup(Program& p) {
 
 void addShiny(Program& p) {
   struct Args {
-    gen4::ShinyEggSearch search;
+    gen4::ShinyEggRequest search;
     TrainerOptions trainer;
     Date date{};
     TimeOfDay minute{};
@@ -127,7 +127,7 @@ void addShiny(Program& p) {
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
   addOption<std::uint32_t>(app, "--nature", a->search.natures, naturesOf, "natures (names or 0 to 24)", "NAME,...");
   p.setRun("egg4-shiny", [a, &io = p.io()] {
-    gen4::ShinyEggSearch s = a->search;
+    gen4::ShinyEggRequest s = a->search;
     s.minute = clockTime(a->date, a->minute, "--date");
     s.minDelay = a->delays.first;
     s.maxDelay = a->delays.second;

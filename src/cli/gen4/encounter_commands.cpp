@@ -144,10 +144,10 @@ constexpr const char* kStationaryHeader = "pid,nature,ability,gender,shiny,hp,at
 using Span = std::pair<std::int64_t, std::int64_t>;
 
 int printRows(const Io& io, const EncounterOptions& o, const Encounter& e, u32 seed, const Span& advances) {
-  const gen4::EncounterRoller roller(e, o.lead, trainerOf(o.trainer));
+  const gen4::Roller roller(e, o.lead, trainerOf(o.trainer));
   io.out << "advance," << (e.wild ? kWildHeader : kStationaryHeader) << '\n';
   const ProgressLine progress(io, e.wild ? "wild4" : "static4");
-  gen4::forEachEncounterRow(roller, seed, static_cast<std::uint32_t>(advances.first),
+  gen4::forEachRow(roller, seed, static_cast<std::uint32_t>(advances.first),
                             static_cast<std::uint32_t>(advances.second),
                             writeRows<EncounterRow>(io, [&](const EncounterRow& r) {
                               io.out << r.advance << ',' << rowColumns(r, e) << '\n';
@@ -234,7 +234,7 @@ void addSearch4(Program& p) {
   addOption<Span>(app, "--delays", a->delays, spanIn(0, 0xFFFF), "the seed's low half (600-10000)", "MIN-MAX");
   p.setRun("search4", [a, &io = p.io()] {
     const Encounter e = encounterOf(a->o);
-    const gen4::EncounterRoller roller(e, a->o.lead, trainerOf(a->o.trainer));
+    const gen4::Roller roller(e, a->o.lead, trainerOf(a->o.trainer));
     InitialSeedRequest r;
     r.minAdvance = static_cast<std::uint32_t>(a->advances.first);
     r.maxAdvance = static_cast<std::uint32_t>(a->advances.second);
@@ -242,7 +242,7 @@ void addSearch4(Program& p) {
     r.maxLowHalf = static_cast<std::uint32_t>(a->delays.second);
     io.out << "initial_seed,advance," << (e.wild ? kWildHeader : kStationaryHeader) << '\n';
     const ProgressLine progress(io, "search4");
-    gen4::forEachEncounterSeed(roller, a->filter, r, writeRows<gen4::FoundEncounter>(io, [&](const gen4::FoundEncounter& f) {
+    gen4::forEachFound(roller, a->filter, r, writeRows<gen4::Found>(io, [&](const gen4::Found& f) {
       io.out << hex8(f.seed) << ',' << f.row.advance << ',' << rowColumns(f.row, e) << '\n';
     }), progress.control());
     return 0;

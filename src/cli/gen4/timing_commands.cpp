@@ -240,7 +240,7 @@ void addIds(Program& p) {
 
 void addFindIds(Program& p) {
   struct Args {
-    TrainerIdSearch search;
+    TrainerIdRequest search;
     Date date{};
     TimeOfDay minute{};
     std::pair<std::int64_t, std::int64_t> delays{};
@@ -258,7 +258,7 @@ void addFindIds(Program& p) {
   using Span = std::pair<std::int64_t, std::int64_t>;
   addOption<Span>(app, "--delays", a->delays, spanIn(0, 0xFFFFFFFFLL), "the delays", "MIN-MAX")->required();
   p.setRun("find-ids", [a, &io = p.io()] {
-    TrainerIdSearch s = a->search;
+    TrainerIdRequest s = a->search;
     s.minute = clockTime(a->date, a->minute, "--date");
     s.minDelay = a->delays.first;
     s.maxDelay = a->delays.second;

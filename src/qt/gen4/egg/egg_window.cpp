@@ -265,7 +265,7 @@ void Egg4Window::findShiny() {
   const bool delays = readRange(shinyMinDelay_, shinyMaxDelay_);
   const std::initializer_list<const QWidget*> scopes = {profile_, species_, shinyTable_->parentWidget()};
   if (!readRange(shinyMinAdvance_, shinyMaxAdvance_) || !delays || !profile_->fits()) return shinyRunner_->refuse(scopes);
-  gen4::ShinyEggSearch s;
+  gen4::ShinyEggRequest s;
   const QTime minute = shinyMinute_->time();
   s.minute = clockOf(shinyDate_->date(), QTime(minute.hour(), minute.minute(), 0));
   s.minDelay = shinyMinDelay_->value();

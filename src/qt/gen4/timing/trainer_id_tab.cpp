@@ -128,7 +128,7 @@ void TrainerIdTab::find() {
   const bool ids = readNumber(tid_).has_value() & readNumber(sid_).has_value();
   if (!delays || !ids) return runner_->refuse({this});
   const int lo = minDelay_->value(), hi = maxDelay_->value();
-  TrainerIdSearch s;
+  TrainerIdRequest s;
   const QDate d = date_->date();
   const QTime t = time_->time();
   s.minute = {d.year(), d.month(), d.day(), t.hour(), t.minute(), 0};

@@ -152,11 +152,11 @@ void Wild4Window::generate() {
   if (!seed || !range || !encounter || !filter || !profile_->fits()) return generator_->refuse(scopes);
   generatedSeed_ = *seed;
   generated_->model().setColumns(encounterColumns(*encounter, false));
-  const gen4::EncounterRoller roller(*encounter, encounter_->lead(), trainerOf(profile_->profile()));
+  const gen4::Roller roller(*encounter, encounter_->lead(), trainerOf(profile_->profile()));
   const auto first = static_cast<std::uint32_t>(minAdvance_->value()), last = static_cast<std::uint32_t>(maxAdvance_->value());
   generator_->startChecked(scopes, [roller, filter = *filter, s = *seed, first, last](const SearchRunner::AddRow& add,
                                                                         const SearchControl& control) {
-    return gen4::forEachEncounterRow(roller, s, first, last, [&](const EncounterRow& r) {
+    return gen4::forEachRow(roller, s, first, last, [&](const EncounterRow& r) {
       return !passes(filter, r) || add(encounterCells(r, roller.encounter()));
     }, control);
   });
@@ -171,14 +171,14 @@ void Wild4Window::search() {
   const std::initializer_list<const QWidget*> scopes = {profile_, encounter_, filter_, found_->parentWidget()};
   if (!advances || !delays || !encounter || !filter || !profile_->fits()) return searcher_->refuse(scopes);
   found_->model().setColumns(encounterColumns(*encounter, true));
-  const gen4::EncounterRoller roller(*encounter, encounter_->lead(), trainerOf(profile_->profile()));
+  const gen4::Roller roller(*encounter, encounter_->lead(), trainerOf(profile_->profile()));
   InitialSeedRequest request;
   request.minAdvance = static_cast<std::uint32_t>(searchMinAdvance_->value());
   request.maxAdvance = static_cast<std::uint32_t>(searchMaxAdvance_->value());
   request.minLowHalf = static_cast<std::uint32_t>(minDelay_->value());
   request.maxLowHalf = static_cast<std::uint32_t>(maxDelay_->value());
   searcher_->startChecked(scopes, [roller, filter = *filter, request](const SearchRunner::AddRow& add, const SearchControl& control) {
-    return gen4::forEachEncounterSeed(roller, filter, request, [&](const gen4::FoundEncounter& f) {
+    return gen4::forEachFound(roller, filter, request, [&](const gen4::Found& f) {
       return add(QStringList{seedHex(f.seed)} + encounterCells(f.row, roller.encounter()));
     }, control);
   });
