@@ -119,6 +119,19 @@ std::vector<PickedUpEgg> pickedUpEggs(u32 seed, std::uint32_t minAdvance, std::u
   return eggs;
 }
 
+bool passes(const HeldEggFilter& f, const HeldEgg& egg) {
+  return (!f.shinyOnly || egg.shiny) && (f.natures >> egg.nature & 1u) && (!f.gender || *f.gender == egg.gender) &&
+         (!f.ability || static_cast<u32>(*f.ability) == abilitySlot(egg.pid));
+}
+
+bool passes(const PickedUpEggFilter& f, const PickedUpEgg& egg) {
+  for (std::size_t k = 0; k < 6; ++k) {
+    const int iv = static_cast<int>(egg.ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
+    if (iv < f.ivs[k].min || iv > f.ivs[k].max) return false;
+  }
+  return !f.hiddenPowerType || hiddenPowerTypeIndex(egg.ivs) == *f.hiddenPowerType;
+}
+
 bool forEachShinyEgg(const ShinyEggRequest& s, const RowSink<ShinyEgg>& onEgg, const SearchControl& control) {
   constexpr std::uint32_t kShortcut = 227;  // outputs the seeding alone gives
   if (s.minAdvance > s.maxAdvance) return true;

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "core/calendar.h"
+#include "core/filter.h"
+#include "core/iv_draws.h"
 #include "gen4/encounter.h"
 #include "core/traits.h"
 #include "core/work/search_control.h"
@@ -44,6 +46,15 @@ struct HeldEggRequest {
   int species = 0;  // 0: a species of both genders in equal shares
 };
 
+// Which held eggs a player wants (all by default).
+struct HeldEggFilter {
+  bool shinyOnly = false;
+  std::uint32_t natures = kAllNatures;  // bit n: nature n
+  std::optional<char> gender;           // 'M', 'F' or '-'
+  std::optional<int> ability;           // 0 or 1
+};
+bool passes(const HeldEggFilter& filter, const HeldEgg& egg);
+
 // The egg of one Mersenne Twister output.
 HeldEgg heldEggOfOutput(u32 output, const HeldEggRequest& request);
 bool forEachHeldEgg(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, const HeldEggRequest& request,
@@ -60,6 +71,14 @@ struct PickedUpEgg {
   Ivs ivs{};           // IV-slot order
   std::array<Inherited, 6> from{};  // IV-slot order
 };
+
+// Which picked-up eggs a player wants: IVs in ranges (window order), a
+// hidden power type (0 かくとう to 15 あく).
+struct PickedUpEggFilter {
+  IvRanges ivs;
+  std::optional<int> hiddenPowerType;
+};
+bool passes(const PickedUpEggFilter& filter, const PickedUpEgg& egg);
 
 // Parents' IVs in IV-slot order.
 PickedUpEgg pickedUpEgg(u32 start, Method method, const Ivs& parentA, const Ivs& parentB);

@@ -2,11 +2,14 @@
 // data layer's, the search's rows against the generator's, bad usage.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <sstream>
 
 #include "cli/mainform/cli_driver.h"
 #include "cli_run.h"
+#include "core/traits.h"
 
 namespace velmora {
 namespace {
@@ -112,6 +115,57 @@ TEST(CliGen4, EggsHeldPickedUpAndFoundShiny) {
     EXPECT_TRUE(again[1].starts_with(f[4] + "," + f[5] + "," + f[7] + "," + f[6] + ",")) << again[1];
     EXPECT_TRUE(again[1].ends_with(",1")) << again[1];
   }
+}
+
+// The window's egg filters, on the command line: each keeps exactly the
+// unfiltered rows that have what it asks for.
+TEST(CliGen4, EggFiltersKeepTheRowsThatMatch) {
+  const auto fields = [](const std::string& line) {
+    std::vector<std::string> f;
+    std::istringstream row(line);
+    for (std::string cell; std::getline(row, cell, ',');) f.push_back(cell);
+    return f;
+  };
+  const std::vector<std::string> held = {"egg4-held", "0", "--game", "platinum", "--masuda", "--tid", "12345",
+                                         "--sid", "54321", "--species", "ニドラン♀", "--advances", "0-3000"};
+  const auto all = lines(cli(held).out);
+  struct Case {
+    std::vector<std::string> options;
+    std::function<bool(const std::vector<std::string>&)> keeps;
+  };
+  const Case cases[] = {
+      {{"--shiny"}, [](const auto& f) { return f[7] == "1"; }},
+      {{"--gender", "F", "--ability", "1"}, [](const auto& f) { return f[5] == "F" && f[4] == "1"; }},
+      {{"--nature", "ようき,おくびょう"}, [](const auto& f) { return f[3] == "ようき" || f[3] == "おくびょう"; }},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = held;
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    std::vector<std::string> expected{all[0]};
+    for (std::size_t i = 1; i < all.size(); ++i)
+      if (c.keeps(fields(all[i]))) expected.push_back(all[i]);
+    ASSERT_GT(expected.size(), 1u) << c.options[0];
+    EXPECT_EQ(lines(cli(args).out), expected) << c.options[0];
+  }
+
+  const std::vector<std::string> pickup = {"egg4-pickup", "0", "--game", "diamond", "--parent-a", "31/31/31/31/31/31",
+                                           "--parent-b", "0/0/0/0/0/0", "--advances", "0-2000"};
+  const auto picked = lines(cli(pickup).out);
+  std::vector<std::string> args = pickup;
+  args.insert(args.end(), {"--ivs", "31/0-31/0-31/0-31/0-31/31", "--hidden-power", "こおり"});
+  const auto kept = lines(cli(args).out);
+  std::vector<std::string> expected{picked[0]};
+  for (std::size_t i = 1; i < picked.size(); ++i) {
+    const auto f = fields(picked[i]);
+    Ivs ivs{};
+    for (std::size_t k = 0; k < 6; ++k) ivs[static_cast<std::size_t>(kDisplayOrder[k])] = static_cast<u32>(std::stoi(f[1 + k]));
+    if (f[1] == "31" && f[6] == "31" && hiddenPowerTypeIndex(ivs) == static_cast<int>(hiddenPowerTypeNames.find("こおり"))) expected.push_back(picked[i]);
+  }
+  ASSERT_GT(expected.size(), 1u);
+  EXPECT_EQ(kept, expected);
+  EXPECT_EQ(cli({"egg4-held", "0", "--game", "diamond", "--gender", "X"}).status, 2);
+  EXPECT_EQ(cli({"egg4-pickup", "0", "--game", "diamond", "--parent-a", "31/31/31/31/31/31", "--parent-b",
+                 "0/0/0/0/0/0", "--hidden-power", "16"}).status, 2);
 }
 
 TEST(CliGen4, CallsRoamersAndTheirCalibration) {

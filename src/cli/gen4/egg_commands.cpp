@@ -12,6 +12,16 @@ namespace {
 
 using Span = std::pair<std::int64_t, std::int64_t>;
 
+std::optional<char> genderOf(const std::string& text, const std::string& name) {
+  if (text == "M" || text == "F" || text == "-") return text[0];
+  throw UsageError(name + " must be M, F or -: " + text);
+}
+
+std::optional<int> hiddenPowerTypeOf(const std::string& text, const std::string& name) {
+  if (const std::size_t i = hiddenPowerTypeNames.find(text); i < hiddenPowerTypeNames.size()) return static_cast<int>(i);
+  return static_cast<int>(readNumber(text, 0, 15, name));
+}
+
 // Six IVs HP/ATK/DEF/SPA/SPD/SPE into IV-slot order.
 Ivs parentOf(const std::string& text, const std::string& name) {
   const StatRow row = readStatRow(text, 0, 31, name);
@@ -28,14 +38,17 @@ void addHeld(Program& p) {
     bool masuda = false;
     TrainerOptions trainer;
     std::string species;
+    gen4::HeldEggFilter filter;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("egg4-held", "The egg the Day-Care man holds at each advance",
                         "velmora-cli egg4-held SEED --game GAME [--advances MIN-MAX] [--masuda] [--tid T --sid S]\n"
-                        "                      [--species N|NAME]\n"
+                        "                      [--species N|NAME] [--shiny] [--nature NAME,...] [--gender M|F|-]\n"
+                        "                      [--ability 0|1]\n"
                         "  The held egg of each advance (0-99 by default) of the Mersenne Twister seeded with SEED:\n"
                         "  advance 0 is its first output. --masuda: parents of two languages (up to four re-rolls\n"
                         "  for a shiny). Without --species, gender is that of a species half male, half female.\n"
+                        "  --shiny, --nature, --gender and --ability keep only the eggs that have them.\n"
                         "  Prints advance,pid,rerolls,nature,ability,gender,species,shiny.");
   addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
   addOption<data::Game>(app, "--game", a->game, gen4GameOf, "the game", "GAME")->required();
@@ -43,6 +56,14 @@ void addHeld(Program& p) {
   app.add_flag("--masuda", a->masuda, "parents of two languages");
   addTrainerOptions(app, a->trainer);
   addText(app, "--species", a->species, "the egg's species: a number 1-493, or a name", "N|NAME");
+  app.add_flag("--shiny", a->filter.shinyOnly, "only shiny eggs");
+  addOption<std::uint32_t>(app, "--nature", a->filter.natures, naturesOf, "natures (names or 0 to 24)", "NAME,...");
+  addOption<std::optional<char>>(app, "--gender", a->filter.gender, genderOf, "the gender: M, F or - (genderless)", "M|F|-");
+  addOption<std::optional<int>>(app, "--ability", a->filter.ability,
+                                [](const std::string& text, const std::string& name) -> std::optional<int> {
+                                  return static_cast<int>(readNumber(text, 0, 1, name));
+                                },
+                                "the ability slot, 0 or 1", "0|1");
   p.setRun("egg4-held", [a, &io = p.io()] {
     const gen4::HeldEggRequest r{a->masuda, trainerOf(a->trainer),
                                  a->species.empty() ? 0 : speciesNumberOf(a->species, "--species")};
@@ -51,6 +72,7 @@ void addHeld(Program& p) {
     gen4::forEachHeldEgg(a->seed, static_cast<std::uint32_t>(a->advances.first),
                          static_cast<std::uint32_t>(a->advances.second), r,
                          writeRows<gen4::HeldEgg>(io, [&](const gen4::HeldEgg& e) {
+                           if (!passes(a->filter, e)) return;
                            io.out << strprintf("%u,%08X,%d,%s,%u,%c,", e.advance, e.pid, e.rerolls,
                                                natureNames[static_cast<std::size_t>(e.nature)], abilitySlot(e.pid), e.gender)
                                   << (e.species ? std::to_string(e.species) : std::string()) << ',' << (e.shiny ? 1 : 0)
@@ -67,21 +89,27 @@ void addPickup(Program& p) {
     data::Game game = data::Game::Diamond;
     Ivs parentA{}, parentB{};
     Span advances{0, 99};
+    gen4::PickedUpEggFilter filter;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("egg4-pickup", "The egg's IVs when it is picked up at each advance",
                         "velmora-cli egg4-pickup SEED --game GAME --parent-a HP/ATK/DEF/SPA/SPD/SPE\n"
                         "                        --parent-b HP/ATK/DEF/SPA/SPD/SPE [--advances MIN-MAX]\n"
+                        "                        [--ivs HP/ATK/DEF/SPA/SPD/SPE] [--hidden-power TYPE]\n"
                         "  The IVs of an egg picked up at each advance (0-99 by default) of SEED, three inherited\n"
                         "  by each game's rule (Diamond, Pearl, Platinum may pick a stat twice). inherited: six\n"
                         "  letters in HP, Atk, Def, SpA, SpD, Spe order, A or B (the parent) or - (random).\n"
                         "  call: Elm's call E/K/P (HeartGold/SoulSilver), else Chatot's band L/ML/M/MH/H.\n"
+                        "  --ivs (each a or a-b) and --hidden-power (a type, or 0-15) keep only the eggs that have them.\n"
                         "  Prints advance,hp,atk,def,spa,spd,spe,inherited,call.");
   addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
   addOption<data::Game>(app, "--game", a->game, gen4GameOf, "the game", "GAME")->required();
   addOption<Ivs>(app, "--parent-a", a->parentA, parentOf, "the first parent's IVs", "IVS")->required();
   addOption<Ivs>(app, "--parent-b", a->parentB, parentOf, "the second parent's IVs", "IVS")->required();
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
+  addOption<IvRanges>(app, "--ivs", a->filter.ivs, ivsOf, "the six IVs, each a or a-b", "IVS");
+  addOption<std::optional<int>>(app, "--hidden-power", a->filter.hiddenPowerType, hiddenPowerTypeOf,
+                                "the hidden power's type (its Japanese name, or 0-15)", "TYPE");
   p.setRun("egg4-pickup", [a, &io = p.io()] {
     const gen4::Method method = gen4::methodOf(a->game);
     io.out << "advance,hp,atk,def,spa,spd,spe,inherited,call\n";
@@ -89,6 +117,7 @@ void addPickup(Program& p) {
     gen4::forEachPickedUpEgg(a->seed, static_cast<std::uint32_t>(a->advances.first),
                              static_cast<std::uint32_t>(a->advances.second), method, a->parentA, a->parentB,
                              writeRows<gen4::PickedUpEgg>(io, [&](const gen4::PickedUpEgg& e) {
+                               if (!passes(a->filter, e)) return;
                                std::string from;
                                for (const int slot : kDisplayOrder) from += static_cast<char>(e.from[static_cast<std::size_t>(slot)]);
                                io.out << e.advance << ',' << ivColumns(e.ivs) << ',' << from << ','

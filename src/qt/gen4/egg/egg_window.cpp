@@ -144,15 +144,15 @@ void Egg4Window::listHeld() {
   const data::TrainerProfile& p = profile_->profile();
   const gen4::HeldEggRequest request{masuda_->isChecked(), {p.tid, p.sid}, species_->species()};
   heldRunSeed_ = *seed;
-  const bool shinyOnly = heldShiny_->isChecked();
-  const int nature = heldNature_->currentIndex() - 1, ability = heldAbility_->currentIndex() - 1;
-  const char gender = heldGender_->currentIndex() == 0 ? 0 : "MF"[heldGender_->currentIndex() - 1];
+  gen4::HeldEggFilter filter;
+  filter.shinyOnly = heldShiny_->isChecked();
+  if (heldNature_->currentIndex() > 0) filter.natures = 1u << (heldNature_->currentIndex() - 1);
+  if (heldGender_->currentIndex() > 0) filter.gender = "MF"[heldGender_->currentIndex() - 1];
+  if (heldAbility_->currentIndex() > 0) filter.ability = heldAbility_->currentIndex() - 1;
   const auto first = static_cast<std::uint32_t>(heldMin_->value()), last = static_cast<std::uint32_t>(heldMax_->value());
   heldRunner_->startChecked(scopes, [=, s = *seed](const SearchRunner::AddRow& add, const SearchControl& control) {
     return gen4::forEachHeldEgg(s, first, last, request, [&](const gen4::HeldEgg& e) {
-      if ((shinyOnly && !e.shiny) || (nature >= 0 && e.nature != nature) || (gender && e.gender != gender) ||
-          (ability >= 0 && static_cast<int>(e.pid & 1u) != ability))
-        return true;
+      if (!passes(filter, e)) return true;
       const auto sp = e.species ? data::species(e.species) : std::nullopt;
       return add({QString::number(e.advance), seedHex(e.pid), QString::number(e.rerolls),
                   QString::fromUtf8(natureNames[static_cast<std::size_t>(e.nature)]), QString::fromUtf8(abilityText(e.pid)),
@@ -194,11 +194,12 @@ void Egg4Window::listPickup() {
   if (pickupRunner_->running()) return;
   const auto seed = readSeedField(pickupSeed_);
   bool ok = readRange(pickupMin_, pickupMax_);
-  IvRanges ranges;
+  gen4::PickedUpEggFilter filter;
   for (int k = 0; k < 6; ++k) {
     ok = readRange(ivMin_[k], ivMax_[k]) && ok;
-    ranges[static_cast<std::size_t>(k)] = {ivMin_[k]->value(), ivMax_[k]->value()};
+    filter.ivs[static_cast<std::size_t>(k)] = {ivMin_[k]->value(), ivMax_[k]->value()};
   }
+  if (hiddenPower_->currentIndex() > 0) filter.hiddenPowerType = hiddenPower_->currentIndex() - 1;
   const std::initializer_list<const QWidget*> scopes = {profile_, pickupTable_->parentWidget()};
   if (!ok || !seed || !profile_->fits()) return pickupRunner_->refuse(scopes);
   pickupRunSeed_ = *seed;
@@ -210,19 +211,17 @@ void Egg4Window::listPickup() {
   columns.push_back({method == gen4::Method::K ? tr("電話") : tr("ペラップ")});
   pickupTable_->model().setColumns(columns);
   const Ivs a = ivsOf(parentA_), b = ivsOf(parentB_);
-  const int hiddenPower = hiddenPower_->currentIndex() - 1;
   const auto first = static_cast<std::uint32_t>(pickupMin_->value()), last = static_cast<std::uint32_t>(pickupMax_->value());
   pickupRunner_->startChecked(scopes, [=, s = *seed](const SearchRunner::AddRow& add, const SearchControl& control) {
     return gen4::forEachPickedUpEgg(s, first, last, method, a, b, [&](const gen4::PickedUpEgg& e) {
+      if (!passes(filter, e)) return true;
       QStringList cells{QString::number(e.advance)};
       for (std::size_t k = 0; k < 6; ++k) {
         const auto slot = static_cast<std::size_t>(kDisplayOrder[k]);
         const int iv = static_cast<int>(e.ivs[slot]);
-        if (iv < ranges[k].min || iv > ranges[k].max) return true;
         cells << (e.from[slot] == gen4::Inherited::Random ? QString::number(iv)
                                                           : QStringLiteral("%1 %2").arg(iv).arg(QChar::fromLatin1(static_cast<char>(e.from[slot]))));
       }
-      if (hiddenPower >= 0 && hiddenPowerTypeIndex(e.ivs) != hiddenPower) return true;
       const strMezapa hp = hiddenPowerOfIvs(e.ivs);
       cells << fromUtf8(hp.typeName) << QString::number(hp.power);
       cells << callCell(method, e.firstState);
