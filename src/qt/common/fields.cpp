@@ -21,6 +21,7 @@
 #include <cstdio>
 
 #include "core/calendar.h"
+#include "qt/common/filter_panel.h"
 #include "qt/common/number_spin.h"
 #include "qt/common/result_table.h"
 #include "qt/common/place_picker.h"
@@ -261,7 +262,8 @@ void saveFields(QSettings& s, const QString& group, const QWidget* root) {
   for (const QWidget* w : root->findChildren<QWidget*>()) {
     const QString key = group + '/' + w->objectName();
     if (w->objectName().isEmpty() || w->objectName().startsWith("qt_") || w->property(kNotKept).toBool()) continue;
-    if (const auto* p = qobject_cast<const SpeciesPicker*>(w)) s.setValue(key, p->species());
+    if (const auto* f = qobject_cast<const FilterPanel*>(w)) f->save(s, key);
+    else if (const auto* p = qobject_cast<const SpeciesPicker*>(w)) s.setValue(key, p->species());
     else if (const auto* pl = qobject_cast<const PlacePicker*>(w)) s.setValue(key, pl->place());
     else if (const auto* c = qobject_cast<const QComboBox*>(w))
       s.setValue(key, c->currentData().isValid() ? QVariant(QStringLiteral("id:") + c->currentData().toString())
@@ -297,7 +299,8 @@ void restoreFields(QSettings& s, const QString& group, QWidget* root) {
     const QString key = group + '/' + w->objectName();
     if (w->objectName().isEmpty() || w->property(kNotKept).toBool() || !s.contains(key)) continue;
     const QVariant v = s.value(key);
-    if (auto* p = qobject_cast<SpeciesPicker*>(w)) p->setSpecies(v.toInt());
+    if (auto* f = qobject_cast<FilterPanel*>(w)) f->restore(s, key);
+    else if (auto* p = qobject_cast<SpeciesPicker*>(w)) p->setSpecies(v.toInt());
     else if (auto* pl = qobject_cast<PlacePicker*>(w)) pl->setPlace(v.toInt());
     else if (auto* c = qobject_cast<QComboBox*>(w)) restoreCombo(c, v);
     else if (auto* sp = qobject_cast<QSpinBox*>(w)) sp->setValue(v.toInt());

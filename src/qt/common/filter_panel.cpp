@@ -16,6 +16,7 @@
 namespace velmora {
 
 FilterPanel::FilterPanel(QWidget* parent) : QGroupBox(tr("条件"), parent) {
+  setObjectName("natureMask");  // kept with the fields: the natures under this name, the rest by their own
   auto* grid = statFieldGrid(this, {tr("最小"), "min", 0, 31, 0}, min_, {tr("最大"), "max", 0, 31, 31}, max_);
   setLayout(grid);
   natures_ = new QToolButton(this);

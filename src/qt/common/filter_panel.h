@@ -22,7 +22,7 @@ class FilterPanel : public QGroupBox {
   explicit FilterPanel(QWidget* parent = nullptr);
   // The filter, or nothing with the faulty fields marked.
   std::optional<EncounterFilter> filter();
-  // The natures are menu entries, kept apart from the fields.
+  // The natures are menu entries: the fields' keeping asks the panel for them.
   void save(QSettings& s, const QString& key) const;
   void restore(QSettings& s, const QString& key);
   std::uint32_t natures() const;

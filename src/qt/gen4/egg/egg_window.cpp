@@ -52,44 +52,26 @@ Ivs ivsOf(QSpinBox* const (&fields)[6]) {
 
 }  // namespace
 
-Egg4Window::Egg4Window(QWidget* parent) : QWidget(parent, Qt::Window) {
+Egg4Window::Egg4Window(QWidget* parent)
+    : ToolWindow(kGroup, tr("第4世代のタマゴ"), ProfileGames::Generation4, parent) {
   setObjectName("Egg4Window");
-  setWindowTitle(tr("第4世代のタマゴ"));
-  profile_ = new ProfileBar(kGroup + "/profileName", ProfileGames::Generation4, this);
   masuda_ = new QCheckBox(tr("国際孵化（親の言語が違う）"), this);
   masuda_->setObjectName("masuda");
   species_ = new SpeciesPicker(this);
   species_->setObjectName("species");
   species_->setMinimumContentsLength(20);
   species_->setToolTip(tr("空欄なら♂♀半々のポケモン"));
-  tabs_ = new QTabWidget(this);
-  tabs_->addTab(makeHeldTab(), tr("性格値"));
-  tabs_->addTab(makePickupTab(), tr("個体値"));
-  tabs_->addTab(makeShinyTab(), tr("色違い検索"));
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(profile_);
-  layout->addLayout(fieldRow(this, {{QString(), masuda_}, {tr("ポケモン"), species_}}));
-  layout->addWidget(tabs_, 1);
-  QSettings s = settingsFile();
-  restoreFields(s, kGroup, this);
+  addAboveTabs(fieldRow(this, {{QString(), masuda_}, {tr("ポケモン"), species_}}));
+  makeHeldTab();
+  makePickupTab();
+  makeShinyTab();
+  restoreKeptFields();
   resize(900, 640);
 }
 
-Egg4Window::~Egg4Window() { keepFields(); }
-
-void Egg4Window::keepFields() const {
-  QSettings s = settingsFile();
-  saveFields(s, kGroup, this);
-}
-
-void Egg4Window::closeEvent(QCloseEvent* event) {
-  for (SearchRunner* r : {heldRunner_, pickupRunner_, shinyRunner_}) r->cancel();
-  keepFields();
-  event->accept();
-}
-
-QWidget* Egg4Window::makeHeldTab() {
-  auto* tab = new QWidget;
+void Egg4Window::makeHeldTab() {
+  held_ = addRunTab(tr("性格値"), tr("生成"), [this] { listHeld(); });
+  QWidget* tab = held_.page;
   bySeed_ = new QRadioButton(tr("シード"), tab);
   bySeed_->setObjectName("heldBySeed");
   bySeed_->setChecked(true);
@@ -111,25 +93,20 @@ QWidget* Egg4Window::makeHeldTab() {
   heldNature_ = natureChoice(tab, "heldNature");
   heldGender_ = makeCombo(tab, "heldGender", genderItems());
   heldAbility_ = makeCombo(tab, "heldAbility", {tr("指定なし"), QString::fromUtf8(abilityNames[0]), QString::fromUtf8(abilityNames[1])});
-  heldTable_ = new ResultTable(tab);
-  heldTable_->model().setColumns({{tr("消費数"), ColumnKind::Decimal}, {tr("性格値"), ColumnKind::Hex},
+  held_.table->model().setColumns({{tr("消費数"), ColumnKind::Decimal}, {tr("性格値"), ColumnKind::Hex},
                                   {tr("再抽選"), ColumnKind::Decimal}, {tr("性格")}, {tr("特性")}, {tr("性別")},
                                   {tr("ポケモン")}, {tr("色違い")}});
-  heldRunner_ = new SearchRunner(heldTable_, tab, tr("生成"));
-  heldTable_->addRowAction(tr("シード→日時へ"), [this](const RowFields&) { emit seedToTimes(seedHex(heldRunSeed_)); });
-  auto* layout = new QVBoxLayout(tab);
+  held_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields&) { emit seedToTimes(seedHex(heldRunSeed_)); });
+  QVBoxLayout* layout = held_.layout;
   layout->addLayout(fieldRow(tab, {{QString(), bySeed_}, {QString(), heldSeed_}, {QString(), byTime},
                               {QString(), heldDate_}, {QString(), heldTime_}, {tr("遅延"), heldDelay_}}));
   layout->addLayout(fieldRow(tab, {{tr("消費数"), heldMin_}, {tr("～"), heldMax_}, {QString(), heldShiny_},
                               {tr("性格"), heldNature_}, {tr("性別"), heldGender_}, {tr("特性"), heldAbility_}}));
-  layout->addLayout(heldRunner_->controls());
-  layout->addWidget(heldTable_, 1);
-  connect(heldRunner_->startButton(), &QPushButton::clicked, this, [this] { listHeld(); });
-  return tab;
+  finishRunTab(held_);
 }
 
 void Egg4Window::listHeld() {
-  if (heldRunner_->running()) return;
+  if (held_.runner->running()) return;
   std::optional<u32> seed;
   if (bySeed_->isChecked()) {
     seed = readSeedField(heldSeed_);
@@ -138,10 +115,10 @@ void Egg4Window::listHeld() {
     seed = clockSeed(clockOf(heldDate_->date(), heldTime_->time()), heldDelay_->value());
     heldSeed_->setText(seedHex(*seed));  // the row action and a later run by seed take it
   }
-  const std::initializer_list<const QWidget*> scopes = {profile_, species_, heldTable_->parentWidget()};
+  const std::initializer_list<const QWidget*> scopes = {profileBar(), species_, held_.table->parentWidget()};
   const bool range = readRange(heldMin_, heldMax_);
-  if (!range || !seed || !profile_->fits()) return heldRunner_->refuse(scopes);
-  const data::TrainerProfile& p = profile_->profile();
+  if (!range || !seed || !profileBar()->fits()) return held_.runner->refuse(scopes);
+  const data::TrainerProfile& p = profileBar()->profile();
   const gen4::HeldEggRequest request{masuda_->isChecked(), {p.tid, p.sid}, species_->species()};
   heldRunSeed_ = *seed;
   gen4::HeldEggFilter filter;
@@ -150,7 +127,7 @@ void Egg4Window::listHeld() {
   if (heldGender_->currentIndex() > 0) filter.gender = "MF"[heldGender_->currentIndex() - 1];
   if (heldAbility_->currentIndex() > 0) filter.ability = heldAbility_->currentIndex() - 1;
   const auto first = static_cast<std::uint32_t>(heldMin_->value()), last = static_cast<std::uint32_t>(heldMax_->value());
-  heldRunner_->startChecked(scopes, [=, s = *seed](const SearchRunner::AddRow& add, const SearchControl& control) {
+  held_.runner->startChecked(scopes, [=, s = *seed](const SearchRunner::AddRow& add, const SearchControl& control) {
     return gen4::forEachHeldEgg(s, first, last, request, [&](const gen4::HeldEgg& e) {
       if (!passes(filter, e)) return true;
       const auto sp = e.species ? data::species(e.species) : std::nullopt;
@@ -161,8 +138,9 @@ void Egg4Window::listHeld() {
   });
 }
 
-QWidget* Egg4Window::makePickupTab() {
-  auto* tab = new QWidget;
+void Egg4Window::makePickupTab() {
+  pickup_ = addRunTab(tr("個体値"), tr("生成"), [this] { listPickup(); });
+  QWidget* tab = pickup_.page;
   pickupSeed_ = new QLineEdit(tab);
   pickupSeed_->setObjectName("pickupSeed");
   pickupSeed_->setPlaceholderText(tr("例: 0x4B0C02A8"));
@@ -172,26 +150,21 @@ QWidget* Egg4Window::makePickupTab() {
   QGridLayout* ivs = statFieldGrid(tab, {tr("最小"), "ivMin", 0, 31, 0}, ivMin_, {tr("最大"), "ivMax", 0, 31, 31}, ivMax_);
   hiddenPower_ = makeCombo(tab, "pickupHiddenPower", {tr("指定なし")});
   for (const char* type : hiddenPowerTypeNames) hiddenPower_->addItem(QString::fromUtf8(type));
-  pickupTable_ = new ResultTable(tab);
-  pickupRunner_ = new SearchRunner(pickupTable_, tab, tr("生成"));
-  pickupTable_->addRowAction(tr("シード→日時へ"), [this](const RowFields&) { emit seedToTimes(seedHex(pickupRunSeed_)); });
+  pickup_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields&) { emit seedToTimes(seedHex(pickupRunSeed_)); });
   auto* grids = new QHBoxLayout;
   grids->addLayout(parents);
   grids->addSpacing(24);
   grids->addLayout(ivs);
   grids->addStretch(1);
-  auto* layout = new QVBoxLayout(tab);
+  QVBoxLayout* layout = pickup_.layout;
   layout->addLayout(fieldRow(tab, {{tr("受け取りのシード"), pickupSeed_}, {tr("消費数"), pickupMin_}, {tr("～"), pickupMax_},
                               {tr("めざパ"), hiddenPower_}}));
   layout->addLayout(grids);
-  layout->addLayout(pickupRunner_->controls());
-  layout->addWidget(pickupTable_, 1);
-  connect(pickupRunner_->startButton(), &QPushButton::clicked, this, [this] { listPickup(); });
-  return tab;
+  finishRunTab(pickup_);
 }
 
 void Egg4Window::listPickup() {
-  if (pickupRunner_->running()) return;
+  if (pickup_.runner->running()) return;
   const auto seed = readSeedField(pickupSeed_);
   bool ok = readRange(pickupMin_, pickupMax_);
   gen4::PickedUpEggFilter filter;
@@ -200,19 +173,19 @@ void Egg4Window::listPickup() {
     filter.ivs[static_cast<std::size_t>(k)] = {ivMin_[k]->value(), ivMax_[k]->value()};
   }
   if (hiddenPower_->currentIndex() > 0) filter.hiddenPowerType = hiddenPower_->currentIndex() - 1;
-  const std::initializer_list<const QWidget*> scopes = {profile_, pickupTable_->parentWidget()};
-  if (!ok || !seed || !profile_->fits()) return pickupRunner_->refuse(scopes);
+  const std::initializer_list<const QWidget*> scopes = {profileBar(), pickup_.table->parentWidget()};
+  if (!ok || !seed || !profileBar()->fits()) return pickup_.runner->refuse(scopes);
   pickupRunSeed_ = *seed;
-  const gen4::Method method = gen4::methodOf(profile_->profile().game);
+  const gen4::Method method = gen4::methodOf(profileBar()->profile().game);
   std::vector<Column> columns{{tr("消費数"), ColumnKind::Decimal}};
   for (const char* stat : kDisplayLabels) columns.push_back({QString::fromUtf8(stat), ColumnKind::Decimal});
   columns.push_back({tr("めざパ")});
   columns.push_back({tr("威力"), ColumnKind::Decimal});
   columns.push_back({method == gen4::Method::K ? tr("電話") : tr("ペラップ")});
-  pickupTable_->model().setColumns(columns);
+  pickup_.table->model().setColumns(columns);
   const Ivs a = ivsOf(parentA_), b = ivsOf(parentB_);
   const auto first = static_cast<std::uint32_t>(pickupMin_->value()), last = static_cast<std::uint32_t>(pickupMax_->value());
-  pickupRunner_->startChecked(scopes, [=, s = *seed](const SearchRunner::AddRow& add, const SearchControl& control) {
+  pickup_.runner->startChecked(scopes, [=, s = *seed](const SearchRunner::AddRow& add, const SearchControl& control) {
     return gen4::forEachPickedUpEgg(s, first, last, method, a, b, [&](const gen4::PickedUpEgg& e) {
       if (!passes(filter, e)) return true;
       QStringList cells{QString::number(e.advance)};
@@ -230,8 +203,9 @@ void Egg4Window::listPickup() {
   });
 }
 
-QWidget* Egg4Window::makeShinyTab() {
-  auto* tab = new QWidget;
+void Egg4Window::makeShinyTab() {
+  shiny_ = addRunTab(tr("色違い検索"), tr("検索"), [this] { findShiny(); });
+  QWidget* tab = shiny_.page;
   shinyDate_ = makeDateEdit(tab, "shinyDate");
   shinyMinute_ = makeTimeEdit(tab, "shinyMinute", false);
   shinyMinDelay_ = makeSpin(tab, "shinyMinDelay", 0, 65535, 600);
@@ -240,30 +214,25 @@ QWidget* Egg4Window::makeShinyTab() {
   shinyMaxAdvance_ = makeSpin(tab, "shinyMaxAdvance", 0, 1000000, 20);
   shinyNature_ = natureChoice(tab, "shinyNature");
   shinyGender_ = makeCombo(tab, "shinyGender", genderItems());
-  shinyTable_ = new ResultTable(tab);
-  shinyTable_->model().setColumns({{tr("日付")}, {tr("時刻")}, {tr("遅延"), ColumnKind::Decimal},
+  shiny_.table->model().setColumns({{tr("日付")}, {tr("時刻")}, {tr("遅延"), ColumnKind::Decimal},
                                    {tr("シード"), ColumnKind::Hex}, {tr("消費数"), ColumnKind::Decimal},
                                    {tr("性格値"), ColumnKind::Hex}, {tr("性格")}, {tr("性別")},
                                    {tr("再抽選"), ColumnKind::Decimal}});
-  shinyRunner_ = new SearchRunner(shinyTable_, tab);
-  shinyTable_->addRowAction(tr("補正へ"),
+  shiny_.table->addRowAction(tr("補正へ"),
                             [this](const RowFields& r) { emit calibrate(clockTimeOfRow(r), r[tr("遅延")].toLongLong()); });
-  shinyTable_->addRowAction(tr("シード→日時へ"), [this](const RowFields& r) { emit seedToTimes(r[tr("シード")]); });
-  auto* layout = new QVBoxLayout(tab);
+  shiny_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields& r) { emit seedToTimes(r[tr("シード")]); });
+  QVBoxLayout* layout = shiny_.layout;
   layout->addLayout(fieldRow(tab, {{tr("日付"), shinyDate_}, {tr("時刻"), shinyMinute_}, {tr("遅延"), shinyMinDelay_},
                               {tr("～"), shinyMaxDelay_}, {tr("消費数"), shinyMinAdvance_}, {tr("～"), shinyMaxAdvance_}}));
   layout->addLayout(fieldRow(tab, {{tr("性格"), shinyNature_}, {tr("性別"), shinyGender_}}));
-  layout->addLayout(shinyRunner_->controls());
-  layout->addWidget(shinyTable_, 1);
-  connect(shinyRunner_->startButton(), &QPushButton::clicked, this, [this] { findShiny(); });
-  return tab;
+  finishRunTab(shiny_);
 }
 
 void Egg4Window::findShiny() {
-  if (shinyRunner_->running()) return;
+  if (shiny_.runner->running()) return;
   const bool delays = readRange(shinyMinDelay_, shinyMaxDelay_);
-  const std::initializer_list<const QWidget*> scopes = {profile_, species_, shinyTable_->parentWidget()};
-  if (!readRange(shinyMinAdvance_, shinyMaxAdvance_) || !delays || !profile_->fits()) return shinyRunner_->refuse(scopes);
+  const std::initializer_list<const QWidget*> scopes = {profileBar(), species_, shiny_.table->parentWidget()};
+  if (!readRange(shinyMinAdvance_, shinyMaxAdvance_) || !delays || !profileBar()->fits()) return shiny_.runner->refuse(scopes);
   gen4::ShinyEggRequest s;
   const QTime minute = shinyMinute_->time();
   s.minute = clockOf(shinyDate_->date(), QTime(minute.hour(), minute.minute(), 0));
@@ -272,12 +241,12 @@ void Egg4Window::findShiny() {
   s.minAdvance = static_cast<std::uint32_t>(shinyMinAdvance_->value());
   s.maxAdvance = static_cast<std::uint32_t>(shinyMaxAdvance_->value());
   s.masuda = masuda_->isChecked();
-  s.trainer = {profile_->profile().tid, profile_->profile().sid};
+  s.trainer = {profileBar()->profile().tid, profileBar()->profile().sid};
   if (shinyNature_->currentIndex() > 0) s.natures = 1u << (shinyNature_->currentIndex() - 1);
   if (shinyGender_->currentIndex() > 0) s.gender = "MF"[shinyGender_->currentIndex() - 1];
   // The species gives the gender (none for a genderless one), as on the 性格値 tab.
   s.species = species_->species();
-  shinyRunner_->startChecked(scopes, [s](const SearchRunner::AddRow& add, const SearchControl& control) {
+  shiny_.runner->startChecked(scopes, [s](const SearchRunner::AddRow& add, const SearchControl& control) {
     return gen4::forEachShinyEgg(s, [&](const gen4::ShinyEgg& e) {
       return add({QString::fromStdString(dateText(e.time)), QString::fromStdString(timeText(e.time)),
                   QString::number(e.delay), seedHex(e.seed), QString::number(e.egg.advance), seedHex(e.egg.pid),

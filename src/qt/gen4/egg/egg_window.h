@@ -6,7 +6,7 @@
 // a minute whose held eggs are shiny. Each runs on a worker with 中止.
 #pragma once
 
-#include <QWidget>
+#include "qt/common/tool_window.h"
 
 #include "core/calendar.h"
 #include "core/prng.h"
@@ -29,41 +29,33 @@ class ResultTable;
 class SearchRunner;
 class SpeciesPicker;
 
-class Egg4Window : public QWidget {
+class Egg4Window : public ToolWindow {
   Q_OBJECT
  public:
   explicit Egg4Window(QWidget* parent = nullptr);
-  ~Egg4Window() override;
 
-  ProfileBar* profileBar() const { return profile_; }
-  QTabWidget* tabs() const { return tabs_; }
-  ResultTable* heldTable() const { return heldTable_; }
-  ResultTable* pickupTable() const { return pickupTable_; }
-  ResultTable* shinyTable() const { return shinyTable_; }
-  SearchRunner* heldRunner() const { return heldRunner_; }
-  SearchRunner* pickupRunner() const { return pickupRunner_; }
-  SearchRunner* shinyRunner() const { return shinyRunner_; }
+  ResultTable* heldTable() const { return held_.table; }
+  ResultTable* pickupTable() const { return pickup_.table; }
+  ResultTable* shinyTable() const { return shiny_.table; }
+  SearchRunner* heldRunner() const { return held_.runner; }
+  SearchRunner* pickupRunner() const { return pickup_.runner; }
+  SearchRunner* shinyRunner() const { return shiny_.runner; }
 
  signals:
   void seedToTimes(const QString& hex);
   void calibrate(const ClockTime& time, qint64 delay);
 
- protected:
-  void closeEvent(class QCloseEvent* event) override;
-
  private:
-  QWidget* makeHeldTab();
-  QWidget* makePickupTab();
-  QWidget* makeShinyTab();
+  void makeHeldTab();
+  void makePickupTab();
+  void makeShinyTab();
   void listHeld();
   void listPickup();
   void findShiny();
-  void keepFields() const;
 
-  ProfileBar* profile_;
   QCheckBox* masuda_;
   SpeciesPicker* species_;
-  QTabWidget* tabs_;
+  RunTab held_, pickup_, shiny_;
   // 性格値
   QRadioButton* bySeed_;
   QLineEdit* heldSeed_;
@@ -77,8 +69,6 @@ class Egg4Window : public QWidget {
   QComboBox* heldNature_;
   QComboBox* heldGender_;
   QComboBox* heldAbility_;
-  ResultTable* heldTable_;
-  SearchRunner* heldRunner_;
   // 個体値
   QLineEdit* pickupSeed_;
   QSpinBox* pickupMin_;
@@ -88,8 +78,6 @@ class Egg4Window : public QWidget {
   QSpinBox* ivMin_[6];
   QSpinBox* ivMax_[6];
   QComboBox* hiddenPower_;
-  ResultTable* pickupTable_;
-  SearchRunner* pickupRunner_;
   // 色違い検索
   QDateEdit* shinyDate_;
   QTimeEdit* shinyMinute_;
@@ -99,8 +87,6 @@ class Egg4Window : public QWidget {
   QSpinBox* shinyMaxAdvance_;
   QComboBox* shinyNature_;
   QComboBox* shinyGender_;
-  ResultTable* shinyTable_;
-  SearchRunner* shinyRunner_;
 };
 
 }  // namespace velmora

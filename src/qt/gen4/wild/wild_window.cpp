@@ -32,102 +32,52 @@ Trainer trainerOf(const data::TrainerProfile& p) { return {p.tid, p.sid}; }
 
 }  // namespace
 
-Wild4Window::Wild4Window(Form& mainForm, QWidget* parent) : QWidget(parent, Qt::Window), mainForm_(mainForm) {
+Wild4Window::Wild4Window(Form& mainForm, QWidget* parent)
+    : ToolWindow(kGroup, tr("第4世代の野生・固定シンボル"), ProfileGames::Generation4, parent), mainForm_(mainForm) {
   setObjectName("Wild4Window");
-  setWindowTitle(tr("第4世代の野生・固定シンボル"));
-  profile_ = new ProfileBar(kGroup + "/profileName", ProfileGames::Generation4, this);
   encounter_ = new EncounterPanel(this);
   filter_ = new FilterPanel(this);
-  tabs_ = new QTabWidget(this);
-  tabs_->addTab(makeGeneratorTab(), tr("生成"));
-  tabs_->addTab(makeSearchTab(), tr("検索"));
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(profile_);
-  layout->addWidget(encounter_);
-  layout->addWidget(filter_);
-  layout->addWidget(tabs_, 1);
+  addAboveTabs(encounter_);
+  addAboveTabs(filter_);
+  makeGeneratorTab();
+  makeSearchTab();
 
   // A GBA profile stays marked on the bar; the places stay those of the last Generation 4 one.
   const auto showProfile = [this] {
-    if (profile_->fits()) encounter_->setProfile(profile_->profile());
+    if (profileBar()->fits()) encounter_->setProfile(profileBar()->profile());
   };
   showProfile();
-  connect(profile_, &ProfileBar::profileChanged, this, showProfile);
-  QSettings s = settingsFile();
-  restoreFields(s, kGroup, this);
-  filter_->restore(s, kGroup + "/natureMask");
+  connect(profileBar(), &ProfileBar::profileChanged, this, showProfile);
+  restoreKeptFields();
   showProfile();
   resize(980, 720);
 }
 
-Wild4Window::~Wild4Window() { keepFields(); }
-
-void Wild4Window::keepFields() const {
-  QSettings s = settingsFile();
-  saveFields(s, kGroup, this);
-  filter_->save(s, kGroup + "/natureMask");
-}
-
-void Wild4Window::closeEvent(QCloseEvent* event) {
-  generator_->cancel();
-  searcher_->cancel();
-  keepFields();
-  event->accept();
-}
-
-QWidget* Wild4Window::makeGeneratorTab() {
-  auto* tab = new QWidget;
+void Wild4Window::makeGeneratorTab() {
+  generator_ = addRunTab(tr("生成"), tr("生成"), [this] { generate(); });
+  QWidget* tab = generator_.page;
   seed_ = new QLineEdit(tab);
   seed_->setObjectName("seed");
   seed_->setPlaceholderText(tr("例: 0x4B0C02A8"));
   minAdvance_ = makeSpin(tab, "minAdvance", 0, 2000000000, 0);
   maxAdvance_ = makeSpin(tab, "maxAdvance", 0, 2000000000, 1000);
-  generated_ = new ResultTable(tab);
-  generator_ = new SearchRunner(generated_, tab, tr("生成"));
-  auto* fields = new QHBoxLayout;
-  fields->addWidget(new QLabel(tr("初期シード"), tab));
-  fields->addWidget(seed_);
-  fields->addWidget(new QLabel(tr("消費数"), tab));
-  fields->addWidget(minAdvance_);
-  fields->addWidget(new QLabel(tr("～"), tab));
-  fields->addWidget(maxAdvance_);
-  fields->addStretch(1);
-  auto* layout = new QVBoxLayout(tab);
-  layout->addLayout(fields);
-  layout->addLayout(generator_->controls());
-  layout->addWidget(generated_, 1);
-  addRowActions(generated_, false);
-  connect(generator_->startButton(), &QPushButton::clicked, this, [this] { generate(); });
+  generator_.layout->addLayout(fieldRow(tab, {{tr("初期シード"), seed_}, {tr("消費数"), minAdvance_}, {tr("～"), maxAdvance_}}));
+  finishRunTab(generator_);
+  addRowActions(generator_.table, false);
   connect(seed_, &QLineEdit::returnPressed, this, [this] { generate(); });
-  return tab;
 }
 
-QWidget* Wild4Window::makeSearchTab() {
-  auto* tab = new QWidget;
+void Wild4Window::makeSearchTab() {
+  searcher_ = addRunTab(tr("検索"), tr("検索"), [this] { search(); });
+  QWidget* tab = searcher_.page;
   searchMinAdvance_ = makeSpin(tab, "searchMinAdvance", 0, 2000000000, 0);
   searchMaxAdvance_ = makeSpin(tab, "searchMaxAdvance", 0, 2000000000, 10000);
   minDelay_ = makeSpin(tab, "minDelay", 0, 0xFFFF, 600);
   maxDelay_ = makeSpin(tab, "maxDelay", 0, 0xFFFF, 10000);
-  found_ = new ResultTable(tab);
-  searcher_ = new SearchRunner(found_, tab);
-  auto* fields = new QHBoxLayout;
-  fields->addWidget(new QLabel(tr("消費数"), tab));
-  fields->addWidget(searchMinAdvance_);
-  fields->addWidget(new QLabel(tr("～"), tab));
-  fields->addWidget(searchMaxAdvance_);
-  fields->addSpacing(16);
-  fields->addWidget(new QLabel(tr("遅延＋年−2000"), tab));
-  fields->addWidget(minDelay_);
-  fields->addWidget(new QLabel(tr("～"), tab));
-  fields->addWidget(maxDelay_);
-  fields->addStretch(1);
-  auto* layout = new QVBoxLayout(tab);
-  layout->addLayout(fields);
-  layout->addLayout(searcher_->controls());
-  layout->addWidget(found_, 1);
-  addRowActions(found_, true);
-  connect(searcher_->startButton(), &QPushButton::clicked, this, [this] { search(); });
-  return tab;
+  searcher_.layout->addLayout(fieldRow(tab, {{tr("消費数"), searchMinAdvance_}, {tr("～"), searchMaxAdvance_},
+                                             {tr("遅延＋年−2000"), minDelay_}, {tr("～"), maxDelay_}}));
+  finishRunTab(searcher_);
+  addRowActions(searcher_.table, true);
 }
 
 void Wild4Window::addRowActions(ResultTable* table, bool withInitialSeed) {
@@ -143,18 +93,18 @@ void Wild4Window::addRowActions(ResultTable* table, bool withInitialSeed) {
 }
 
 void Wild4Window::generate() {
-  if (generator_->running()) return;
+  if (generator_.runner->running()) return;
   const auto seed = readSeedField(seed_);
   const bool range = readRange(minAdvance_, maxAdvance_);
   auto encounter = encounter_->encounter();
   auto filter = filter_->filter();
-  const std::initializer_list<const QWidget*> scopes = {profile_, encounter_, filter_, generated_->parentWidget()};
-  if (!seed || !range || !encounter || !filter || !profile_->fits()) return generator_->refuse(scopes);
+  const std::initializer_list<const QWidget*> scopes = {profileBar(), encounter_, filter_, generator_.table->parentWidget()};
+  if (!seed || !range || !encounter || !filter || !profileBar()->fits()) return generator_.runner->refuse(scopes);
   generatedSeed_ = *seed;
-  generated_->model().setColumns(encounterColumns(*encounter, false));
-  const gen4::Roller roller(*encounter, encounter_->lead(), trainerOf(profile_->profile()));
+  generator_.table->model().setColumns(encounterColumns(*encounter, false));
+  const gen4::Roller roller(*encounter, encounter_->lead(), trainerOf(profileBar()->profile()));
   const auto first = static_cast<std::uint32_t>(minAdvance_->value()), last = static_cast<std::uint32_t>(maxAdvance_->value());
-  generator_->startChecked(scopes, [roller, filter = *filter, s = *seed, first, last](const SearchRunner::AddRow& add,
+  generator_.runner->startChecked(scopes, [roller, filter = *filter, s = *seed, first, last](const SearchRunner::AddRow& add,
                                                                         const SearchControl& control) {
     return gen4::forEachRow(roller, s, first, last, [&](const EncounterRow& r) {
       return !passes(filter, r) || add(encounterCells(r, roller.encounter()));
@@ -163,21 +113,21 @@ void Wild4Window::generate() {
 }
 
 void Wild4Window::search() {
-  if (searcher_->running()) return;
+  if (searcher_.runner->running()) return;
   const bool advances = readRange(searchMinAdvance_, searchMaxAdvance_);
   const bool delays = readRange(minDelay_, maxDelay_);
   auto encounter = encounter_->encounter();
   auto filter = filter_->filter();
-  const std::initializer_list<const QWidget*> scopes = {profile_, encounter_, filter_, found_->parentWidget()};
-  if (!advances || !delays || !encounter || !filter || !profile_->fits()) return searcher_->refuse(scopes);
-  found_->model().setColumns(encounterColumns(*encounter, true));
-  const gen4::Roller roller(*encounter, encounter_->lead(), trainerOf(profile_->profile()));
+  const std::initializer_list<const QWidget*> scopes = {profileBar(), encounter_, filter_, searcher_.table->parentWidget()};
+  if (!advances || !delays || !encounter || !filter || !profileBar()->fits()) return searcher_.runner->refuse(scopes);
+  searcher_.table->model().setColumns(encounterColumns(*encounter, true));
+  const gen4::Roller roller(*encounter, encounter_->lead(), trainerOf(profileBar()->profile()));
   InitialSeedRequest request;
   request.minAdvance = static_cast<std::uint32_t>(searchMinAdvance_->value());
   request.maxAdvance = static_cast<std::uint32_t>(searchMaxAdvance_->value());
   request.minLowHalf = static_cast<std::uint32_t>(minDelay_->value());
   request.maxLowHalf = static_cast<std::uint32_t>(maxDelay_->value());
-  searcher_->startChecked(scopes, [roller, filter = *filter, request](const SearchRunner::AddRow& add, const SearchControl& control) {
+  searcher_.runner->startChecked(scopes, [roller, filter = *filter, request](const SearchRunner::AddRow& add, const SearchControl& control) {
     return gen4::forEachFound(roller, filter, request, [&](const gen4::Found& f) {
       return add(QStringList{seedHex(f.seed)} + encounterCells(f.row, roller.encounter()));
     }, control);

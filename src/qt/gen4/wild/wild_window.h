@@ -5,7 +5,7 @@
 // filters' IV ranges. Both run on a worker with progress and 中止.
 #pragma once
 
-#include <QWidget>
+#include "qt/common/tool_window.h"
 
 #include "core/prng.h"
 
@@ -22,20 +22,17 @@ class ProfileBar;
 class ResultTable;
 class SearchRunner;
 
-class Wild4Window : public QWidget {
+class Wild4Window : public ToolWindow {
   Q_OBJECT
  public:
   explicit Wild4Window(Form& mainForm, QWidget* parent = nullptr);
-  ~Wild4Window() override;
 
-  ProfileBar* profileBar() const { return profile_; }
   EncounterPanel* encounterPanel() const { return encounter_; }
   FilterPanel* filterPanel() const { return filter_; }
-  QTabWidget* tabs() const { return tabs_; }
-  ResultTable* generatorTable() const { return generated_; }
-  ResultTable* searchTable() const { return found_; }
-  SearchRunner* generatorRunner() const { return generator_; }
-  SearchRunner* searchRunner() const { return searcher_; }
+  ResultTable* generatorTable() const { return generator_.table; }
+  ResultTable* searchTable() const { return searcher_.table; }
+  SearchRunner* generatorRunner() const { return generator_.runner; }
+  SearchRunner* searchRunner() const { return searcher_.runner; }
   void generate();
   void search();
 
@@ -43,20 +40,16 @@ class Wild4Window : public QWidget {
   // A row's initial seed, for シード→日時.
   void seedToTimes(const QString& hex);
 
- protected:
-  void closeEvent(class QCloseEvent* event) override;
-
  private:
-  QWidget* makeGeneratorTab();
-  QWidget* makeSearchTab();
+  void makeGeneratorTab();
+  void makeSearchTab();
   void addRowActions(ResultTable* table, bool withInitialSeed);
-  void keepFields() const;
 
   Form& mainForm_;
-  ProfileBar* profile_;
   EncounterPanel* encounter_;
   FilterPanel* filter_;
-  QTabWidget* tabs_;
+  RunTab generator_;
+  RunTab searcher_;
   QLineEdit* seed_;
   QSpinBox* minAdvance_;
   QSpinBox* maxAdvance_;
@@ -64,10 +57,6 @@ class Wild4Window : public QWidget {
   QSpinBox* searchMaxAdvance_;
   QSpinBox* minDelay_;
   QSpinBox* maxDelay_;
-  ResultTable* generated_;
-  ResultTable* found_;
-  SearchRunner* generator_;
-  SearchRunner* searcher_;
   u32 generatedSeed_ = 0;  // the seed the generator's rows were made from
 };
 

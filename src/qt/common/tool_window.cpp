@@ -1,0 +1,64 @@
+#include "qt/common/tool_window.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "qt/common/fields.h"
+#include "qt/common/result_table.h"
+#include "qt/common/search_runner.h"
+
+namespace velmora {
+
+ToolWindow::ToolWindow(const QString& group, const QString& title, ProfileGames games, QWidget* parent)
+    : QWidget(parent, Qt::Window), group_(group) {
+  setWindowTitle(title);
+  profile_ = new ProfileBar(group + "/profileName", games, this);
+  tabs_ = new QTabWidget(this);
+  layout_ = new QVBoxLayout(this);
+  layout_->addWidget(profile_);
+  layout_->addWidget(tabs_, 1);
+}
+
+ToolWindow::~ToolWindow() { keepFields(); }
+
+void ToolWindow::addAboveTabs(QWidget* widget) { layout_->insertWidget(layout_->indexOf(tabs_), widget); }
+
+void ToolWindow::addAboveTabs(QLayout* layout) { layout_->insertLayout(layout_->indexOf(tabs_), layout); }
+
+ToolWindow::RunTab ToolWindow::addRunTab(const QString& title, const QString& startText, std::function<void()> start) {
+  RunTab tab;
+  tab.page = new QWidget;
+  tab.layout = new QVBoxLayout(tab.page);
+  tab.table = new ResultTable(tab.page);
+  tab.runner = new SearchRunner(tab.table, tab.page, startText);
+  runners_.push_back(tab.runner);
+  connect(tab.runner->startButton(), &QPushButton::clicked, this, std::move(start));
+  tabs_->addTab(tab.page, title);
+  return tab;
+}
+
+void ToolWindow::finishRunTab(const RunTab& tab) {
+  tab.layout->addLayout(tab.runner->controls());
+  tab.layout->addWidget(tab.table, 1);
+}
+
+void ToolWindow::restoreKeptFields() {
+  QSettings s = settingsFile();
+  restoreFields(s, group_, this);
+}
+
+void ToolWindow::keepFields() const {
+  QSettings s = settingsFile();
+  saveFields(s, group_, this);
+}
+
+void ToolWindow::closeEvent(QCloseEvent* event) {
+  for (SearchRunner* r : runners_) r->cancel();
+  keepFields();
+  event->accept();
+}
+
+}  // namespace velmora

@@ -1,0 +1,61 @@
+// The frame every tool window stands on: the profile bar at the top, tabs
+// below it, the window's named fields kept in the settings file under its
+// group (restored once the window's fields exist, kept when it closes or
+// goes), and its runners stopped when it closes. A tab that runs work is
+// its fields, a table and a runner: addRunTab makes the last two and wires
+// the start button.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "qt/common/profiles.h"
+
+class QTabWidget;
+class QVBoxLayout;
+
+namespace velmora {
+
+class ResultTable;
+class SearchRunner;
+
+class ToolWindow : public QWidget {
+  Q_OBJECT
+ public:
+  ProfileBar* profileBar() const { return profile_; }
+  QTabWidget* tabs() const { return tabs_; }
+
+ protected:
+  // group: where the settings file keeps the window's fields and profile.
+  ToolWindow(const QString& group, const QString& title, ProfileGames games, QWidget* parent);
+  ~ToolWindow() override;
+
+  struct RunTab {
+    QWidget* page;
+    QVBoxLayout* layout;  // the tab's field rows go first; the runner's bar and the table follow
+    ResultTable* table;
+    SearchRunner* runner;
+  };
+  // A tab whose start button (startText) calls start. Its fields are added
+  // to tab.layout before finishRunTab puts the bar and the table under them.
+  RunTab addRunTab(const QString& title, const QString& startText, std::function<void()> start);
+  static void finishRunTab(const RunTab& tab);
+  // The frame's layout: the profile bar, then what the window adds, then the tabs.
+  void addAboveTabs(QWidget* widget);
+  void addAboveTabs(QLayout* layout);
+  // Restores the named fields: call once the window's fields exist.
+  void restoreKeptFields();
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void keepFields() const;
+
+  QString group_;
+  ProfileBar* profile_;
+  QTabWidget* tabs_;
+  QVBoxLayout* layout_;
+  std::vector<SearchRunner*> runners_;
+};
+
+}  // namespace velmora
