@@ -67,46 +67,24 @@ QStringList rowCells(u32 initial, const EncounterRow& r, bool wild) {
 
 }  // namespace
 
-GbaWindow::GbaWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+GbaWindow::GbaWindow(QWidget* parent) : ToolWindow(kGroup, tr("第3世代 (GBA)"), ProfileGames::Gba, parent) {
   setObjectName("GbaWindow");
-  setWindowTitle(tr("第3世代 (GBA)"));
-  profile_ = new ProfileBar(kGroup + "/profileName", ProfileGames::Gba, this);
-  tabs_ = new QTabWidget(this);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(profile_);
-  layout->addWidget(makeInitialRow());
-  tabs_->addTab(makeFrameTab(), tr("フレーム"));
-  tabs_->addTab(makeStationaryTab(), tr("固定シンボル"));
-  tabs_->addTab(makeWildTab(), tr("野生"));
-  tabs_->addTab(makeIdTab(), tr("ID"));
-  tabs_->addTab(makeSearchTab(), tr("検索"));
-  layout->addWidget(tabs_, 1);
-  connect(profile_, &ProfileBar::profileChanged, this, [this] { refreshGame(); });
+  addAboveTabs(makeInitialRow());
+  makeFrameTab();
+  makeStationaryTab();
+  makeWildTab();
+  makeIdTab();
+  makeSearchTab();
+  connect(profileBar(), &ProfileBar::profileChanged, this, [this] { refreshGame(); });
   refreshGame();
-  QSettings s = settingsFile();
-  restoreFields(s, kGroup, this);
-  filter_->restore(s, kGroup + "/natureMask");
+  restoreKeptFields();
   refreshGame();
   resize(960, 700);
 }
 
-GbaWindow::~GbaWindow() { keepFields(); }
-
-void GbaWindow::keepFields() const {
-  QSettings s = settingsFile();
-  saveFields(s, kGroup, this);
-  filter_->save(s, kGroup + "/natureMask");
-}
-
-void GbaWindow::closeEvent(QCloseEvent* event) {
-  for (SearchRunner* r : {frameRunner_, stationaryRunner_, wildRunner_, idRunner_, searchRunner_}) r->cancel();
-  keepFields();
-  event->accept();
-}
-
 std::optional<Game> GbaWindow::game() {
-  if (!profile_->fits()) return std::nullopt;
-  return profile_->profile().game;
+  if (!profileBar()->fits()) return std::nullopt;
+  return profileBar()->profile().game;
 }
 
 QWidget* GbaWindow::makeInitialRow() {
@@ -144,7 +122,7 @@ void GbaWindow::showInitialSeeds() {
 }
 
 std::optional<std::vector<u32>> GbaWindow::initialSeeds() {
-  const Game g = profile_->profile().game;
+  const Game g = profileBar()->profile().game;
   const QString mode = comboId(initialMode_);
   markField(initialMode_, {});
   if (mode != "typed") markField(typedSeeds_, {});
@@ -178,8 +156,9 @@ std::optional<std::vector<u32>> GbaWindow::initialSeeds() {
   return std::vector<u32>{g == Game::Emerald ? gen3::kEmeraldSeed : gen3::kRubySapphireDryBattery};
 }
 
-QWidget* GbaWindow::makeFrameTab() {
-  auto* tab = new QWidget;
+void GbaWindow::makeFrameTab() {
+  frame_ = addRunTab(tr("フレーム"), tr("計算"), [this] { showFrames(); });
+  QWidget* tab = frame_.page;
   targetKind_ = makeCombo(tab, "targetKind", {{"seed", tr("シード")}, {"pid", tr("性格値（固定シンボル）")}});
   target_ = new QLineEdit(tab);
   target_->setObjectName("target");
@@ -192,33 +171,28 @@ QWidget* GbaWindow::makeFrameTab() {
   origins_ = new QCheckBox(tr("届く16ビットの初期シード"), tab);
   origins_->setObjectName("origins");
   originLimit_ = makeSpin(tab, "originLimit", 1, 65536, 100);
-  frameTable_ = new ResultTable(tab);
-  frameTable_->model().setColumns({{tr("初期シード"), ColumnKind::Hex}, {tr("フレーム"), ColumnKind::Decimal}});
-  frameRunner_ = new SearchRunner(frameTable_, tab, tr("計算"));  // up to 65,536 origins
-  auto* layout = new QVBoxLayout(tab);
+  frame_.table->model().setColumns({{tr("初期シード"), ColumnKind::Hex}, {tr("フレーム"), ColumnKind::Decimal}});
+  QVBoxLayout* layout = frame_.layout;
   layout->addLayout(fieldRow(tab, {{QString(), targetKind_}, {QString(), target_}, {QString(), origins_}, {tr("件数"), originLimit_}}));
-  layout->addLayout(frameRunner_->controls());
-  layout->addWidget(frameTable_, 1);
-  connect(frameRunner_->startButton(), &QPushButton::clicked, this, [this] { showFrames(); });
+  finishRunTab(frame_);
   connect(target_, &QLineEdit::returnPressed, this, [this] { showFrames(); });
-  return tab;
 }
 
 void GbaWindow::showFrames() {
-  if (frameRunner_->running()) return;
+  if (frame_.runner->running()) return;
   const auto target = readSeedField(target_);
   const auto limit = readNumber(originLimit_);
   const bool origins = origins_->isChecked();
   const auto seeds = origins ? std::optional<std::vector<u32>>(std::vector<u32>{}) : initialSeeds();
-  const std::initializer_list<const QWidget*> scopes = {profile_, origins ? nullptr : initialMode_->parentWidget(),
-                                                        frameTable_->parentWidget()};
-  if (!target || !limit || !seeds) return frameRunner_->refuse(scopes);
+  const std::initializer_list<const QWidget*> scopes = {profileBar(), origins ? nullptr : initialMode_->parentWidget(),
+                                                        frame_.table->parentWidget()};
+  if (!target || !limit || !seeds) return frame_.runner->refuse(scopes);
   // A PID stands for every state its two draws (low half first) follow.
   const bool byPid = comboId(targetKind_) == "pid";
   std::vector<Column> columns = {{tr("初期シード"), ColumnKind::Hex}, {tr("フレーム"), ColumnKind::Decimal}};
   if (byPid) columns.insert(columns.begin() + 1, {tr("シード"), ColumnKind::Hex});
-  frameTable_->model().setColumns(columns);
-  frameRunner_->startChecked(scopes, [t = *target, byPid, origins, initials = *seeds,
+  frame_.table->model().setColumns(columns);
+  frame_.runner->startChecked(scopes, [t = *target, byPid, origins, initials = *seeds,
                                       n = static_cast<std::size_t>(*limit)](const SearchRunner::AddRow& add,
                                                                            const SearchControl& control) {
     const std::vector<u32> states = byPid ? gen3::stationaryStartsOfPid(t) : std::vector<u32>{t};
@@ -234,27 +208,24 @@ void GbaWindow::showFrames() {
   });
 }
 
-QWidget* GbaWindow::makeStationaryTab() {
-  auto* tab = new QWidget;
+void GbaWindow::makeStationaryTab() {
+  stationary_ = addRunTab(tr("固定シンボル"), tr("生成"), [this] { generate(false); });
+  QWidget* tab = stationary_.page;
   species_ = new SpeciesPicker(tab);
   species_->setObjectName("species");
   species_->setMinimumContentsLength(20);
   stationaryMethod_ = makeCombo(tab, "stationaryMethod", {{"1", tr("Method 1")}, {"2", tr("Method 2")}, {"4", tr("Method 4")}});
   stationaryMin_ = makeSpin(tab, "stationaryMinFrame", 0, 2000000000, 0);
   stationaryMax_ = makeSpin(tab, "stationaryMaxFrame", 0, 2000000000, 1000);
-  stationaryTable_ = new ResultTable(tab);
-  stationaryRunner_ = new SearchRunner(stationaryTable_, tab, tr("生成"));
-  auto* layout = new QVBoxLayout(tab);
+  QVBoxLayout* layout = stationary_.layout;
   layout->addLayout(fieldRow(tab, {{tr("ポケモン"), species_}, {tr("方式"), stationaryMethod_}, {tr("フレーム"), stationaryMin_},
                               {tr("～"), stationaryMax_}}));
-  layout->addLayout(stationaryRunner_->controls());
-  layout->addWidget(stationaryTable_, 1);
-  connect(stationaryRunner_->startButton(), &QPushButton::clicked, this, [this] { generate(false); });
-  return tab;
+  finishRunTab(stationary_);
 }
 
-QWidget* GbaWindow::makeWildTab() {
-  auto* tab = new QWidget;
+void GbaWindow::makeWildTab() {
+  wild_ = addRunTab(tr("野生"), tr("生成"), [this] { generate(true); });
+  QWidget* tab = wild_.page;
   kind_ = makeCombo(tab, "kind", {{kindItem(EncounterKind::Grass), tr("くさむら・どうくつ")},
                                   {kindItem(EncounterKind::Surf), tr("なみのり")},
                                   {kindItem(EncounterKind::RockSmash), tr("いわくだき")},
@@ -282,52 +253,43 @@ QWidget* GbaWindow::makeWildTab() {
   feebasTile_->setObjectName("feebasTile");
   wildMin_ = makeSpin(tab, "wildMinFrame", 0, 2000000000, 0);
   wildMax_ = makeSpin(tab, "wildMaxFrame", 0, 2000000000, 1000);
-  wildTable_ = new ResultTable(tab);
-  wildRunner_ = new SearchRunner(wildTable_, tab, tr("生成"));
-  auto* layout = new QVBoxLayout(tab);
+  QVBoxLayout* layout = wild_.layout;
   layout->addLayout(fieldRow(tab, {{QString(), kind_}, {tr("場所"), place_}, {tr("方式"), wildMethod_}}));
   layout->addLayout(fieldRow(tab, {{tr("先頭"), lead_}, {tr("シンクロの性格"), syncNature_}, {tr("先頭のLv"), leadLevel_},
                               {QString(), feebasTile_}}));
   layout->addLayout(fieldRow(tab, {{tr("フレーム"), wildMin_}, {tr("～"), wildMax_}}));
-  layout->addLayout(wildRunner_->controls());
-  layout->addWidget(wildTable_, 1);
-  connect(wildRunner_->startButton(), &QPushButton::clicked, this, [this] { generate(true); });
-  return tab;
+  finishRunTab(wild_);
 }
 
-QWidget* GbaWindow::makeIdTab() {
-  auto* tab = new QWidget;
+void GbaWindow::makeIdTab() {
+  id_ = addRunTab(tr("ID"), tr("計算"), [this] { listIds(); });
+  QWidget* tab = id_.page;
   idTid_ = makeSpin(tab, "idTid", 0, 65535, 0);
   idTid_->setToolTip(tr("ファイアレッド・リーフグリーン・エメラルド：表ID（ルビー・サファイアは初期シードから）"));
   idMin_ = makeSpin(tab, "idMinAdvance", 0, 10000000, 0);
   idMax_ = makeSpin(tab, "idMaxAdvance", 0, 10000000, 1000);
-  idTable_ = new ResultTable(tab);
-  idTable_->model().setColumns({{tr("消費数"), ColumnKind::Decimal}, {tr("表ID"), ColumnKind::Decimal},
+  id_.table->model().setColumns({{tr("消費数"), ColumnKind::Decimal}, {tr("表ID"), ColumnKind::Decimal},
                                 {tr("裏ID"), ColumnKind::Decimal}, {tr("TSV"), ColumnKind::Decimal}});
-  idRunner_ = new SearchRunner(idTable_, tab, tr("計算"));
-  auto* layout = new QVBoxLayout(tab);
+  QVBoxLayout* layout = id_.layout;
   layout->addLayout(fieldRow(tab, {{tr("表ID"), idTid_}, {tr("消費数"), idMin_}, {tr("～"), idMax_}}));
-  layout->addLayout(idRunner_->controls());
-  layout->addWidget(idTable_, 1);
-  connect(idRunner_->startButton(), &QPushButton::clicked, this, [this] { listIds(); });
-  return tab;
+  finishRunTab(id_);
 }
 
 void GbaWindow::listIds() {
-  if (idRunner_->running()) return;
+  if (id_.runner->running()) return;
   const auto g = game();
   const bool range = readRange(idMin_, idMax_);
   const auto tid = readNumber(idTid_);
   const bool rubySapphire = g && (*g == Game::Ruby || *g == Game::Sapphire);
   // Ruby and Sapphire draw the IDs from the initial seed; the others from the trainer ID.
-  const std::initializer_list<const QWidget*> scopes = {profile_, rubySapphire ? initialMode_->parentWidget() : nullptr,
-                                                        idTable_->parentWidget()};
+  const std::initializer_list<const QWidget*> scopes = {profileBar(), rubySapphire ? initialMode_->parentWidget() : nullptr,
+                                                        id_.table->parentWidget()};
   const auto seeds = rubySapphire ? initialSeeds() : std::optional<std::vector<u32>>(std::vector<u32>{});
-  if (!g || !range || !tid || !seeds) return idRunner_->refuse(scopes);
+  if (!g || !range || !tid || !seeds) return id_.runner->refuse(scopes);
   const auto first = static_cast<std::uint32_t>(idMin_->value()), last = static_cast<std::uint32_t>(idMax_->value());
   const u32 seed = rubySapphire ? seeds->front() : 0;
   const auto trainer = static_cast<std::uint16_t>(*tid);
-  idRunner_->startChecked(scopes, [=](const SearchRunner::AddRow& add, const SearchControl& control) {
+  id_.runner->startChecked(scopes, [=](const SearchRunner::AddRow& add, const SearchControl& control) {
     const auto row = [&](const gen3::Ids& i) {
       return add({QString::number(i.advance), QString::number(i.tid), QString::number(i.sid), QString::number(i.tsv)});
     };
@@ -336,28 +298,24 @@ void GbaWindow::listIds() {
   });
 }
 
-QWidget* GbaWindow::makeSearchTab() {
-  auto* tab = new QWidget;
+void GbaWindow::makeSearchTab() {
+  search_ = addRunTab(tr("検索"), tr("検索"), [this] { search(); });
+  QWidget* tab = search_.page;
   searchTarget_ = makeCombo(tab, "searchTarget", {{"stationary", tr("固定シンボル（固定シンボルのタブの設定）")},
                                                   {"wild", tr("野生（野生のタブの設定）")}});
   filter_ = new FilterPanel(tab);
   maxFrame_ = makeSpin(tab, "maxFrame", 0, 2000000000, 1000000);
   wholeCycle_ = new QCheckBox(tr("全周期（2^32）"), tab);
   wholeCycle_->setObjectName("wholeCycle");
-  searchTable_ = new ResultTable(tab);
-  searchRunner_ = new SearchRunner(searchTable_, tab);
-  auto* layout = new QVBoxLayout(tab);
+  QVBoxLayout* layout = search_.layout;
   layout->addLayout(fieldRow(tab, {{tr("対象"), searchTarget_}, {tr("最大フレーム"), maxFrame_}, {QString(), wholeCycle_}}));
   layout->addWidget(filter_);
-  layout->addLayout(searchRunner_->controls());
-  layout->addWidget(searchTable_, 1);
-  connect(searchRunner_->startButton(), &QPushButton::clicked, this, [this] { search(); });
-  return tab;
+  finishRunTab(search_);
 }
 
 void GbaWindow::refreshGame() {
-  const Game g = profile_->profile().game;
-  if (profile_->fits()) place_->setGame(g);
+  const Game g = profileBar()->profile().game;
+  if (profileBar()->fits()) place_->setGame(g);
   // Leads change the draws only in Emerald, and only Ruby, Sapphire and Emerald fish for Feebas.
   const bool emerald = gen3::isEmerald(g);
   for (QWidget* field : std::initializer_list<QWidget*>{lead_, syncNature_, leadLevel_}) {
@@ -402,20 +360,20 @@ std::optional<gen3::Encounter> GbaWindow::wildEncounter() {
 }
 
 void GbaWindow::generate(bool wild) {
-  SearchRunner* runner = wild ? wildRunner_ : stationaryRunner_;
+  SearchRunner* runner = wild ? wild_.runner : stationary_.runner;
   if (runner->running()) return;
   QSpinBox* min = wild ? wildMin_ : stationaryMin_;
   QSpinBox* max = wild ? wildMax_ : stationaryMax_;
   const auto encounter = wild ? wildEncounter() : stationaryEncounter();
   const auto seeds = initialSeeds();
   const bool range = readRange(min, max);
-  ResultTable* table = wild ? wildTable_ : stationaryTable_;
-  const std::initializer_list<const QWidget*> scopes = {profile_, initialMode_->parentWidget(), table->parentWidget()};
+  ResultTable* table = wild ? wild_.table : stationary_.table;
+  const std::initializer_list<const QWidget*> scopes = {profileBar(), initialMode_->parentWidget(), table->parentWidget()};
   if (!range || !encounter || !seeds) return runner->refuse(scopes);
   const gen3::Method method = methodOf(wild ? wildMethod_ : stationaryMethod_);
-  const data::TrainerProfile& p = profile_->profile();
+  const data::TrainerProfile& p = profileBar()->profile();
   const gen3::Roller roller(*encounter, method, wild ? lead() : gen3::Lead{}, {p.tid, p.sid});
-  (wild ? wildTable_ : stationaryTable_)->model().setColumns(rowColumns(wild));
+  (wild ? wild_.table : stationary_.table)->model().setColumns(rowColumns(wild));
   const u32 seed = seeds->front();
   const auto first = static_cast<std::uint32_t>(min->value()), last = static_cast<std::uint32_t>(max->value());
   runner->startChecked(scopes, [roller, seed, first, last, wild](const SearchRunner::AddRow& add, const SearchControl& control) {
@@ -426,24 +384,24 @@ void GbaWindow::generate(bool wild) {
 }
 
 void GbaWindow::search() {
-  if (searchRunner_->running()) return;
+  if (search_.runner->running()) return;
   const bool wild = comboId(searchTarget_) == "wild";
   const auto encounter = wild ? wildEncounter() : stationaryEncounter();
   const auto seeds = initialSeeds();
   const auto filter = filter_->filter();
   // The creature comes from the 固定シンボル or 野生 tab: a field there that blocks the search is named.
   const std::initializer_list<const QWidget*> scopes = {
-      profile_, initialMode_->parentWidget(), searchTable_->parentWidget(),
+      profileBar(), initialMode_->parentWidget(), search_.table->parentWidget(),
       wild ? static_cast<const QWidget*>(place_) : species_, wild ? leadLevel_ : nullptr};
-  if (!encounter || !seeds || !filter) return searchRunner_->refuse(scopes);
+  if (!encounter || !seeds || !filter) return search_.runner->refuse(scopes);
   const gen3::Method method = methodOf(wild ? wildMethod_ : stationaryMethod_);
-  const data::TrainerProfile& p = profile_->profile();
+  const data::TrainerProfile& p = profileBar()->profile();
   const gen3::Roller roller(*encounter, method, wild ? lead() : gen3::Lead{}, {p.tid, p.sid});
   gen3::SearchRequest request;
   request.initials = *seeds;
   request.maxFrame = wholeCycle_->isChecked() ? 0xFFFFFFFFu : static_cast<std::uint32_t>(maxFrame_->value());
-  searchTable_->model().setColumns(rowColumns(wild));
-  searchRunner_->startChecked(scopes, [roller, filter = *filter, request, wild](const SearchRunner::AddRow& add, const SearchControl& control) {
+  search_.table->model().setColumns(rowColumns(wild));
+  search_.runner->startChecked(scopes, [roller, filter = *filter, request, wild](const SearchRunner::AddRow& add, const SearchControl& control) {
     return gen3::forEachFound(roller, filter, request, [&](const gen3::Found& f) {
       return add(rowCells(f.initial, f.row, wild));
     }, control);

@@ -6,11 +6,11 @@
 // and a lead), ID, and 検索 (IVs back to frames, never walking them).
 #pragma once
 
-#include <QWidget>
 #include <optional>
 #include <vector>
 
 #include "gen3/wild.h"
+#include "qt/common/tool_window.h"
 
 class QCheckBox;
 class QComboBox;
@@ -30,39 +30,33 @@ class ResultTable;
 class SearchRunner;
 class SpeciesPicker;
 
-class GbaWindow : public QWidget {
+class GbaWindow : public ToolWindow {
   Q_OBJECT
  public:
   explicit GbaWindow(QWidget* parent = nullptr);
-  ~GbaWindow() override;
 
-  ProfileBar* profileBar() const { return profile_; }
-  QTabWidget* tabs() const { return tabs_; }
-  ResultTable* frameTable() const { return frameTable_; }
-  ResultTable* stationaryTable() const { return stationaryTable_; }
-  ResultTable* wildTable() const { return wildTable_; }
-  ResultTable* idTable() const { return idTable_; }
-  ResultTable* searchTable() const { return searchTable_; }
-  SearchRunner* stationaryRunner() const { return stationaryRunner_; }
-  SearchRunner* wildRunner() const { return wildRunner_; }
-  SearchRunner* searchRunner() const { return searchRunner_; }
-  SearchRunner* idRunner() const { return idRunner_; }
-  SearchRunner* frameRunner() const { return frameRunner_; }
+  ResultTable* frameTable() const { return frame_.table; }
+  ResultTable* stationaryTable() const { return stationary_.table; }
+  ResultTable* wildTable() const { return wild_.table; }
+  ResultTable* idTable() const { return id_.table; }
+  ResultTable* searchTable() const { return search_.table; }
+  SearchRunner* frameRunner() const { return frame_.runner; }
+  SearchRunner* stationaryRunner() const { return stationary_.runner; }
+  SearchRunner* wildRunner() const { return wild_.runner; }
+  SearchRunner* idRunner() const { return id_.runner; }
+  SearchRunner* searchRunner() const { return search_.runner; }
   // The initial seeds the fields give, or nothing with the field marked.
   std::optional<std::vector<u32>> initialSeeds();
   void showFrames();
   void listIds();
 
- protected:
-  void closeEvent(class QCloseEvent* event) override;
-
  private:
   QWidget* makeInitialRow();
-  QWidget* makeFrameTab();
-  QWidget* makeStationaryTab();
-  QWidget* makeWildTab();
-  QWidget* makeIdTab();
-  QWidget* makeSearchTab();
+  void makeFrameTab();
+  void makeStationaryTab();
+  void makeWildTab();
+  void makeIdTab();
+  void makeSearchTab();
   std::optional<data::Game> game();
   std::optional<gen3::Encounter> stationaryEncounter();
   std::optional<gen3::Encounter> wildEncounter();
@@ -71,29 +65,23 @@ class GbaWindow : public QWidget {
   void showInitialSeeds();
   void generate(bool wild);
   void search();
-  void keepFields() const;
 
-  ProfileBar* profile_;
   QComboBox* initialMode_;
   QDateEdit* clockDate_;
   QTimeEdit* clockTime_;
   QLineEdit* typedSeeds_;
   QLabel* initialShown_;
-  QTabWidget* tabs_;
+  RunTab frame_, stationary_, wild_, id_, search_;
   // フレーム
   QComboBox* targetKind_;  // a state, or a stationary creature's PID
   QLineEdit* target_;
   QCheckBox* origins_;
   QSpinBox* originLimit_;
-  ResultTable* frameTable_;
-  SearchRunner* frameRunner_;
   // 固定シンボル
   SpeciesPicker* species_;
   QComboBox* stationaryMethod_;
   QSpinBox* stationaryMin_;
   QSpinBox* stationaryMax_;
-  ResultTable* stationaryTable_;
-  SearchRunner* stationaryRunner_;
   // 野生
   QComboBox* kind_;
   PlacePicker* place_;
@@ -104,21 +92,15 @@ class GbaWindow : public QWidget {
   QCheckBox* feebasTile_;
   QSpinBox* wildMin_;
   QSpinBox* wildMax_;
-  ResultTable* wildTable_;
-  SearchRunner* wildRunner_;
   // ID
   QSpinBox* idTid_;
   QSpinBox* idMin_;
   QSpinBox* idMax_;
-  ResultTable* idTable_;
-  SearchRunner* idRunner_;
   // 検索
   QComboBox* searchTarget_;
   FilterPanel* filter_;
   QSpinBox* maxFrame_;
   QCheckBox* wholeCycle_;
-  ResultTable* searchTable_;
-  SearchRunner* searchRunner_;
 };
 
 }  // namespace velmora
