@@ -33,37 +33,43 @@ MainWindow::MainWindow(QtForm* form) : form_(form) {
   resize(form->width(), form->height() + menuBar()->sizeHint().height());
 }
 
+namespace {
+
+// Makes the window the first time (make() also wires it), then brings it forward.
+template <class W, class Make>
+W* present(W*& window, Make make) {
+  if (!window) window = make();
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+}  // namespace
+
 void MainWindow::openTimer() {
-  if (!timerWindow_) timerWindow_ = new TimerWindow(this);
-  timerWindow_->show();
-  timerWindow_->raise();
-  timerWindow_->activateWindow();
+  present(timerWindow_, [this] { return new TimerWindow(this); });
 }
 
 void MainWindow::openDpWindow() {
-  if (!dpWindow_) {
-    dpWindow_ = new DpWindow(*form_, this);
+  present(dpWindow_, [this] {
+    auto* w = new DpWindow(*form_, this);
     // Rows with a date, a time and a delay go to the timer: the delay and the second.
-    for (ResultTable* table : {dpWindow_->seedTab()->table(), dpWindow_->calibrationTab()->table(),
-                               dpWindow_->trainerIdTab()->table()})
+    for (ResultTable* table : {w->seedTab()->table(), w->calibrationTab()->table(), w->trainerIdTab()->table()})
       table->addRowAction(QStringLiteral("タイマーへ"), [this](const RowFields& row) {
         openTimer();
         timerWindow_->setGen4Target(row[QStringLiteral("遅延")].toLongLong(), clockTimeOfRow(row).second);
       });
-  }
-  dpWindow_->show();
-  dpWindow_->raise();
-  dpWindow_->activateWindow();
+    return w;
+  });
 }
 
 void MainWindow::openWild4Window() {
-  if (!wild4Window_) {
-    wild4Window_ = new Wild4Window(*form_, this);
-    connect(wild4Window_, &Wild4Window::seedToTimes, this, &MainWindow::showSeedTimes);
-  }
-  wild4Window_->show();
-  wild4Window_->raise();
-  wild4Window_->activateWindow();
+  present(wild4Window_, [this] {
+    auto* w = new Wild4Window(*form_, this);
+    connect(w, &Wild4Window::seedToTimes, this, &MainWindow::showSeedTimes);
+    return w;
+  });
 }
 
 void MainWindow::showSeedTimes(const QString& hex) {
@@ -73,44 +79,37 @@ void MainWindow::showSeedTimes(const QString& hex) {
 }
 
 void MainWindow::openEgg4Window() {
-  if (!egg4Window_) {
-    egg4Window_ = new Egg4Window(this);
-    connect(egg4Window_, &Egg4Window::seedToTimes, this, &MainWindow::showSeedTimes);
-    egg4Window_->shinyTable()->addRowAction(QStringLiteral("タイマーへ"), [this](const RowFields& row) {
+  present(egg4Window_, [this] {
+    auto* w = new Egg4Window(this);
+    connect(w, &Egg4Window::seedToTimes, this, &MainWindow::showSeedTimes);
+    w->shinyTable()->addRowAction(QStringLiteral("タイマーへ"), [this](const RowFields& row) {
       openTimer();
       timerWindow_->setGen4Target(row[QStringLiteral("遅延")].toLongLong(), clockTimeOfRow(row).second);
     });
-    connect(egg4Window_, &Egg4Window::calibrate, this, [this](const ClockTime& t, qint64 delay) {
+    connect(w, &Egg4Window::calibrate, this, [this](const ClockTime& t, qint64 delay) {
       openDpWindow();
       dpWindow_->calibrationTab()->setTarget(t, delay);
       dpWindow_->tabs()->setCurrentWidget(dpWindow_->calibrationTab());
     });
-  }
-  egg4Window_->show();
-  egg4Window_->raise();
-  egg4Window_->activateWindow();
+    return w;
+  });
 }
 
 void MainWindow::openGbaWindow() {
-  if (!gbaWindow_) {
-    gbaWindow_ = new GbaWindow(this);
+  present(gbaWindow_, [this] {
+    auto* w = new GbaWindow(this);
     // Rows with a frame go to the timer's target frame.
-    for (ResultTable* table : {gbaWindow_->stationaryTable(), gbaWindow_->wildTable(), gbaWindow_->searchTable()})
+    for (ResultTable* table : {w->stationaryTable(), w->wildTable(), w->searchTable()})
       table->addRowAction(QStringLiteral("タイマーへ"), [this](const RowFields& row) {
         openTimer();
         timerWindow_->setGen3Target(row[QStringLiteral("フレーム")].toLongLong());
       });
-  }
-  gbaWindow_->show();
-  gbaWindow_->raise();
-  gbaWindow_->activateWindow();
+    return w;
+  });
 }
 
 void MainWindow::openViewer() {
-  if (!viewer_) viewer_ = new ViewerWindow(form_, this);
-  viewer_->show();
-  viewer_->raise();
-  viewer_->activateWindow();
+  present(viewer_, [this] { return new ViewerWindow(form_, this); });
 }
 
 void MainWindow::showAbout() {
