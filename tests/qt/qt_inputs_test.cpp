@@ -41,6 +41,8 @@
 #include "mainform/clock.h"
 #include "mainform/tform1.h"
 
+#include "qt_program.h"
+
 using namespace velmora;
 
 class QtInputsTest : public QObject {
@@ -50,21 +52,6 @@ class QtInputsTest : public QObject {
   QTemporaryDir settingsDir_;
   FixedClock clock_{DateTime{2009, 3, 15, 15, 30, 45}};
 
-  struct Program {
-    explicit Program(const Clock& clock) : form(new QtForm), main(form), logic(*form, clock) {
-      form->setEvents(&logic);
-      logic.FormCreate();
-    }
-    QtForm* form;
-    MainWindow main;
-    TForm1 logic;
-  };
-
-  static void runAndWait(SearchRunner* runner) {
-    QSignalSpy done(runner, &SearchRunner::finished);
-    QTest::mouseClick(runner->startButton(), Qt::LeftButton);
-    QVERIFY(done.count() > 0 || done.wait(10000));
-  }
 
   // Types into a spin box as a player does: the old text selected, then keys.
   static void typeInto(QSpinBox* spin, const QString& text) {

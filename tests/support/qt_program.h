@@ -1,0 +1,33 @@
+// What the window suites share: the program as it starts (the main form,
+// its window and its logic), and a run clicked and waited for.
+#pragma once
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "mainform/clock.h"
+#include "mainform/tform1.h"
+#include "qt/common/search_runner.h"
+#include "qt/mainform/main_window.h"
+#include "qt/mainform/qt_form.h"
+
+namespace velmora {
+
+struct Program {
+  explicit Program(const Clock& clock) : form(new QtForm), main(form), logic(*form, clock) {
+    form->setEvents(&logic);
+    logic.FormCreate();
+  }
+  QtForm* form;
+  MainWindow main;
+  TForm1 logic;
+};
+
+// Clicks the runner's start button and waits for the run to end.
+inline void runAndWait(SearchRunner* runner) {
+  QSignalSpy done(runner, &SearchRunner::finished);
+  QTest::mouseClick(runner->startButton(), Qt::LeftButton);
+  QVERIFY(done.count() > 0 || done.wait(10000));
+}
+
+}  // namespace velmora
