@@ -164,6 +164,12 @@ bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uin
   return forEachAdvance(seed, minFrame, maxFrame, [&](u32 start) { return roller.roll(start); }, onRow, control);
 }
 
+bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame,
+                const EncounterFilter& filter, const RowSink<EncounterRow>& onRow, const SearchControl& control) {
+  return forEachRow(roller, seed, minFrame, maxFrame,
+                    [&](const EncounterRow& r) { return !passes(filter, r) || onRow(r); }, control);
+}
+
 std::vector<EncounterRow> encounterRows(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame) {
   std::vector<EncounterRow> out;
   forEachRow(roller, seed, minFrame, maxFrame, [&](const EncounterRow& r) { out.push_back(r); });

@@ -82,6 +82,9 @@ class Roller {
 
 bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame,
                 const RowSink<EncounterRow>& onRow, const SearchControl& control = {});
+// The rows that pass the filter, taken as the search takes it.
+bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame,
+                const EncounterFilter& filter, const RowSink<EncounterRow>& onRow, const SearchControl& control = {});
 std::vector<EncounterRow> encounterRows(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame);
 
 // A place's table from the data layer, or nothing.

@@ -225,6 +225,12 @@ bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minAdvance, std::u
   return forEachAdvance(seed, minAdvance, maxAdvance, [&](u32 start) { return roller.roll(start); }, onRow, control);
 }
 
+bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance,
+                const EncounterFilter& filter, const RowSink<EncounterRow>& onRow, const SearchControl& control) {
+  return forEachRow(roller, seed, minAdvance, maxAdvance,
+                    [&](const EncounterRow& r) { return !passes(filter, r) || onRow(r); }, control);
+}
+
 std::vector<EncounterRow> encounterRows(const Roller& roller, u32 seed, std::uint32_t minAdvance,
                                         std::uint32_t maxAdvance) {
   std::vector<EncounterRow> rows;

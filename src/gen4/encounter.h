@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/creature.h"
+#include "core/filter.h"
 #include "core/data/encounters.h"
 #include "gen4/lead.h"
 #include "core/prng.h"
@@ -94,6 +95,9 @@ class Roller {
 // sink stopped it or it was cancelled.
 bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance,
                          const RowSink<EncounterRow>& onRow, const SearchControl& control = {});
+// The rows that pass the filter, taken as the search takes it.
+bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance,
+                const EncounterFilter& filter, const RowSink<EncounterRow>& onRow, const SearchControl& control = {});
 std::vector<EncounterRow> encounterRows(const Roller& roller, u32 seed, std::uint32_t minAdvance,
                                         std::uint32_t maxAdvance);
 

@@ -28,18 +28,23 @@ constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
 
 }  // namespace
 
+void ResultModel::resetText() {
+  blocks_ = {};
+  rows_ = {};
+}
+
 void ResultModel::setColumns(std::vector<Column> columns) {
   beginResetModel();
   columns_ = std::move(columns);
-  blocks_ = {};
-  rows_ = {};
+  resetText();
+  typed_.reset();
   endResetModel();
 }
 
 void ResultModel::clear() {
   beginResetModel();
-  blocks_ = {};
-  rows_ = {};
+  resetText();
+  if (typed_) typed_->clear();
   endResetModel();
 }
 
@@ -75,6 +80,10 @@ std::string_view ResultModel::packed(int r) const {
 
 QStringList ResultModel::row(int r) const {
   QStringList cells;
+  if (typed_) {
+    for (int c = 0; c < columnCount(); ++c) cells << typed_->cell(r, c);
+    return cells;
+  }
   std::string_view rest = packed(r);
   for (;;) {
     const std::size_t end = rest.find(kSeparator);
@@ -85,6 +94,7 @@ QStringList ResultModel::row(int r) const {
 }
 
 QString ResultModel::cell(int r, int column) const {
+  if (typed_) return typed_->cell(r, column);
   std::string_view rest = packed(r);
   for (int c = 0; c < column; ++c) {
     const std::size_t end = rest.find(kSeparator);
@@ -101,7 +111,8 @@ QString ResultModel::field(int r, const QString& title) const {
 }
 
 int ResultModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+  if (parent.isValid()) return 0;
+  return typed_ ? typed_->size() : static_cast<int>(rows_.size());
 }
 
 int ResultModel::columnCount(const QModelIndex& parent) const {
@@ -123,6 +134,9 @@ qlonglong leadingNumber(const QString& text) {
 QVariant ResultModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   if (role != Qt::DisplayRole && role != kSortRole && role != Qt::TextAlignmentRole) return {};
+  // A typed row's number sorts by its own value, with no text made.
+  if (role == kSortRole && typed_)
+    if (const auto key = typed_->key(index.row(), index.column())) return *key;
   const QString text = role == Qt::TextAlignmentRole ? QString() : cell(index.row(), index.column());
   switch (role) {
     case Qt::DisplayRole:

@@ -1,7 +1,9 @@
-// A table of results for the tool windows: rows of texts through an item
-// model, sortable by any column (numbers by value), Ctrl+C copies the
-// selected rows as tab-separated text, and a button saves the whole table as
-// CSV in code page 932 with CR LF, like the rest of Velmora's files.
+// A table of results for the tool windows: rows through an item model,
+// sortable by any column (numbers by value), Ctrl+C copies the selected rows
+// as tab-separated text, and a button saves the whole table as CSV in code
+// page 932 with CR LF, like the rest of Velmora's files. Rows are the core's
+// own structs under columns that say how to show and sort them (typed), or
+// texts for the small tables.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -10,8 +12,11 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 class QHBoxLayout;
@@ -28,19 +33,92 @@ struct Column {
   ColumnKind kind = ColumnKind::Text;
 };
 
-// Rows are kept packed: each row's cells as UTF-8 one after the other, a
-// unit separator between them, all rows in one buffer with the start of
-// each (about a tenth of a list of QStrings: a million rows of an encounter
-// table take about 100 MB, not 1.2 GB). Cells are decoded when shown.
+// A column over typed rows: its title and kind, the cell's text, and (for
+// numbers) the sort key straight from the row.
+template <class Row>
+struct TypedColumn {
+  Column column;
+  std::function<QString(const Row&)> cell;
+  std::function<qlonglong(const Row&)> key = {};  // empty: from the cell's text
+};
+
+// Typed rows kept in a deque (no doubling of a million rows), shown through
+// their columns: a million rows of an encounter table take their struct's
+// bytes, about 60 a row.
+class RowStore {
+ public:
+  virtual ~RowStore() = default;
+  virtual int size() const = 0;
+  virtual QString cell(int r, int c) const = 0;
+  virtual std::optional<qlonglong> key(int r, int c) const = 0;
+  virtual void clear() = 0;
+};
+
+template <class Row>
+class TypedRows final : public RowStore {
+ public:
+  explicit TypedRows(std::vector<TypedColumn<Row>> columns) : columns_(std::move(columns)) {}
+  int size() const override { return static_cast<int>(rows_.size()); }
+  QString cell(int r, int c) const override { return columns_[static_cast<std::size_t>(c)].cell(at(r)); }
+  std::optional<qlonglong> key(int r, int c) const override {
+    const auto& k = columns_[static_cast<std::size_t>(c)].key;
+    return k ? std::optional<qlonglong>(k(at(r))) : std::nullopt;
+  }
+  void clear() override { rows_ = {}; }
+  void append(std::vector<Row>&& rows) {
+    for (Row& r : rows) rows_.push_back(std::move(r));
+  }
+  const Row& at(int r) const { return rows_[static_cast<std::size_t>(r)]; }
+
+ private:
+  std::vector<TypedColumn<Row>> columns_;
+  std::deque<Row> rows_;
+};
+
+// Text rows are kept packed: each row's cells as UTF-8 one after the other, a
+// unit separator between them, in blocks of 1 MB (about a tenth of a list of
+// QStrings). Cells are decoded when shown.
 class ResultModel : public QAbstractTableModel {
   Q_OBJECT
  public:
   // The role that gives a cell's sort key: its number for number columns.
   static constexpr int kSortRole = Qt::UserRole;
 
+  // Text rows under these columns.
   void setColumns(std::vector<Column> columns);
+  // Typed rows under these columns.
+  template <class Row>
+  void setColumns(std::vector<TypedColumn<Row>> columns) {
+    std::vector<Column> plain;
+    for (const TypedColumn<Row>& c : columns) plain.push_back(c.column);
+    beginResetModel();
+    columns_ = std::move(plain);
+    resetText();
+    typed_ = std::make_unique<TypedRows<Row>>(std::move(columns));
+    endResetModel();
+  }
   void clear();
   void append(const std::vector<QStringList>& rows);
+  // Rows of the type the columns were set for (others are ignored).
+  template <class Row>
+  void append(std::vector<Row>&& rows) {
+    if constexpr (std::is_same_v<Row, QStringList>) {
+      append(static_cast<const std::vector<QStringList>&>(rows));
+      return;
+    }
+    auto* store = dynamic_cast<TypedRows<Row>*>(typed_.get());
+    if (!store || rows.empty()) return;
+    const int first = rowCount();
+    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+    store->append(std::move(rows));
+    endInsertRows();
+  }
+  // The typed row r, when the rows are of that type.
+  template <class Row>
+  const Row* typedRow(int r) const {
+    const auto* store = dynamic_cast<const TypedRows<Row>*>(typed_.get());
+    return store ? &store->at(r) : nullptr;
+  }
   // The row's cells, in the columns' order.
   QStringList row(int r) const;
   QString cell(int r, int column) const;
@@ -56,6 +134,7 @@ class ResultModel : public QAbstractTableModel {
 
  private:
   std::string_view packed(int r) const;
+  void resetText();
 
   struct Where {
     std::uint32_t block, offset, length;
@@ -63,6 +142,7 @@ class ResultModel : public QAbstractTableModel {
   std::vector<Column> columns_;
   std::vector<std::string> blocks_;  // the packed rows
   std::deque<Where> rows_;           // a deque: no doubling of a million entries
+  std::unique_ptr<RowStore> typed_;  // set for typed rows
 };
 
 // One row of a table, read by what its cells are (the column's title), never

@@ -1,14 +1,10 @@
 #include "qt/common/search_runner.h"
 
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
-#include <algorithm>
-#include <exception>
 
 #include "qt/common/fields.h"
-#include "qt/common/result_table.h"
 
 namespace velmora {
 namespace {
@@ -41,13 +37,9 @@ SearchRunner::~SearchRunner() {
   if (worker_.joinable()) worker_.join();
 }
 
-bool SearchRunner::startChecked(std::initializer_list<const QWidget*> scopes, Search search) {
-  if (running()) return false;
-  if (!blockedReason(scopes).isEmpty()) {
-    refuse(scopes);
-    return false;
-  }
-  start(std::move(search));
+bool SearchRunner::blocked(std::initializer_list<const QWidget*> scopes) {
+  if (blockedReason(scopes).isEmpty()) return false;
+  refuse(scopes);
   return true;
 }
 
@@ -58,64 +50,16 @@ void SearchRunner::refuse(std::initializer_list<const QWidget*> scopes) {
   table_->showBlocked(why.isEmpty() ? QStringLiteral("入力を確認してください") : why);
 }
 
-void SearchRunner::start(Search search) {
-  if (running()) return;
+void SearchRunner::begin() {
   table_->model().clear();
   table_->setNote(QStringLiteral("検索中…"));
   progress_->setValue(0);
   start_->setEnabled(false);
   stop_->setEnabled(true);
   cancel_ = false;
-
-  worker_ = std::thread([this, search = std::move(search), limit = rowLimit_] {
-    std::vector<QStringList> batch;
-    qint64 rows = 0;
-    QElapsedTimer sinceHandOver;
-    sinceHandOver.start();
-    const auto handOver = [&](bool force) {
-      if (batch.empty() || (!force && sinceHandOver.elapsed() < 100)) return;
-      QMetaObject::invokeMethod(this, [this, b = std::move(batch)]() mutable { table_->model().append(std::move(b)); },
-                                Qt::QueuedConnection);
-      batch.clear();
-      sinceHandOver.restart();
-    };
-    // The limit is part of the search: the sink refuses the row after it,
-    // and the bar shows whichever end is nearer, the range or the limit.
-    const AddRow add = [&](QStringList row) {
-      batch.push_back(std::move(row));
-      handOver(false);
-      return ++rows < limit;
-    };
-    SearchControl control;
-    control.cancel = &cancel_;
-    QElapsedTimer sinceProgress;
-    sinceProgress.start();
-    control.progress = [&](double share) {
-      if (share < 1.0 && sinceProgress.elapsed() < 50) return;
-      sinceProgress.restart();
-      const double done = std::max(share, static_cast<double>(rows) / static_cast<double>(limit));
-      const int value = static_cast<int>(done * 1000);
-      QMetaObject::invokeMethod(progress_, [this, value] { progress_->setValue(value); }, Qt::QueuedConnection);
-      handOver(true);
-    };
-    // A fault inside the search ends this search, never the program.
-    QString error;
-    bool complete = false;
-    try {
-      complete = search(add, control);
-    } catch (const std::exception& e) {
-      error = QString::fromUtf8(e.what());
-    } catch (...) {
-      error = QStringLiteral("不明なエラー");
-    }
-    handOver(true);
-    const Ending ending = !error.isEmpty() ? Ending::Failed
-                          : complete       ? Ending::Complete
-                          : rows >= limit  ? Ending::Limit
-                                           : Ending::Cancelled;
-    QMetaObject::invokeMethod(this, [this, ending, rows, error] { finish(ending, rows, error); }, Qt::QueuedConnection);
-  });
 }
+
+void SearchRunner::showProgress(int value) { progress_->setValue(value); }
 
 void SearchRunner::finish(Ending ending, qint64 rows, const QString& error) {
   if (worker_.joinable()) worker_.join();

@@ -41,28 +41,31 @@ gen3::Method methodOf(const QComboBox* combo) { return static_cast<gen3::Method>
 
 QString kindItem(EncounterKind kind) { return fromUtf8(data::kindId(kind)); }
 
-std::vector<Column> rowColumns(bool wild) {
-  std::vector<Column> c = {{QObject::tr("初期シード"), ColumnKind::Hex}, {QObject::tr("フレーム"), ColumnKind::Decimal}};
+// The rows of every GBA creature table: the initial seed and the frame,
+// for wild ones the slot, level and species, then the creature.
+std::vector<TypedColumn<gen3::Found>> rowColumns(bool wild) {
+  using gen3::Found;
+  std::vector<TypedColumn<Found>> c = {
+      {{QObject::tr("初期シード"), ColumnKind::Hex}, [](const Found& f) { return seedHex(f.initial); },
+       [](const Found& f) { return static_cast<qlonglong>(f.initial); }},
+      {{QObject::tr("フレーム"), ColumnKind::Decimal}, [](const Found& f) { return QString::number(f.row.advance); },
+       [](const Found& f) { return static_cast<qlonglong>(f.row.advance); }}};
   if (wild) {
-    c.push_back({QObject::tr("スロット"), ColumnKind::Decimal});
-    c.push_back({QObject::tr("Lv"), ColumnKind::Decimal});
-    c.push_back({QObject::tr("ポケモン")});
+    c.push_back({{QObject::tr("スロット"), ColumnKind::Decimal}, [](const Found& f) { return QString::number(f.row.slot); },
+                 [](const Found& f) { return static_cast<qlonglong>(f.row.slot); }});
+    c.push_back({{QObject::tr("Lv"), ColumnKind::Decimal}, [](const Found& f) { return QString::number(f.row.level); },
+                 [](const Found& f) { return static_cast<qlonglong>(f.row.level); }});
+    c.push_back({{QObject::tr("ポケモン")}, [](const Found& f) {
+                   const auto sp = data::species(f.row.species);
+                   QString name = sp ? fromUtf8(sp->nameJa) : QString();
+                   // Unown's letter comes from its PID.
+                   if (f.row.species == gen3::kUnown)
+                     name += QLatin1Char(' ') + fromUtf8(gen3::unownLetterName(gen3::unownLetter(f.row.pid)));
+                   return name;
+                 }});
   }
-  appendCreatureColumns(c);
+  appendCreatureColumns(c, [](const Found& f) -> const EncounterRow& { return f.row; });
   return c;
-}
-
-QStringList rowCells(u32 initial, const EncounterRow& r, bool wild) {
-  QStringList cells{seedHex(initial), QString::number(r.advance)};
-  if (wild) {
-    const auto sp = data::species(r.species);
-    QString name = sp ? fromUtf8(sp->nameJa) : QString();
-    // Unown's letter comes from its PID.
-    if (r.species == gen3::kUnown) name += QLatin1Char(' ') + fromUtf8(gen3::unownLetterName(gen3::unownLetter(r.pid)));
-    cells << QString::number(r.slot) << QString::number(r.level) << name;
-  }
-  appendCreatureCells(cells, r);
-  return cells;
 }
 
 }  // namespace
@@ -376,9 +379,10 @@ void GbaWindow::generate(bool wild) {
   (wild ? wild_.table : stationary_.table)->model().setColumns(rowColumns(wild));
   const u32 seed = seeds->front();
   const auto first = static_cast<std::uint32_t>(min->value()), last = static_cast<std::uint32_t>(max->value());
-  runner->startChecked(scopes, [roller, seed, first, last, wild](const SearchRunner::AddRow& add, const SearchControl& control) {
+  runner->startChecked<gen3::Found>(scopes, [roller, seed, first, last](const SearchRunner::AddRowOf<gen3::Found>& add,
+                                                                       const SearchControl& control) {
     return gen3::forEachRow(roller, seed, first, last, [&](const EncounterRow& r) {
-      return !r.valid || add(rowCells(seed, r, wild));
+      return !r.valid || add({seed, r});
     }, control);
   });
 }
@@ -401,10 +405,10 @@ void GbaWindow::search() {
   request.initials = *seeds;
   request.maxFrame = wholeCycle_->isChecked() ? 0xFFFFFFFFu : static_cast<std::uint32_t>(maxFrame_->value());
   search_.table->model().setColumns(rowColumns(wild));
-  search_.runner->startChecked(scopes, [roller, filter = *filter, request, wild](const SearchRunner::AddRow& add, const SearchControl& control) {
-    return gen3::forEachFound(roller, filter, request, [&](const gen3::Found& f) {
-      return add(rowCells(f.initial, f.row, wild));
-    }, control);
+  search_.runner->startChecked<gen3::Found>(scopes, [roller, filter = *filter, request](
+                                                        const SearchRunner::AddRowOf<gen3::Found>& add,
+                                                        const SearchControl& control) {
+    return gen3::forEachFound(roller, filter, request, add, control);
   });
 }
 

@@ -101,14 +101,13 @@ void Wild4Window::generate() {
   const std::initializer_list<const QWidget*> scopes = {profileBar(), encounter_, filter_, generator_.table->parentWidget()};
   if (!seed || !range || !encounter || !filter || !profileBar()->fits()) return generator_.runner->refuse(scopes);
   generatedSeed_ = *seed;
-  generator_.table->model().setColumns(encounterColumns(*encounter, false));
+  generator_.table->model().setColumns(encounterColumns(*encounter));
   const gen4::Roller roller(*encounter, encounter_->lead(), trainerOf(profileBar()->profile()));
   const auto first = static_cast<std::uint32_t>(minAdvance_->value()), last = static_cast<std::uint32_t>(maxAdvance_->value());
-  generator_.runner->startChecked(scopes, [roller, filter = *filter, s = *seed, first, last](const SearchRunner::AddRow& add,
-                                                                        const SearchControl& control) {
-    return gen4::forEachRow(roller, s, first, last, [&](const EncounterRow& r) {
-      return !passes(filter, r) || add(encounterCells(r, roller.encounter()));
-    }, control);
+  generator_.runner->startChecked<EncounterRow>(scopes, [roller, filter = *filter, s = *seed, first, last](
+                                                            const SearchRunner::AddRowOf<EncounterRow>& add,
+                                                            const SearchControl& control) {
+    return gen4::forEachRow(roller, s, first, last, filter, add, control);
   });
 }
 
@@ -120,17 +119,22 @@ void Wild4Window::search() {
   auto filter = filter_->filter();
   const std::initializer_list<const QWidget*> scopes = {profileBar(), encounter_, filter_, searcher_.table->parentWidget()};
   if (!advances || !delays || !encounter || !filter || !profileBar()->fits()) return searcher_.runner->refuse(scopes);
-  searcher_.table->model().setColumns(encounterColumns(*encounter, true));
+  std::vector<TypedColumn<gen4::Found>> columns = {
+      {{tr("初期シード"), ColumnKind::Hex}, [](const gen4::Found& f) { return seedHex(f.seed); },
+       [](const gen4::Found& f) { return static_cast<qlonglong>(f.seed); }}};
+  for (auto& c : encounterColumns<gen4::Found>(*encounter, [](const gen4::Found& f) -> const EncounterRow& { return f.row; }))
+    columns.push_back(std::move(c));
+  searcher_.table->model().setColumns(std::move(columns));
   const gen4::Roller roller(*encounter, encounter_->lead(), trainerOf(profileBar()->profile()));
   InitialSeedRequest request;
   request.minAdvance = static_cast<std::uint32_t>(searchMinAdvance_->value());
   request.maxAdvance = static_cast<std::uint32_t>(searchMaxAdvance_->value());
   request.minLowHalf = static_cast<std::uint32_t>(minDelay_->value());
   request.maxLowHalf = static_cast<std::uint32_t>(maxDelay_->value());
-  searcher_.runner->startChecked(scopes, [roller, filter = *filter, request](const SearchRunner::AddRow& add, const SearchControl& control) {
-    return gen4::forEachFound(roller, filter, request, [&](const gen4::Found& f) {
-      return add(QStringList{seedHex(f.seed)} + encounterCells(f.row, roller.encounter()));
-    }, control);
+  searcher_.runner->startChecked<gen4::Found>(scopes, [roller, filter = *filter, request](
+                                                         const SearchRunner::AddRowOf<gen4::Found>& add,
+                                                         const SearchControl& control) {
+    return gen4::forEachFound(roller, filter, request, add, control);
   });
 }
 
