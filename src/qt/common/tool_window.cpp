@@ -22,7 +22,14 @@ ToolWindow::ToolWindow(const QString& group, const QString& title, ProfileGames 
   layout_->addWidget(tabs_, 1);
 }
 
-ToolWindow::~ToolWindow() { keepFields(); }
+ToolWindow::~ToolWindow() {
+  if (!save_) keepFields();  // a window with keepers of its own has kept its fields already
+}
+
+void ToolWindow::keepWith(std::function<void(QSettings&)> save, std::function<void(QSettings&)> restore) {
+  save_ = std::move(save);
+  restore_ = std::move(restore);
+}
 
 void ToolWindow::addAboveTabs(QWidget* widget) { layout_->insertWidget(layout_->indexOf(tabs_), widget); }
 
@@ -47,12 +54,14 @@ void ToolWindow::finishRunTab(const RunTab& tab) {
 
 void ToolWindow::restoreKeptFields() {
   QSettings s = settingsFile();
-  restoreFields(s, group_, this);
+  if (restore_) restore_(s);
+  else restoreFields(s, group_, this);
 }
 
 void ToolWindow::keepFields() const {
   QSettings s = settingsFile();
-  saveFields(s, group_, this);
+  if (save_) save_(s);
+  else saveFields(s, group_, this);
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,7 @@
 
 #include "qt/common/profiles.h"
 
+class QSettings;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -46,12 +47,18 @@ class ToolWindow : public QWidget {
   void addAboveTabs(QLayout* layout);
   // Restores the named fields: call once the window's fields exist.
   void restoreKeptFields();
+  // A window whose tabs keep their fields under keys of their own: these
+  // save and restore instead of the named fields. Its destructor calls
+  // keepFields() itself, while its tabs still exist.
+  void keepWith(std::function<void(QSettings&)> save, std::function<void(QSettings&)> restore);
+  void keepFields() const;
+  // A runner the window did not make with addRunTab, stopped on close too.
+  void addRunner(SearchRunner* runner) { runners_.push_back(runner); }
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void keepFields() const;
-
   QString group_;
+  std::function<void(QSettings&)> save_, restore_;
   ProfileBar* profile_;
   QTabWidget* tabs_;
   QVBoxLayout* layout_;

@@ -17,6 +17,7 @@
 #include "core/calendar.h"
 #include "qt/common/fields.h"
 #include "qt/common/search_runner.h"
+#include "qt/common/tool_window.h"
 #include "core/prng.h"
 
 class QCheckBox;
@@ -106,6 +107,7 @@ class IvSeedsTab : public QWidget {
   void run();
   void cancel() { runner_->cancel(); }
   bool running() const { return runner_->running(); }
+  SearchRunner* runner() const { return runner_; }
   void save(QSettings& s) const;
   void restore(QSettings& s);
   ResultTable* table() const { return table_; }
@@ -232,14 +234,12 @@ class StatsTab : public QWidget {
   std::array<std::pair<int, int>, 6> ranges_{};
 };
 
-class DpWindow : public QWidget {
+class DpWindow : public ToolWindow {
   Q_OBJECT
  public:
   explicit DpWindow(Form& mainForm, QWidget* parent = nullptr);
   ~DpWindow() override;
 
-  QTabWidget* tabs() const { return tabs_; }
-  class ProfileBar* profileBar() const { return profile_; }
   SeedTimesTab* seedTab() const { return seedTab_; }
   CalibrationTab* calibrationTab() const { return calibrationTab_; }
   IvSeedsTab* ivTab() const { return ivTab_; }
@@ -248,14 +248,7 @@ class DpWindow : public QWidget {
   RoamersTab* roamersTab() const { return roamersTab_; }
   StatsTab* statsTab() const { return statsTab_; }
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
  private:
-  void saveFields() const;
-
-  class ProfileBar* profile_;
-  QTabWidget* tabs_;
   SeedTimesTab* seedTab_;
   CalibrationTab* calibrationTab_;
   IvSeedsTab* ivTab_;
