@@ -42,6 +42,26 @@ struct TypedColumn {
   std::function<qlonglong(const Row&)> key = {};  // empty: from the cell's text
 };
 
+// The usual columns: a text, a decimal number (sorted by value), a 32-bit
+// value in hexadecimal (sorted by value).
+template <class Row, class F>
+TypedColumn<Row> textColumn(const QString& title, F text) {
+  return {{title, ColumnKind::Text}, [text](const Row& r) { return QString(text(r)); }};
+}
+template <class Row, class F>
+TypedColumn<Row> numberColumn(const QString& title, F value) {
+  return {{title, ColumnKind::Decimal}, [value](const Row& r) { return QString::number(value(r)); },
+          [value](const Row& r) { return static_cast<qlonglong>(value(r)); }};
+}
+template <class Row, class F>
+TypedColumn<Row> hexColumn(const QString& title, F value) {
+  return {{title, ColumnKind::Hex},
+          [value](const Row& r) {
+            return QStringLiteral("%1").arg(static_cast<quint32>(value(r)), 8, 16, QLatin1Char('0')).toUpper();
+          },
+          [value](const Row& r) { return static_cast<qlonglong>(value(r)); }};
+}
+
 // Typed rows kept in a deque (no doubling of a million rows), shown through
 // their columns: a million rows of an encounter table take their struct's
 // bytes, about 60 a row.

@@ -93,9 +93,16 @@ void Egg4Window::makeHeldTab() {
   heldNature_ = natureChoice(tab, "heldNature");
   heldGender_ = makeCombo(tab, "heldGender", genderItems());
   heldAbility_ = makeCombo(tab, "heldAbility", {tr("指定なし"), QString::fromUtf8(abilityNames[0]), QString::fromUtf8(abilityNames[1])});
-  held_.table->model().setColumns({{tr("消費数"), ColumnKind::Decimal}, {tr("性格値"), ColumnKind::Hex},
-                                  {tr("再抽選"), ColumnKind::Decimal}, {tr("性格")}, {tr("特性")}, {tr("性別")},
-                                  {tr("ポケモン")}, {tr("色違い")}});
+  using gen4::HeldEgg;
+  held_.table->model().setColumns<HeldEgg>(
+      {numberColumn<HeldEgg>(tr("消費数"), [](const HeldEgg& e) { return e.advance; }),
+       hexColumn<HeldEgg>(tr("性格値"), [](const HeldEgg& e) { return e.pid; }),
+       numberColumn<HeldEgg>(tr("再抽選"), [](const HeldEgg& e) { return e.rerolls; }),
+       textColumn<HeldEgg>(tr("性格"), [](const HeldEgg& e) { return QString::fromUtf8(natureNames[static_cast<std::size_t>(e.nature)]); }),
+       textColumn<HeldEgg>(tr("特性"), [](const HeldEgg& e) { return QString::fromUtf8(abilityText(e.pid)); }),
+       textColumn<HeldEgg>(tr("性別"), [](const HeldEgg& e) { return genderCell(e.gender); }),
+       textColumn<HeldEgg>(tr("ポケモン"), [](const HeldEgg& e) { return e.species ? speciesCell(e.species) : QString(); }),
+       textColumn<HeldEgg>(tr("色違い"), [](const HeldEgg& e) { return e.shiny ? QStringLiteral("★") : QString(); })});
   held_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields&) { emit seedToTimes(seedHex(heldRunSeed_)); });
   QVBoxLayout* layout = held_.layout;
   layout->addLayout(fieldRow(tab, {{QString(), bySeed_}, {QString(), heldSeed_}, {QString(), byTime},
@@ -127,13 +134,10 @@ void Egg4Window::listHeld() {
   if (heldGender_->currentIndex() > 0) filter.gender = "MF"[heldGender_->currentIndex() - 1];
   if (heldAbility_->currentIndex() > 0) filter.ability = heldAbility_->currentIndex() - 1;
   const auto first = static_cast<std::uint32_t>(heldMin_->value()), last = static_cast<std::uint32_t>(heldMax_->value());
-  held_.runner->startChecked(scopes, [=, s = *seed](const SearchRunner::AddRow& add, const SearchControl& control) {
+  held_.runner->startChecked<gen4::HeldEgg>(scopes, [=, s = *seed](const SearchRunner::AddRowOf<gen4::HeldEgg>& add,
+                                                                   const SearchControl& control) {
     return gen4::forEachHeldEgg(s, first, last, request, [&](const gen4::HeldEgg& e) {
-      if (!passes(filter, e)) return true;
-      const auto sp = e.species ? data::species(e.species) : std::nullopt;
-      return add({QString::number(e.advance), seedHex(e.pid), QString::number(e.rerolls),
-                  QString::fromUtf8(natureNames[static_cast<std::size_t>(e.nature)]), QString::fromUtf8(abilityText(e.pid)),
-                  genderCell(e.gender), sp ? fromUtf8(sp->nameJa) : QString(), e.shiny ? QStringLiteral("★") : QString()});
+      return !passes(filter, e) || add(e);
     }, control);
   });
 }
@@ -177,30 +181,34 @@ void Egg4Window::listPickup() {
   if (!ok || !seed || !profileBar()->fits()) return pickup_.runner->refuse(scopes);
   pickupRunSeed_ = *seed;
   const gen4::Method method = gen4::methodOf(profileBar()->profile().game);
-  std::vector<Column> columns{{tr("消費数"), ColumnKind::Decimal}};
-  for (const char* stat : kDisplayLabels) columns.push_back({QString::fromUtf8(stat), ColumnKind::Decimal});
-  columns.push_back({tr("めざパ")});
-  columns.push_back({tr("威力"), ColumnKind::Decimal});
-  columns.push_back({method == gen4::Method::K ? tr("電話") : tr("ペラップ")});
-  pickup_.table->model().setColumns(columns);
+  using gen4::PickedUpEgg;
+  std::vector<TypedColumn<PickedUpEgg>> columns{numberColumn<PickedUpEgg>(tr("消費数"), [](const PickedUpEgg& e) { return e.advance; })};
+  // Each IV with its parent when inherited: "31 A"; sorted by the IV.
+  for (std::size_t k = 0; k < 6; ++k) {
+    const auto slot = static_cast<std::size_t>(kDisplayOrder[k]);
+    columns.push_back({{QString::fromUtf8(kDisplayLabels[k]), ColumnKind::Decimal},
+                       [slot](const PickedUpEgg& e) {
+                         const QString iv = QString::number(e.ivs[slot]);
+                         return e.from[slot] == gen4::Inherited::Random
+                                    ? iv
+                                    : iv + QLatin1Char(' ') + QChar::fromLatin1(static_cast<char>(e.from[slot]));
+                       },
+                       [slot](const PickedUpEgg& e) { return static_cast<qlonglong>(e.ivs[slot]); }});
+  }
+  columns.push_back(textColumn<PickedUpEgg>(tr("めざパ"), [](const PickedUpEgg& e) { return fromUtf8(hiddenPowerOfIvs(e.ivs).typeName); }));
+  columns.push_back(numberColumn<PickedUpEgg>(tr("威力"), [](const PickedUpEgg& e) { return hiddenPowerOfIvs(e.ivs).power; }));
+  columns.push_back(textColumn<PickedUpEgg>(method == gen4::Method::K ? tr("電話") : tr("ペラップ"),
+                                            [method](const PickedUpEgg& e) { return callCell(method, e.firstState); }));
+  pickup_.table->model().setColumns(std::move(columns));
   const Ivs a = ivsOf(parentA_), b = ivsOf(parentB_);
   const auto first = static_cast<std::uint32_t>(pickupMin_->value()), last = static_cast<std::uint32_t>(pickupMax_->value());
-  pickup_.runner->startChecked(scopes, [=, s = *seed](const SearchRunner::AddRow& add, const SearchControl& control) {
+  pickup_.runner->startChecked<gen4::PickedUpEgg>(scopes, [=, s = *seed](const SearchRunner::AddRowOf<gen4::PickedUpEgg>& add,
+                                                                         const SearchControl& control) {
     return gen4::forEachPickedUpEgg(s, first, last, method, a, b, [&](const gen4::PickedUpEgg& e) {
-      if (!passes(filter, e)) return true;
-      QStringList cells{QString::number(e.advance)};
-      for (std::size_t k = 0; k < 6; ++k) {
-        const auto slot = static_cast<std::size_t>(kDisplayOrder[k]);
-        const int iv = static_cast<int>(e.ivs[slot]);
-        cells << (e.from[slot] == gen4::Inherited::Random ? QString::number(iv)
-                                                          : QStringLiteral("%1 %2").arg(iv).arg(QChar::fromLatin1(static_cast<char>(e.from[slot]))));
-      }
-      const strMezapa hp = hiddenPowerOfIvs(e.ivs);
-      cells << fromUtf8(hp.typeName) << QString::number(hp.power);
-      cells << callCell(method, e.firstState);
-      return add(cells);
+      return !passes(filter, e) || add(e);
     }, control);
   });
+
 }
 
 void Egg4Window::makeShinyTab() {
@@ -214,10 +222,17 @@ void Egg4Window::makeShinyTab() {
   shinyMaxAdvance_ = makeSpin(tab, "shinyMaxAdvance", 0, 1000000, 20);
   shinyNature_ = natureChoice(tab, "shinyNature");
   shinyGender_ = makeCombo(tab, "shinyGender", genderItems());
-  shiny_.table->model().setColumns({{tr("日付")}, {tr("時刻")}, {tr("遅延"), ColumnKind::Decimal},
-                                   {tr("シード"), ColumnKind::Hex}, {tr("消費数"), ColumnKind::Decimal},
-                                   {tr("性格値"), ColumnKind::Hex}, {tr("性格")}, {tr("性別")},
-                                   {tr("再抽選"), ColumnKind::Decimal}});
+  using gen4::ShinyEgg;
+  shiny_.table->model().setColumns<ShinyEgg>(
+      {textColumn<ShinyEgg>(tr("日付"), [](const ShinyEgg& e) { return QString::fromStdString(dateText(e.time)); }),
+       textColumn<ShinyEgg>(tr("時刻"), [](const ShinyEgg& e) { return QString::fromStdString(timeText(e.time)); }),
+       numberColumn<ShinyEgg>(tr("遅延"), [](const ShinyEgg& e) { return e.delay; }),
+       hexColumn<ShinyEgg>(tr("シード"), [](const ShinyEgg& e) { return e.seed; }),
+       numberColumn<ShinyEgg>(tr("消費数"), [](const ShinyEgg& e) { return e.egg.advance; }),
+       hexColumn<ShinyEgg>(tr("性格値"), [](const ShinyEgg& e) { return e.egg.pid; }),
+       textColumn<ShinyEgg>(tr("性格"), [](const ShinyEgg& e) { return QString::fromUtf8(natureNames[static_cast<std::size_t>(e.egg.nature)]); }),
+       textColumn<ShinyEgg>(tr("性別"), [](const ShinyEgg& e) { return genderCell(e.egg.gender); }),
+       numberColumn<ShinyEgg>(tr("再抽選"), [](const ShinyEgg& e) { return e.egg.rerolls; })});
   shiny_.table->addRowAction(tr("補正へ"),
                             [this](const RowFields& r) { emit calibrate(clockTimeOfRow(r), r[tr("遅延")].toLongLong()); });
   shiny_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields& r) { emit seedToTimes(r[tr("シード")]); });
@@ -246,13 +261,9 @@ void Egg4Window::findShiny() {
   if (shinyGender_->currentIndex() > 0) s.gender = "MF"[shinyGender_->currentIndex() - 1];
   // The species gives the gender (none for a genderless one), as on the 性格値 tab.
   s.species = species_->species();
-  shiny_.runner->startChecked(scopes, [s](const SearchRunner::AddRow& add, const SearchControl& control) {
-    return gen4::forEachShinyEgg(s, [&](const gen4::ShinyEgg& e) {
-      return add({QString::fromStdString(dateText(e.time)), QString::fromStdString(timeText(e.time)),
-                  QString::number(e.delay), seedHex(e.seed), QString::number(e.egg.advance), seedHex(e.egg.pid),
-                  QString::fromUtf8(natureNames[static_cast<std::size_t>(e.egg.nature)]), genderCell(e.egg.gender),
-                  QString::number(e.egg.rerolls)});
-    }, control);
+  shiny_.runner->startChecked<gen4::ShinyEgg>(scopes, [s](const SearchRunner::AddRowOf<gen4::ShinyEgg>& add,
+                                                           const SearchControl& control) {
+    return gen4::forEachShinyEgg(s, add, control);
   });
 }
 
