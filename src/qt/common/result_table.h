@@ -19,6 +19,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/calendar.h"
+
 class QHBoxLayout;
 class QLabel;
 class QSortFilterProxyModel;
@@ -60,6 +62,15 @@ TypedColumn<Row> hexColumn(const QString& title, F value) {
             return QStringLiteral("%1").arg(static_cast<quint32>(value(r)), 8, 16, QLatin1Char('0')).toUpper();
           },
           [value](const Row& r) { return static_cast<qlonglong>(value(r)); }};
+}
+
+// 日付, 時刻, 遅延 and シード of a row that has time, delay and seed.
+template <class Row>
+std::vector<TypedColumn<Row>> timeColumns() {
+  return {textColumn<Row>(QStringLiteral("日付"), [](const Row& r) { return QString::fromStdString(dateText(r.time)); }),
+          textColumn<Row>(QStringLiteral("時刻"), [](const Row& r) { return QString::fromStdString(timeText(r.time)); }),
+          numberColumn<Row>(QStringLiteral("遅延"), [](const Row& r) { return r.delay; }),
+          hexColumn<Row>(QStringLiteral("シード"), [](const Row& r) { return r.seed; })};
 }
 
 // Typed rows kept in a deque (no doubling of a million rows), shown through

@@ -140,11 +140,12 @@ void CalibrationTab::run() {
   r.delayRange = delayRange_->value();
   r.flipCount = flipCount_->value();
   r.flipPrefix = *flips;
-  runner_->startChecked({this}, [r](const SearchRunner::AddRow& add, const SearchControl& control) {
-    return forEachCalibrationRow(r, [&](const CalibrationRow& row) {
-      return add({QString::fromStdString(dateText(row.time)), QString::fromStdString(timeText(row.time)),
-                  QString::number(row.delay), seedHex(row.seed), shownFlips(row.flips)});
-    }, control);
+  std::vector<TypedColumn<CalibrationRow>> columns = timeColumns<CalibrationRow>();
+  columns.push_back(textColumn<CalibrationRow>(QStringLiteral("コイン"), [](const CalibrationRow& row) { return shownFlips(row.flips); }));
+  table_->model().setColumns(std::move(columns));
+  runner_->startChecked<CalibrationRow>({this}, [r](const SearchRunner::AddRowOf<CalibrationRow>& add,
+                                                    const SearchControl& control) {
+    return forEachCalibrationRow(r, add, control);
   });
 }
 
@@ -163,15 +164,19 @@ void CalibrationTab::runByCalls(const ClockTime& target) {
   r.callCount = flipCount_->value();
   r.callPrefix = *calls;
   r.roamers = *roamers;
-  runner_->startChecked({this}, [r, game = game_](const SearchRunner::AddRow& add, const SearchControl& control) {
-    return gen4::forEachCallCalibrationRow(r, [&](const gen4::CallCalibrationRow& row) {
-      const QString skipped = QString::fromStdString(gen4::callLetters(row.seed, 0, row.roamers.skips));
-      const QString heard = QString::fromStdString(row.calls);
-      return add({QString::fromStdString(dateText(row.time)), QString::fromStdString(timeText(row.time)),
-                  QString::number(row.delay), seedHex(row.seed),
-                  skipped.isEmpty() ? heard : QStringLiteral("(%1) %2").arg(skipped, heard),
-                  roamerRoutesText(row.roamers, game)});
-    }, control);
+  using gen4::CallCalibrationRow;
+  std::vector<TypedColumn<CallCalibrationRow>> columns = timeColumns<CallCalibrationRow>();
+  columns.push_back(textColumn<CallCalibrationRow>(QStringLiteral("電話"), [](const CallCalibrationRow& row) {
+    const QString skipped = QString::fromStdString(gen4::callLetters(row.seed, 0, row.roamers.skips));
+    const QString heard = QString::fromStdString(row.calls);
+    return skipped.isEmpty() ? heard : QStringLiteral("(%1) %2").arg(skipped, heard);
+  }));
+  columns.push_back(textColumn<CallCalibrationRow>(
+      QStringLiteral("徘徊"), [game = game_](const CallCalibrationRow& row) { return roamerRoutesText(row.roamers, game); }));
+  table_->model().setColumns(std::move(columns));
+  runner_->startChecked<CallCalibrationRow>({this}, [r](const SearchRunner::AddRowOf<CallCalibrationRow>& add,
+                                                        const SearchControl& control) {
+    return gen4::forEachCallCalibrationRow(r, add, control);
   });
 }
 

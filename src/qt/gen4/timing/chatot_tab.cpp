@@ -63,20 +63,18 @@ void ChatotTab::run() {
   const auto last = static_cast<std::uint32_t>(*advances);
   // HeartGold/SoulSilver players also hear Elm's call of the same draw.
   const bool calls = gen4::methodOf(game_) == gen4::Method::K;
-  std::vector<Column> columns = {{QStringLiteral("消費数"), ColumnKind::Decimal},
-                                 {QStringLiteral("乱数"), ColumnKind::Hex},
-                                 {QStringLiteral("音程"), ColumnKind::Decimal},
-                                 {QStringLiteral("音域")}};
-  if (calls) columns.push_back({QStringLiteral("電話")});
-  table_->model().setColumns(columns);
-  runner_->startChecked({this}, [s = *seed, last, b = *bands, calls](const SearchRunner::AddRow& add,
-                                                                     const SearchControl& control) {
-    return forEachChatotMatch(s, last, b, [&](const ChatotPitch& p) {
-      QStringList row{QString::number(p.advance), seedHex(p.state), QString::number(p.pitch),
-                      QString::fromUtf8(chatotBandName(p.band))};
-      if (calls) row << QString(QChar::fromLatin1(gen4::callLetter(p.state)));
-      return add(std::move(row));
-    }, control);
+  std::vector<TypedColumn<ChatotPitch>> columns = {
+      numberColumn<ChatotPitch>(QStringLiteral("消費数"), [](const ChatotPitch& p) { return p.advance; }),
+      hexColumn<ChatotPitch>(QStringLiteral("乱数"), [](const ChatotPitch& p) { return p.state; }),
+      numberColumn<ChatotPitch>(QStringLiteral("音程"), [](const ChatotPitch& p) { return p.pitch; }),
+      textColumn<ChatotPitch>(QStringLiteral("音域"), [](const ChatotPitch& p) { return QString::fromUtf8(chatotBandName(p.band)); })};
+  if (calls)
+    columns.push_back(textColumn<ChatotPitch>(
+        QStringLiteral("電話"), [](const ChatotPitch& p) { return QString(QChar::fromLatin1(gen4::callLetter(p.state))); }));
+  table_->model().setColumns(std::move(columns));
+  runner_->startChecked<ChatotPitch>({this}, [s = *seed, last, b = *bands](const SearchRunner::AddRowOf<ChatotPitch>& add,
+                                                                          const SearchControl& control) {
+    return forEachChatotMatch(s, last, b, add, control);
   });
 }
 

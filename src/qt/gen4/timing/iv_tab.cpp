@@ -27,23 +27,31 @@
 namespace velmora {
 namespace {
 
-QStringList ivCells(const Ivs& ivs) {
-  QStringList cells;
-  for (const int slot : kDisplayOrder) cells << QString::number(ivs[static_cast<std::size_t>(slot)]);
-  return cells;
+// The PID, nature and six IVs of a chain; chain(row) gives it.
+template <class Row, class Chain>
+void appendChainColumns(std::vector<TypedColumn<Row>>& c, Chain chain) {
+  c.push_back(hexColumn<Row>(QStringLiteral("性格値"), [chain](const Row& r) { return chain(r).pid; }));
+  c.push_back(textColumn<Row>(QStringLiteral("性格"),
+                              [chain](const Row& r) { return QString::fromUtf8(natureNames[natureIndex(chain(r).pid)]); }));
+  for (std::size_t k = 0; k < 6; ++k) {
+    const auto slot = static_cast<std::size_t>(kDisplayOrder[k]);
+    c.push_back(numberColumn<Row>(QString::fromUtf8(kDisplayLabels[k]), [chain, slot](const Row& r) { return chain(r).ivs[slot]; }));
+  }
 }
 
-std::vector<Column> columnsFor(bool initial) {
-  std::vector<Column> c;
-  if (initial) {
-    c.push_back({QStringLiteral("初期シード"), ColumnKind::Hex});
-    c.push_back({QStringLiteral("消費数"), ColumnKind::Decimal});
-  } else {
-    c.push_back({QStringLiteral("現在のシード"), ColumnKind::Hex});
-  }
-  c.push_back({QStringLiteral("性格値"), ColumnKind::Hex});
-  c.push_back({QStringLiteral("性格")});
-  for (const char* stat : kDisplayLabels) c.push_back({QString::fromUtf8(stat), ColumnKind::Decimal});
+// Initial seeds with their advance, or current seeds.
+std::vector<TypedColumn<InitialSeed>> initialSeedColumns() {
+  std::vector<TypedColumn<InitialSeed>> c = {
+      hexColumn<InitialSeed>(QStringLiteral("初期シード"), [](const InitialSeed& s) { return s.seed; }),
+      numberColumn<InitialSeed>(QStringLiteral("消費数"), [](const InitialSeed& s) { return s.advance; })};
+  appendChainColumns(c, [](const InitialSeed& s) -> const IvChain& { return s.chain; });
+  return c;
+}
+
+std::vector<TypedColumn<IvChain>> currentSeedColumns() {
+  std::vector<TypedColumn<IvChain>> c = {
+      hexColumn<IvChain>(QStringLiteral("現在のシード"), [](const IvChain& chain) { return chain.currentSeed; })};
+  appendChainColumns(c, [](const IvChain& chain) -> const IvChain& { return chain; });
   return c;
 }
 
@@ -86,7 +94,7 @@ IvSeedsTab::IvSeedsTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainF
   initialRow->addStretch(1);
 
   table_ = new ResultTable(this);
-  table_->model().setColumns(columnsFor(false));
+  table_->model().setColumns(currentSeedColumns());
   runner_ = new SearchRunner(table_, this);
   connect(runner_, &SearchRunner::finished, this, &IvSeedsTab::finished);
   // Initial seeds in 初期シード, current seeds in 現在のシード: whichever the rows have.
@@ -134,19 +142,19 @@ void IvSeedsTab::run() {
   request.minLowHalf = static_cast<std::uint32_t>(minLow_->value());
   request.maxLowHalf = static_cast<std::uint32_t>(maxLow_->value());
 
-  table_->model().setColumns(columnsFor(initial));
-  runner_->start([ranges, nature, request, initial](const SearchRunner::AddRow& add, const SearchControl& control) {
-    if (initial)
-      return forEachInitialSeed(ranges, nature, request, [&](const InitialSeed& s) {
-        return add(QStringList{seedHex(s.seed), QString::number(s.advance), seedHex(s.chain.pid),
-                               QString::fromUtf8(natureNames[natureIndex(s.chain.pid)])} +
-                   ivCells(s.chain.ivs));
-      }, control);
-    return forEachIvChain(ranges, nature, [&](const IvChain& c) {
-      return add(QStringList{seedHex(c.currentSeed), seedHex(c.pid), QString::fromUtf8(natureNames[natureIndex(c.pid)])} +
-                 ivCells(c.ivs));
-    }, control);
-  });
+  if (initial) {
+    table_->model().setColumns(initialSeedColumns());
+    runner_->start<InitialSeed>([ranges, nature, request](const SearchRunner::AddRowOf<InitialSeed>& add,
+                                                          const SearchControl& control) {
+      return forEachInitialSeed(ranges, nature, request, add, control);
+    });
+  } else {
+    table_->model().setColumns(currentSeedColumns());
+    runner_->start<IvChain>([ranges, nature](const SearchRunner::AddRowOf<IvChain>& add, const SearchControl& control) {
+      return forEachIvChain(ranges, nature, add, control);
+    });
+  }
+
 }
 
 void IvSeedsTab::setRanges(const std::array<std::pair<int, int>, 6>& ranges) {

@@ -137,12 +137,14 @@ void TrainerIdTab::find() {
   s.tid = static_cast<u32>(tid_->value());
   if (sid_->value() >= 0) s.sid = static_cast<u32>(sid_->value());
   // Any span of delays: the finder runs on the worker, with progress and 中止.
-  runner_->startChecked({this}, [s](const SearchRunner::AddRow& add, const SearchControl& control) {
-    return forEachTrainerIdMatch(s, [&](const TrainerIdMatch& m) {
-      return add({QString::fromStdString(dateText(m.time)), QString::fromStdString(timeText(m.time)),
-                  QString::number(m.delay), seedHex(m.seed), QString::number(m.ids.tid), QString::number(m.ids.sid),
-                  QString::number(m.ids.tsv)});
-    }, control);
+  std::vector<TypedColumn<TrainerIdMatch>> columns = timeColumns<TrainerIdMatch>();
+  columns.push_back(numberColumn<TrainerIdMatch>(QStringLiteral("ID"), [](const TrainerIdMatch& m) { return m.ids.tid; }));
+  columns.push_back(numberColumn<TrainerIdMatch>(QStringLiteral("裏ID"), [](const TrainerIdMatch& m) { return m.ids.sid; }));
+  columns.push_back(numberColumn<TrainerIdMatch>(QStringLiteral("TSV"), [](const TrainerIdMatch& m) { return m.ids.tsv; }));
+  table_->model().setColumns(std::move(columns));
+  runner_->startChecked<TrainerIdMatch>({this}, [s](const SearchRunner::AddRowOf<TrainerIdMatch>& add,
+                                                    const SearchControl& control) {
+    return forEachTrainerIdMatch(s, add, control);
   });
 }
 
