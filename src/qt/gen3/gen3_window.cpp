@@ -192,20 +192,20 @@ void GbaWindow::showFrames() {
   if (!target || !limit || !seeds) return frame_.runner->refuse(scopes);
   // A PID stands for every state its two draws (low half first) follow.
   const bool byPid = comboId(targetKind_) == "pid";
-  std::vector<Column> columns = {{tr("初期シード"), ColumnKind::Hex}, {tr("フレーム"), ColumnKind::Decimal}};
-  if (byPid) columns.insert(columns.begin() + 1, {tr("シード"), ColumnKind::Hex});
-  frame_.table->model().setColumns(columns);
-  frame_.runner->startChecked(scopes, [t = *target, byPid, origins, initials = *seeds,
-                                      n = static_cast<std::size_t>(*limit)](const SearchRunner::AddRow& add,
-                                                                           const SearchControl& control) {
+  using gen3::StateFrame;
+  std::vector<TypedColumn<StateFrame>> columns = {hexColumn<StateFrame>(tr("初期シード"), [](const StateFrame& f) { return f.initial; })};
+  if (byPid) columns.push_back(hexColumn<StateFrame>(tr("シード"), [](const StateFrame& f) { return f.state; }));
+  columns.push_back(numberColumn<StateFrame>(tr("フレーム"), [](const StateFrame& f) { return f.frame; }));
+  frame_.table->model().setColumns(std::move(columns));
+  frame_.runner->startChecked<StateFrame>(scopes, [t = *target, byPid, origins, initials = *seeds,
+                                                   n = static_cast<std::size_t>(*limit)](
+                                                      const SearchRunner::AddRowOf<StateFrame>& add,
+                                                      const SearchControl& control) {
     const std::vector<u32> states = byPid ? gen3::stationaryStartsOfPid(t) : std::vector<u32>{t};
     const auto found = origins ? gen3::nearestOrigins(states, 0xFFFFFFFFu, n) : gen3::framesAfter(initials, states);
     WorkMeter meter(control, static_cast<double>(found.size()));
-    for (const gen3::StateFrame& r : found) {
-      QStringList cells{seedHex(r.initial), QString::number(r.frame)};
-      if (byPid) cells.insert(1, seedHex(r.state));
-      if (!add(std::move(cells)) || !meter.add(1)) return false;
-    }
+    for (const StateFrame& r : found)
+      if (!add(r) || !meter.add(1)) return false;
     meter.finish();
     return true;
   });
@@ -271,8 +271,11 @@ void GbaWindow::makeIdTab() {
   idTid_->setToolTip(tr("ファイアレッド・リーフグリーン・エメラルド：表ID（ルビー・サファイアは初期シードから）"));
   idMin_ = makeSpin(tab, "idMinAdvance", 0, 10000000, 0);
   idMax_ = makeSpin(tab, "idMaxAdvance", 0, 10000000, 1000);
-  id_.table->model().setColumns({{tr("消費数"), ColumnKind::Decimal}, {tr("表ID"), ColumnKind::Decimal},
-                                {tr("裏ID"), ColumnKind::Decimal}, {tr("TSV"), ColumnKind::Decimal}});
+  using gen3::Ids;
+  id_.table->model().setColumns<Ids>({numberColumn<Ids>(tr("消費数"), [](const Ids& i) { return i.advance; }),
+                                      numberColumn<Ids>(tr("表ID"), [](const Ids& i) { return i.tid; }),
+                                      numberColumn<Ids>(tr("裏ID"), [](const Ids& i) { return i.sid; }),
+                                      numberColumn<Ids>(tr("TSV"), [](const Ids& i) { return i.tsv; })});
   QVBoxLayout* layout = id_.layout;
   layout->addLayout(fieldRow(tab, {{tr("表ID"), idTid_}, {tr("消費数"), idMin_}, {tr("～"), idMax_}}));
   finishRunTab(id_);
@@ -292,13 +295,11 @@ void GbaWindow::listIds() {
   const auto first = static_cast<std::uint32_t>(idMin_->value()), last = static_cast<std::uint32_t>(idMax_->value());
   const u32 seed = rubySapphire ? seeds->front() : 0;
   const auto trainer = static_cast<std::uint16_t>(*tid);
-  id_.runner->startChecked(scopes, [=](const SearchRunner::AddRow& add, const SearchControl& control) {
-    const auto row = [&](const gen3::Ids& i) {
-      return add({QString::number(i.advance), QString::number(i.tid), QString::number(i.sid), QString::number(i.tsv)});
-    };
-    return rubySapphire ? gen3::forEachRubySapphireIds(seed, first, last, row, control)
-                        : gen3::forEachFireRedEmeraldIds(trainer, first, last, row, control);
+  id_.runner->startChecked<gen3::Ids>(scopes, [=](const SearchRunner::AddRowOf<gen3::Ids>& add, const SearchControl& control) {
+    return rubySapphire ? gen3::forEachRubySapphireIds(seed, first, last, add, control)
+                        : gen3::forEachFireRedEmeraldIds(trainer, first, last, add, control);
   });
+
 }
 
 void GbaWindow::makeSearchTab() {
