@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "qt/common/fields.h"
 #include "qt/timer/cue_player.h"
 
@@ -28,8 +30,16 @@ using timer::Console;
 using timer::Phase;
 
 const QString kGroup = QStringLiteral("timer");
-constexpr Console kConsoles[] = {Console::Gba, Console::NdsSlot2, Console::Nds, Console::Dsi, Console::ThreeDs,
-                                 Console::Custom};
+// The consoles by the ids the settings keep (those of velmora-cli's --console).
+constexpr std::pair<const char*, Console> kConsoles[] = {{"gba", Console::Gba}, {"nds-slot2", Console::NdsSlot2},
+                                                         {"nds", Console::Nds},  {"dsi", Console::Dsi},
+                                                         {"3ds", Console::ThreeDs}, {"custom", Console::Custom}};
+
+Console consoleOf(const QComboBox* combo) {
+  for (const auto& [id, console] : kConsoles)
+    if (comboId(combo) == QLatin1String(id)) return console;
+  return Console::Nds;
+}
 
 // A hit field is blank at 0 and never kept.
 QSpinBox* hitField(QWidget* parent, const char* name, int max) {
@@ -46,13 +56,11 @@ QString secondsText(std::int64_t ms) { return QString::number(static_cast<double
 TimerWindow::TimerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("TimerWindow");
   setWindowTitle(tr("タイマー"));
-  mode_ = new QComboBox(this);
-  mode_->setObjectName("mode");
-  mode_->addItems({tr("第4世代（遅延）"), tr("第3世代（フレーム）"), tr("カスタム")});
-  console_ = new QComboBox(this);
-  console_->setObjectName("console");
-  console_->addItems({tr("GBA"), tr("DS（GBAスロット）"), tr("DS"), tr("DSi"), tr("3DS"), tr("カスタム")});
-  console_->setCurrentIndex(2);
+  // The mode's items stand in the order of the pages below.
+  mode_ = makeCombo(this, "mode", {{"gen4", tr("第4世代（遅延）")}, {"gen3", tr("第3世代（フレーム）")}, {"custom", tr("カスタム")}});
+  console_ = makeCombo(this, "console", {{"gba", tr("GBA")}, {"nds-slot2", tr("DS（GBAスロット）")}, {"nds", tr("DS")},
+                                         {"dsi", tr("DSi")}, {"3ds", tr("3DS")}, {"custom", tr("カスタム")}});
+  console_->setCurrentIndex(console_->findData(QStringLiteral("nds")));
   customFps_ = new QDoubleSpinBox(this);
   customFps_->setObjectName("customFps");
   customFps_->setRange(1, 1000);
@@ -130,9 +138,8 @@ TimerWindow::TimerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* updateButton = new QPushButton(tr("更新 (F6)"), this);
   auto* resetButton = new QPushButton(tr("リセット (F5)"), this);
   for (QPushButton* b : {start_, updateButton, resetButton}) b->setFocusPolicy(Qt::NoFocus);
-  cueKind_ = new QComboBox(this);
-  cueKind_->setObjectName("cueKind");
-  cueKind_->addItems({tr("音"), tr("点滅"), tr("音と点滅")});
+  // In the order of CuePlayer::Kind.
+  cueKind_ = makeCombo(this, "cueKind", {{"beep", tr("音")}, {"flash", tr("点滅")}, {"both", tr("音と点滅")}});
   cueKind_->setCurrentIndex(2);
   volume_ = new QSlider(Qt::Horizontal, this);
   volume_->setObjectName("volume");
@@ -217,7 +224,7 @@ void TimerWindow::closeEvent(QCloseEvent* event) {
 }
 
 double TimerWindow::fps() const {
-  return timer::framesPerSecond(kConsoles[console_->currentIndex()], customFps_->value());
+  return timer::framesPerSecond(consoleOf(console_), customFps_->value());
 }
 
 std::optional<std::vector<Phase>> TimerWindow::phases() {
@@ -263,7 +270,7 @@ std::optional<std::vector<Phase>> TimerWindow::phases() {
 // The plan before a run: the phases and the minutes before, from the phases that will run.
 void TimerWindow::showPlan() {
   if (running()) return;
-  customFps_->setVisible(console_->currentIndex() == 5);
+  customFps_->setVisible(consoleOf(console_) == Console::Custom);
   const auto p = phases();
   if (!p) return;
   QStringList lengths;
