@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "core/prng.h"
@@ -15,10 +16,11 @@ namespace velmora {
 
 // roll(state) makes the row whose first draw is the state after `state`;
 // the row has a member `advance`. False when the sink stopped the walk or it
-// was cancelled.
-template <class Row, class Roll>
-bool forEachAdvance(u32 seed, std::uint32_t first, std::uint32_t last, Roll&& roll, const RowSink<Row>& onRow,
-                    const SearchControl& control) {
+// was cancelled. The roll is called, not inlined: a whole encounter's draws
+// inlined into the loop made it about a tenth slower.
+template <class Row>
+bool forEachAdvance(u32 seed, std::uint32_t first, std::uint32_t last, const std::function<Row(u32)>& roll,
+                    const RowSink<Row>& onRow, const SearchControl& control) {
   if (first > last) return true;
   WorkMeter meter(control, static_cast<double>(last - first) + 1);
   u32 start = jumpAhead(seed, first);

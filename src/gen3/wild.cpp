@@ -161,7 +161,7 @@ EncounterRow Roller::roll(u32 start) const {
 
 bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame,
                 const RowSink<EncounterRow>& onRow, const SearchControl& control) {
-  return forEachAdvance(seed, minFrame, maxFrame, [&](u32 start) { return roller.roll(start); }, onRow, control);
+  return forEachAdvance<EncounterRow>(seed, minFrame, maxFrame, [&](u32 start) { return roller.roll(start); }, onRow, control);
 }
 
 bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame,

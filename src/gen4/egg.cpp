@@ -107,7 +107,7 @@ PickedUpEgg pickedUpEgg(u32 start, Method method, const Ivs& parentA, const Ivs&
 bool forEachPickedUpEgg(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, Method method,
                         const Ivs& parentA, const Ivs& parentB, const RowSink<PickedUpEgg>& onEgg,
                         const SearchControl& control) {
-  return forEachAdvance(seed, minAdvance, maxAdvance,
+  return forEachAdvance<PickedUpEgg>(seed, minAdvance, maxAdvance,
                         [&](u32 start) { return pickedUpEgg(start, method, parentA, parentB); }, onEgg, control);
 }
 

@@ -222,7 +222,7 @@ EncounterRow Roller::roll(u32 start) const {
 
 bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance,
                          const RowSink<EncounterRow>& onRow, const SearchControl& control) {
-  return forEachAdvance(seed, minAdvance, maxAdvance, [&](u32 start) { return roller.roll(start); }, onRow, control);
+  return forEachAdvance<EncounterRow>(seed, minAdvance, maxAdvance, [&](u32 start) { return roller.roll(start); }, onRow, control);
 }
 
 bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance,
