@@ -148,7 +148,7 @@ bool forEachShinyEgg(const ShinyEggRequest& s, const RowSink<ShinyEgg>& onEgg, c
     return onEgg({t, delay, seed, egg});
   };
   std::vector<u32> outputs;
-  const bool whole = forEachSeedBlockOfMinute(s.minute, minDelay, maxDelay, [&](const ClockTime& t, std::int64_t first,
+  const bool whole = forEachSeedBlockOfMinute(s.minute, minDelay, maxDelay, control, [&](const ClockTime& t, std::int64_t first,
                                                                                const std::vector<u32>& seeds) {
     if (s.maxAdvance < kShortcut) {
       if (!meter.add(static_cast<std::uint64_t>(static_cast<double>(seeds.size()) * perSeed))) return false;

@@ -57,6 +57,7 @@ bool forEachSeedAround(const ClockTime& target, std::int64_t delay, int secondRa
 }
 
 bool forEachSeedBlockOfMinute(const ClockTime& minute, std::int64_t minDelay, std::int64_t maxDelay,
+                              const SearchControl& control,
                               const std::function<bool(const ClockTime&, std::int64_t, const std::vector<u32>&)>& onBlock) {
   constexpr std::int64_t kBlock = 1024;
   minDelay = std::max<std::int64_t>(minDelay, 0);
@@ -68,7 +69,7 @@ bool forEachSeedBlockOfMinute(const ClockTime& minute, std::int64_t minDelay, st
     for (std::int64_t first = minDelay; first <= maxDelay; first += kBlock) {
       seeds.resize(static_cast<std::size_t>(std::min(kBlock, maxDelay - first + 1)));
       for (std::size_t k = 0; k < seeds.size(); ++k) seeds[k] = clockSeed(t, first + static_cast<std::int64_t>(k));
-      if (!onBlock(t, first, seeds)) return false;
+      if ((control.cancel && control.cancel->load(std::memory_order_relaxed)) || !onBlock(t, first, seeds)) return false;
     }
   }
   return true;

@@ -61,8 +61,10 @@ bool forEachSeedAround(const ClockTime& target, std::int64_t delay, int secondRa
 // The seeds of every second 0-59 of a minute and every delay from minDelay
 // to maxDelay (kept within 0 to 2^32 − 1), seconds outer, delays inner,
 // handed over a block of up to 1,024 delays at a time: onBlock(time,
-// firstDelay, seeds) returns false to stop. False when stopped.
+// firstDelay, seeds) returns false to stop. False when stopped or cancelled
+// (asked before each block; the caller's meter reports the progress).
 bool forEachSeedBlockOfMinute(const ClockTime& minute, std::int64_t minDelay, std::int64_t maxDelay,
+                              const SearchControl& control,
                               const std::function<bool(const ClockTime&, std::int64_t, const std::vector<u32>&)>& onBlock);
 
 struct CalibrationRow {

@@ -23,7 +23,7 @@ bool forEachTrainerIdMatch(const TrainerIdRequest& s, const RowSink<TrainerIdMat
   const std::int64_t minDelay = std::max<std::int64_t>(s.minDelay, 0);
   WorkMeter meter(control, 60.0 * static_cast<double>(std::max<std::int64_t>(s.maxDelay - minDelay + 1, 0)));
   std::vector<u32> outputs;
-  const bool whole = forEachSeedBlockOfMinute(s.minute, minDelay, s.maxDelay, [&](const ClockTime& t, std::int64_t first,
+  const bool whole = forEachSeedBlockOfMinute(s.minute, minDelay, s.maxDelay, control, [&](const ClockTime& t, std::int64_t first,
                                                                                  const std::vector<u32>& seeds) {
     if (!meter.add(seeds.size())) return false;
     outputs.resize(seeds.size());
