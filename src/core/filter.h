@@ -8,6 +8,7 @@
 
 #include "core/creature.h"
 #include "core/iv_draws.h"
+#include "core/work/search_control.h"
 
 namespace velmora {
 
@@ -26,5 +27,10 @@ struct EncounterFilter {
 };
 
 bool passes(const EncounterFilter& filter, const EncounterRow& row);
+
+// A sink that hands on only the rows that pass (the others go on the walk).
+inline RowSink<EncounterRow> keepPassing(const EncounterFilter& filter, const RowSink<EncounterRow>& onRow) {
+  return [&filter, &onRow](const EncounterRow& r) { return !passes(filter, r) || onRow(r); };
+}
 
 }  // namespace velmora

@@ -166,8 +166,7 @@ bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uin
 
 bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame,
                 const EncounterFilter& filter, const RowSink<EncounterRow>& onRow, const SearchControl& control) {
-  return forEachRow(roller, seed, minFrame, maxFrame,
-                    [&](const EncounterRow& r) { return !passes(filter, r) || onRow(r); }, control);
+  return forEachRow(roller, seed, minFrame, maxFrame, keepPassing(filter, onRow), control);
 }
 
 std::vector<EncounterRow> encounterRows(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame) {

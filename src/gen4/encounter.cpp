@@ -221,14 +221,13 @@ EncounterRow Roller::roll(u32 start) const {
 }
 
 bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance,
-                         const RowSink<EncounterRow>& onRow, const SearchControl& control) {
+                const RowSink<EncounterRow>& onRow, const SearchControl& control) {
   return forEachAdvance<EncounterRow>(seed, minAdvance, maxAdvance, [&](u32 start) { return roller.roll(start); }, onRow, control);
 }
 
 bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance,
                 const EncounterFilter& filter, const RowSink<EncounterRow>& onRow, const SearchControl& control) {
-  return forEachRow(roller, seed, minAdvance, maxAdvance,
-                    [&](const EncounterRow& r) { return !passes(filter, r) || onRow(r); }, control);
+  return forEachRow(roller, seed, minAdvance, maxAdvance, keepPassing(filter, onRow), control);
 }
 
 std::vector<EncounterRow> encounterRows(const Roller& roller, u32 seed, std::uint32_t minAdvance,

@@ -94,7 +94,7 @@ class Roller {
 // first draw is the (n+1)-th state after the seed. Streamed; false when the
 // sink stopped it or it was cancelled.
 bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance,
-                         const RowSink<EncounterRow>& onRow, const SearchControl& control = {});
+                const RowSink<EncounterRow>& onRow, const SearchControl& control = {});
 // The rows that pass the filter, taken as the search takes it.
 bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance,
                 const EncounterFilter& filter, const RowSink<EncounterRow>& onRow, const SearchControl& control = {});
