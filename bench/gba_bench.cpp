@@ -48,7 +48,7 @@ void searchAllFrames(benchmark::State& state, const gen3::Encounter& e, gen3::Le
   gen3::SearchRequest request;
   request.maxFrame = 0xFFFFFFFFu;
   std::size_t found = 0;
-  for (auto _ : state) found = gen3::findSorted(roller, filter, request).size();
+  for (auto _ : state) found = gen3::searchFrames(roller, filter, request, [](const gen3::Found&) {}).kept;
   state.SetLabel(std::to_string(found) + " rows");
 }
 
@@ -64,5 +64,32 @@ void BM_Search3WildSynchronizeEveryFrame(benchmark::State& state) {
   searchAllFrames(state, route111(), {gen3::LeadKind::Synchronize, 3});
 }
 BENCHMARK(BM_Search3WildSynchronizeEveryFrame)->Unit(benchmark::kMillisecond);
+
+// The searches of the side-by-side table, without the output: Route 111
+// (Emerald, H-1, no lead), nature ようき, the whole cycle from seed 0. The
+// targets, as CPU seconds of the whole command: IVs 23-31 under 0.06 s,
+// IVs 20-31 under 0.3 s; Latias (Method 1) with IVs 20-31 under 0.3 s.
+void searchJolly(benchmark::State& state, const gen3::Encounter& e, int lowestIv) {
+  const gen3::Roller roller(e, gen3::Method::One, {}, {});
+  EncounterFilter filter;
+  filter.ivs.fill({lowestIv, 31});
+  filter.natures = 1u << 13;  // ようき
+  gen3::SearchRequest request;
+  request.maxFrame = 0xFFFFFFFFu;
+  std::uint64_t found = 0;
+  for (auto _ : state) found = gen3::searchFrames(roller, filter, request, [](const gen3::Found&) {}).found;
+  state.SetLabel(std::to_string(found) + " rows");
+}
+void BM_Search3Route111Jolly23(benchmark::State& state) { searchJolly(state, route111(), 23); }
+BENCHMARK(BM_Search3Route111Jolly23)->Unit(benchmark::kMillisecond);
+void BM_Search3Route111Jolly20(benchmark::State& state) { searchJolly(state, route111(), 20); }
+BENCHMARK(BM_Search3Route111Jolly20)->Unit(benchmark::kMillisecond);
+void BM_Search3LatiasJolly20(benchmark::State& state) {
+  gen3::Encounter e;
+  e.wild = false;
+  e.slotTable = {{380, 50, 50}};
+  searchJolly(state, e, 20);
+}
+BENCHMARK(BM_Search3LatiasJolly20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

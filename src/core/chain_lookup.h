@@ -29,6 +29,23 @@ class ChainLookup {
   // `first`, in ascending order of the low half of s2 (the order in which a
   // sweep over s2 finds them). Returns how many it wrote.
   int secondDraws(u32 first, u32 second, Results& out) const;
+  // The same s2 handed to onDraw(s2) in no set order, for the hot loops;
+  // false as soon as onDraw returns false.
+  template <class OnDraw>
+  bool forEachSecondDraw(u32 first, u32 second, OnDraw&& onDraw) const {
+    const u32 t = (second << 16) - (multiplier_ * (first << 16) + increment_);
+    const u32 b = t >> 16;
+    const std::uint32_t end = b == 0xFFFFu ? starts_[0x10000] : starts_[b + 2];
+    for (std::uint32_t i = starts_[b]; i < end; ++i)
+      if (const u32 x = xs_[i]; multiplier_ * x - t < 0x10000u && !onDraw(multiplier_ * ((first << 16) | x) + increment_))
+        return false;
+    // The bucket after the last is the first.
+    if (b == 0xFFFFu)
+      for (std::uint32_t i = starts_[0]; i < starts_[1]; ++i)
+        if (const u32 x = xs_[i]; multiplier_ * x - t < 0x10000u && !onDraw(multiplier_ * ((first << 16) | x) + increment_))
+          return false;
+    return true;
+  }
 
  private:
   ChainLookup(u32 multiplier, u32 increment);

@@ -1,6 +1,7 @@
 #include "core/filter.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace velmora {
 
@@ -16,7 +17,30 @@ bool passes(const EncounterFilter& f, const EncounterRow& row) {
     if (iv < f.ivs[k].min || iv > f.ivs[k].max) return false;
   }
   if (f.hiddenPowerType && hiddenPowerTypeIndex(row.ivs) != *f.hiddenPowerType) return false;
-  return hiddenPowerPower(row.ivs) >= f.minPower;
+  return f.minPower <= 30 || hiddenPowerPower(row.ivs) >= f.minPower;  // every power is 30 or more
+}
+
+bool mayPass(const EncounterFilter& f, const Trainer& trainer, u32 pid, const Ivs& ivs, std::span<const int> thresholds) {
+  if (!(f.natures >> (pid % 25u) & 1u)) return false;
+  if (f.shinyOnly && !isShiny(trainer, pid)) return false;
+  if (f.ability && static_cast<u32>(*f.ability) != abilitySlot(pid)) return false;
+  if (f.gender && std::none_of(thresholds.begin(), thresholds.end(),
+                               [&](int t) { return genderLetter(t, pid) == *f.gender; }))
+    return false;
+  for (std::size_t k = 0; k < 6; ++k) {
+    const int iv = static_cast<int>(ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
+    if (iv < f.ivs[k].min || iv > f.ivs[k].max) return false;
+  }
+  if (f.hiddenPowerType && hiddenPowerTypeIndex(ivs) != *f.hiddenPowerType) return false;
+  return f.minPower <= 30 || hiddenPowerPower(ivs) >= f.minPower;
+}
+
+double pidShare(const EncounterFilter& f) {
+  double share = static_cast<double>(std::popcount(f.natures & kAllNatures)) / 25.0;
+  if (f.shinyOnly) share *= 8.0 / 65536.0;
+  if (f.ability) share /= 2;
+  if (f.gender) share /= 2;
+  return share;
 }
 
 }  // namespace velmora

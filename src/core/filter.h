@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/creature.h"
@@ -27,6 +28,16 @@ struct EncounterFilter {
 };
 
 bool passes(const EncounterFilter& filter, const EncounterRow& row);
+
+// Whether a creature of this PID and these IVs (IV-slot order) may pass,
+// before its species is known: every filter but the slot, and the gender
+// when one of the gender thresholds it may have gives the wanted one. A
+// search cuts with this before the costly steps.
+bool mayPass(const EncounterFilter& filter, const Trainer& trainer, u32 pid, const Ivs& ivs,
+             std::span<const int> thresholds);
+// The share of PIDs that mayPass lets through on their nature, shininess,
+// ability and gender alone (an estimate for choosing how to search).
+double pidShare(const EncounterFilter& filter);
 
 // A sink that hands on only the rows that pass (the others go on the walk).
 inline RowSink<EncounterRow> keepPassing(const EncounterFilter& filter, const RowSink<EncounterRow>& onRow) {

@@ -31,6 +31,9 @@ std::vector<u32> halvesInRanges(const IvRanges& ranges, int slot0, int slot1, in
 
 }  // namespace
 
+std::vector<u32> firstIvHalves(const IvRanges& ranges) { return halvesInRanges(ranges, kHp, kAttack, kDefense); }
+std::vector<u32> secondIvHalves(const IvRanges& ranges) { return halvesInRanges(ranges, kSpeed, kSpAttack, kSpDefense); }
+
 bool validIvRanges(const IvRanges& ranges) {
   for (const IvRange& r : ranges)
     if (r.min < 0 || r.max > 31 || r.min > r.max) return false;

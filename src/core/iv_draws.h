@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
+#include "core/chain_lookup.h"
 #include "core/prng.h"
 #include "core/traits.h"
 #include "core/work/search_control.h"
@@ -38,6 +40,37 @@ inline constexpr std::uint64_t kIvPairUnits = 8;
 // s4. onPair(s3, s4) returns false to stop. False when stopped or cancelled.
 bool forEachIvDrawPair(const IvRanges& ranges, WorkMeter& meter, const std::function<bool(u32, u32)>& onPair,
                        bool twoApart = false);
+
+// The IV halves (15 bits, three IVs) in the ranges, ascending: the first
+// (HP, Attack, Defense) and the second (Speed, Sp. Atk, Sp. Def).
+std::vector<u32> firstIvHalves(const IvRanges& ranges);
+std::vector<u32> secondIvHalves(const IvRanges& ranges);
+
+// The pairs of forEachIvDrawPair in no set order, with the callback inlined:
+// for the searches that sort their rows themselves. Flipping bit 31 of s3
+// flips bit 31 of every later state and nothing else, so each answer of the
+// lookup has a twin with the same IV halves: two queries instead of four.
+template <class OnPair>
+bool forEachIvDrawPairAnyOrder(const IvRanges& ranges, WorkMeter& meter, OnPair&& onPair, bool twoApart = false) {
+  if (!validIvRanges(ranges)) return true;
+  const std::vector<u32> firstHalves = firstIvHalves(ranges), secondHalves = secondIvHalves(ranges);
+  const ChainLookup& lookup = twoApart ? ChainLookup::twoDraws() : ChainLookup::instance();
+  constexpr u32 kTop = 0x80000000u;
+  for (const u32 h3 : firstHalves) {
+    for (const u32 h4 : secondHalves) {
+      if (!meter.add(kIvPairUnits)) return false;
+      for (u32 top4 = 0; top4 <= 1; ++top4) {
+        const bool whole = lookup.forEachSecondDraw(h3, h4 | top4 << 15, [&](u32 s4) {
+          const u32 s3 = twoApart ? prngPrev(prngPrev(s4)) : prngPrev(s4);
+          return onPair(s3, s4) && onPair(s3 ^ kTop, s4 ^ kTop);
+        });
+        if (!whole) return false;
+      }
+    }
+  }
+  meter.finish();
+  return true;
+}
 
 struct IvChain {
   u32 s1;           // the first draw; the seed s0 is the state before it

@@ -39,11 +39,11 @@ constexpr u32 jumpAhead(u32 s, u32 steps) {
 // comes out as 2^32 − k).
 constexpr u32 frameDistance(u32 a, u32 b) {
   u32 mul = kMultiplier, add = kIncrement, n = 0;
-  for (u32 bit = 1; bit != 0; bit <<= 1) {
-    if ((a ^ b) & bit) {
-      a = a * mul + add;
-      n |= bit;
-    }
+  // Without branches: the bits of the distance are as good as random.
+  for (int i = 0; i < 32; ++i) {
+    const u32 take = 0u - (((a ^ b) >> i) & 1u);  // all ones when bit i differs
+    a = (a & ~take) | ((a * mul + add) & take);
+    n |= (1u << i) & take;
     add = add * (mul + 1u);
     mul = mul * mul;
   }

@@ -5,48 +5,70 @@
 #include "core/data/pokedex.h"
 #include "core/iv_draws.h"
 #include "core/patterns.h"
+#include "core/work/lowest_rows.h"
 
 namespace velmora::gen3 {
 namespace {
 
 // The gender thresholds of the table's species of both genders.
-std::vector<int> charmThresholds(const Encounter& e) {
+std::vector<int> charmThresholds(const Roller& roller) {
   std::vector<int> out;
-  for (const Slot& s : e.slotTable)
+  const LeadKind k = roller.lead().kind;
+  if (k != LeadKind::CuteCharmFemale && k != LeadKind::CuteCharmMale) return out;
+  for (const Slot& s : roller.encounter().slotTable)
     if (const auto sp = data::species(s.species); sp && sp->genderThreshold != 0 && sp->genderThreshold < 254)
       out.push_back(sp->genderThreshold);
   return out;
 }
 
-// The states just before a nature (or Synchronize) draw.
-std::vector<u32> natureDrawTries(const Roller& roller, u32 low, u32 high) {
-  const Encounter& e = roller.encounter();
-  std::vector<u32> tries;
+// The thresholds a row of the table may have (Feebas's too where it bites).
+std::vector<int> tableThresholds(const Encounter& e) {
+  std::vector<int> out;
+  std::vector<Slot> slots = e.slotTable;
+  if (e.route119 == Encounter::Route119::OnFeebasTile) slots.push_back(kFeebasSlot);
+  for (const Slot& s : slots) {
+    const auto sp = data::species(s.species);
+    out.push_back(sp ? sp->genderThreshold : 255);
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+// The states just before a nature (or Synchronize) draw from which the PID
+// loop ends at the pair (low, high), into `tries`. Without Cute Charm each
+// is exact: a row whose earlier draws end at one of them has this PID. With
+// Cute Charm the gender may have let the loop go past an earlier pair of the
+// nature, or stop at one, so the row must be rolled to be sure.
+void natureDrawTries(const Roller& roller, const std::vector<int>& charm, u32 low, u32 high, std::vector<u32>& tries) {
+  tries.clear();
   const u32 finalPid = (high >> 16) << 16 | low >> 16;
   const u32 nature = finalPid % 25u;
   const Lead& lead = roller.lead();
   const bool sync = lead.kind == LeadKind::Synchronize;
-  const bool charm = lead.kind == LeadKind::CuteCharmFemale || lead.kind == LeadKind::CuteCharmMale;
-  const std::vector<int> thresholds = charm ? charmThresholds(e) : std::vector<int>{};
+  const bool syncNature = sync && static_cast<u32>(lead.nature) == nature;
   while (true) {
     const u32 natureDraw = prngPrev(low);
-    if ((natureDraw >> 16) % 25u == nature) {
-      tries.push_back(prngPrev(natureDraw));
-      if (sync) tries.push_back(prngPrev(prngPrev(natureDraw)));
+    if (!sync) {
+      if ((natureDraw >> 16) % 25u == nature) tries.push_back(prngPrev(natureDraw));
+    } else {
+      // Synchronize missed (an odd draw), then the nature was drawn …
+      const u32 syncDraw = prngPrev(natureDraw);
+      if ((natureDraw >> 16) % 25u == nature && (syncDraw >> 16) % 2u == 1) tries.push_back(prngPrev(syncDraw));
+      // … or it took (an even draw) the lead's nature.
+      if (syncNature && (natureDraw >> 16) % 2u == 0) tries.push_back(prngPrev(natureDraw));
     }
-    if (sync && static_cast<u32>(lead.nature) == nature) tries.push_back(prngPrev(natureDraw));
     const u32 earlierLow = prngPrev(natureDraw);
     const u32 earlier = (natureDraw >> 16) << 16 | earlierLow >> 16;
     // The loop stops at an earlier pair of the nature, unless Cute Charm may
     // have wanted the other gender of it.
     const bool stops = earlier % 25u == nature &&
-                       std::all_of(thresholds.begin(), thresholds.end(), [&](int t) {
+                       std::all_of(charm.begin(), charm.end(), [&](int t) {
                          return (static_cast<int>(earlier & 0xFFu) >= t) == (static_cast<int>(finalPid & 0xFFu) >= t);
                        });
     if (stops) break;
     low = earlierLow;
   }
-  return tries;
 }
 
 // A Tanoby chamber's Unown: the states just before each PID pair back to the
@@ -65,23 +87,136 @@ std::vector<u32> unownPairTries(u32 first, u32 second) {
   return tries;
 }
 
+// From an IV draw back to the starts of the rows that reach it, with
+// scratch space kept between calls.
+class Backtrack {
+ public:
+  explicit Backtrack(const Roller& roller) : roller_(roller), charm_(charmThresholds(roller)) {}
+
+  // Calls onRow(start, row) for every start whose row's first IV draw is ivState.
+  template <class OnRow>
+  bool rows(u32 ivState, OnRow&& onRow) {
+    const Encounter& e = roller_.encounter();
+    u32 second = prngPrev(ivState);
+    if (roller_.method() == Method::Two) second = prngPrev(second);
+    const u32 first = prngPrev(second);
+    if (!e.wild) return onRow(prngPrev(first), roller_.roll(prngPrev(first)));
+    if (!e.unownLetters.empty()) return chamberRows(ivState, first, second, onRow);
+    natureDrawTries(roller_, charm_, first, second, tries_);
+    const u32 pid = pidFromPair(first, second);
+    const auto [fewest, most] = roller_.prefixDraws();
+    for (const u32 natureStart : tries_) {
+      u32 start = natureStart;
+      for (int d = 0; d < fewest; ++d) start = prngPrev(start);
+      for (int d = fewest; d <= most; ++d, start = prngPrev(start)) {
+        const Roller::Prefix prefix = roller_.rollPrefix(start);
+        if (prefix.state != natureStart) continue;
+        if (charm_.empty()) {
+          if (!onRow(start, roller_.completeRow(prefix, pid, ivState))) return false;
+        } else if (const EncounterRow row = roller_.roll(start); row.ivState == ivState && !onRow(start, row)) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+ private:
+  template <class OnRow>
+  bool chamberRows(u32 ivState, u32 first, u32 second, OnRow& onRow) {
+    natureDrawTries(roller_, charm_, first, second, tries_);
+    starts_.clear();
+    for (u32 start : tries_)
+      for (int d = 0; d <= roller_.prefixDraws().second; ++d, start = prngPrev(start)) starts_.push_back(start);
+    // In a chamber only the slot and level draws come before the PID.
+    for (const u32 before : unownPairTries(first, second)) starts_.push_back(prngPrev(prngPrev(before)));
+    std::sort(starts_.begin(), starts_.end());
+    starts_.erase(std::unique(starts_.begin(), starts_.end()), starts_.end());
+    for (const u32 start : starts_) {
+      const EncounterRow row = roller_.roll(start);
+      if (row.ivState == ivState && !onRow(start, row)) return false;
+    }
+    return true;
+  }
+
+  const Roller& roller_;
+  std::vector<int> charm_;
+  std::vector<u32> tries_, starts_;
+};
+
+// Nanoseconds of one step of each path, measured on a Release build.
+constexpr double kWildRollCost = 45, kStationaryRollCost = 12;
+constexpr double kIvPairCost = 7, kWildReadBackCost = 250, kFrameCost = 40;
+
+// Each path hands on (initial, start, row) with row.advance the frame.
+template <class OnHit>
+bool fromIvs(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request, OnHit&& onHit,
+             const SearchControl& control) {
+  if (!validIvRanges(filter.ivs)) return true;
+  const Encounter& e = roller.encounter();
+  const std::vector<int> thresholds = tableThresholds(e);
+  // A chamber's PID pair is drawn the other way round: its cut waits for the row.
+  const bool cutsEarly = e.unownLetters.empty();
+  const bool twoBefore = roller.method() == Method::Two;
+  std::vector<u32> fromZero;
+  for (const u32 initial : request.initials) fromZero.push_back(frameDistance(0, initial));
+  Backtrack back(roller);
+  WorkMeter meter(control, static_cast<double>(ivCombinations(filter.ivs)) * kIvPairUnits);
+  return forEachIvDrawPairAnyOrder(
+      filter.ivs, meter,
+      [&](u32 s3, u32 s4) {
+        if (cutsEarly) {
+          const u32 second = twoBefore ? prngPrev(prngPrev(s3)) : prngPrev(s3);
+          const u32 pid = pidFromPair(prngPrev(second), second);
+          if (!(filter.natures >> (pid % 25u) & 1u)) return true;
+          if (!mayPass(filter, roller.trainer(), pid, unpackIvs(ivWordFromPair(ivHalf(s3), ivHalf(s4))), thresholds))
+            return true;
+        }
+        return back.rows(s3, [&](u32 start, EncounterRow row) {
+          if (!row.valid || !passes(filter, row)) return true;
+          const u32 toStart = frameDistance(0, start);
+          for (std::size_t i = 0; i < fromZero.size(); ++i) {
+            row.advance = toStart - fromZero[i];
+            if (row.advance <= request.maxFrame && !onHit(request.initials[i], start, row)) return false;
+          }
+          return true;
+        });
+      },
+      roller.method() == Method::Four);
+}
+
+template <class OnHit>
+bool forward(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request, OnHit&& onHit,
+             const SearchControl& control) {
+  for (const u32 initial : request.initials) {
+    u32 start = initial;
+    std::uint32_t next = 0;
+    const bool whole = forEachRow(roller, initial, 0, request.maxFrame, [&](const EncounterRow& row) {
+      // The walk's start for this frame, kept in step with it.
+      for (; next < row.advance; ++next) start = prngNext(start);
+      return !row.valid || !passes(filter, row) || onHit(initial, start, row);
+    }, control);
+    if (!whole) return false;
+  }
+  return true;
+}
+
+template <class OnHit>
+bool eitherPath(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request, SearchPath path,
+                OnHit&& onHit, const SearchControl& control) {
+  return path == SearchPath::Forward ? forward(roller, filter, request, onHit, control)
+                                     : fromIvs(roller, filter, request, onHit, control);
+}
+
 }  // namespace
 
 std::vector<u32> rowStartsOf(const Roller& roller, u32 ivState) {
-  const Encounter& e = roller.encounter();
-  u32 second = prngPrev(ivState);
-  if (roller.method() == Method::Two) second = prngPrev(second);
-  const u32 first = prngPrev(second);
-  if (!e.wild) return {prngPrev(first)};
   std::vector<u32> starts;
-  for (u32 start : natureDrawTries(roller, first, second))
-    for (int d = 0; d <= roller.maxDrawsBeforeNature(); ++d, start = prngPrev(start)) starts.push_back(start);
-  // In a chamber only the slot and level draws come before the PID.
-  if (!e.unownLetters.empty())
-    for (const u32 before : unownPairTries(first, second)) starts.push_back(prngPrev(prngPrev(before)));
+  Backtrack(roller).rows(ivState, [&](u32 start, const EncounterRow&) {
+    starts.push_back(start);
+    return true;
+  });
   std::sort(starts.begin(), starts.end());
-  starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
-  std::erase_if(starts, [&](u32 start) { return roller.roll(start).ivState != ivState; });
   return starts;
 }
 
@@ -95,34 +230,67 @@ std::vector<u32> stationaryStartsOfPid(u32 pid) {
   return starts;
 }
 
-bool forEachFound(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request,
-                  const RowSink<Found>& onFound, const SearchControl& control) {
-  if (!validIvRanges(filter.ivs)) return true;
-  WorkMeter meter(control, static_cast<double>(ivCombinations(filter.ivs)) * kIvPairUnits);
-  return forEachIvDrawPair(
-      filter.ivs, meter,
-      [&](u32 ivState, u32) {
-        for (const u32 start : rowStartsOf(roller, ivState)) {
-          EncounterRow row = roller.roll(start);
-          if (!row.valid || !passes(filter, row)) continue;
-          for (const u32 initial : request.initials) {
-            row.advance = frameDistance(initial, start);
-            if (row.advance <= request.maxFrame && !onFound({initial, row})) return false;
-          }
-        }
-        return true;
-      },
-      roller.method() == Method::Four);
+SearchPlan planSearch(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request) {
+  const bool wild = roller.encounter().wild;
+  const double initials = static_cast<double>(request.initials.size());
+  const double forwardCost =
+      (static_cast<double>(request.maxFrame) + 1) * initials * (wild ? kWildRollCost : kStationaryRollCost);
+  // About four chains per combination of IV halves; the PID cuts them first.
+  const double pairs = static_cast<double>(ivCombinations(filter.ivs)) * 4;
+  const double survivors = pairs * pidShare(filter);
+  const double frameShare = std::min(1.0, (static_cast<double>(request.maxFrame) + 1) / 4294967296.0);
+  const double fromIvsCost = pairs * kIvPairCost + survivors * (wild ? kWildReadBackCost : kStationaryRollCost) +
+                             survivors * initials * kFrameCost + survivors * initials * frameShare * kFrameCost;
+  return {forwardCost <= fromIvsCost ? SearchPath::Forward : SearchPath::FromIvs, forwardCost, fromIvsCost};
 }
 
-std::vector<Found> findSorted(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request,
-                              const SearchControl& control) {
-  std::vector<Found> found;
-  forEachFound(roller, filter, request, [&](const Found& f) { found.push_back(f); }, control);
-  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
-    return a.initial != b.initial ? a.initial < b.initial : a.row.advance < b.row.advance;
-  });
-  return found;
+bool forEachFound(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request, SearchPath path,
+                  const RowSink<Found>& onFound, const SearchControl& control) {
+  return eitherPath(roller, filter, request, path,
+                    [&](u32 initial, u32, const EncounterRow& row) { return onFound({initial, row}); }, control);
+}
+
+SearchSummary searchFrames(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request,
+                           const RowSink<Found>& onRow, const SearchControl& control) {
+  // A hit is kept small (the rows kept are made again from it), so a
+  // million of them take a few tens of megabytes.
+  struct Hit {
+    std::uint32_t frame, initial, start, pid, ivState;
+  };
+  const auto lower = [](const Hit& a, const Hit& b) {
+    return a.frame != b.frame ? a.frame < b.frame : a.initial < b.initial;
+  };
+  LowestRows<Hit, decltype(lower)> lowest(request.limit, lower);
+  SearchSummary result;
+  result.complete = eitherPath(roller, filter, request, planSearch(roller, filter, request).path,
+                               [&](u32 initial, u32 start, const EncounterRow& row) {
+                                 lowest.offer({row.advance, initial, start, row.pid, row.ivState});
+                                 return true;
+                               },
+                               control);
+  result.found = lowest.offered();
+  std::vector<Hit> hits = lowest.take();
+  if (request.initials.size() == 1) {
+    // One initial seed: by frame alone, 16 bits a pass.
+    std::vector<Hit> other(hits.size());
+    std::vector<std::uint32_t> count(0x10001);
+    for (const int shift : {0, 16}) {
+      std::fill(count.begin(), count.end(), 0);
+      for (const Hit& h : hits) ++count[((h.frame >> shift) & 0xFFFFu) + 1];
+      for (std::size_t b = 1; b < count.size(); ++b) count[b] += count[b - 1];
+      for (const Hit& h : hits) other[count[(h.frame >> shift) & 0xFFFFu]++] = h;
+      hits.swap(other);
+    }
+  } else {
+    std::sort(hits.begin(), hits.end(), lower);
+  }
+  for (const Hit& h : hits) {
+    Found f{h.initial, roller.completeRow(roller.rollPrefix(h.start), h.pid, h.ivState)};
+    f.row.advance = h.frame;
+    ++result.kept;
+    if (!onRow(f)) break;
+  }
+  return result;
 }
 
 }  // namespace velmora::gen3

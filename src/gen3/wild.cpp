@@ -61,15 +61,31 @@ Roller::Roller(const Encounter& encounter, Method method, const Lead& lead, Trai
       if (data::hasType(*s, "electric")) electricSlots_.push_back(static_cast<int>(i));
     }
   }
+  const EncounterKind kind = encounter_.kind;
+  const LeadKind l = lead_.kind;
+  pulls_ = (l == LeadKind::MagnetPull && kind == EncounterKind::Grass) ||
+           (l == LeadKind::Static && (kind == EncounterKind::Grass || kind == EncounterKind::Surf));
+  keenEyeCancels_ = l == LeadKind::KeenEye && (kind == EncounterKind::Grass || kind == EncounterKind::Surf) && lead_.level > 5;
+  if (encounter_.wild) {
+    const int fixed = (kind == EncounterKind::RockSmash && isRubySapphireEmerald(encounter_.game)) +
+                      (isRod(kind) && encounter_.route119 != Encounter::Route119::No) + 1 /* level */ +
+                      (l == LeadKind::Pressure) + encounter_.safari;
+    // A Feebas bite skips the slot draw (and the pull's).
+    const bool feebas = isRod(kind) && encounter_.route119 == Encounter::Route119::OnFeebasTile;
+    prefixDraws_ = {fixed + (feebas ? 0 : 1 + pulls_),
+                    fixed + 1 + pulls_ + keenEyeCancels_ + (l == LeadKind::CuteCharmFemale || l == LeadKind::CuteCharmMale)};
+  }
 }
 
-EncounterRow Roller::roll(u32 start) const {
-  u32 s = start;
+Roller::Prefix Roller::rollPrefix(u32 start) const {
+  Prefix p;
+  u32& s = p.state;
+  s = start;
   const auto draw = [&s] {
     s = prngNext(s);
     return s >> 16;
   };
-  EncounterRow row;
+  EncounterRow& row = p.row;
   row.firstState = prngNext(start);
   const EncounterKind kind = encounter_.kind;
   const LeadKind lead = lead_.kind;
@@ -86,10 +102,8 @@ EncounterRow Roller::roll(u32 start) const {
       slot = static_cast<int>(encounter_.slotTable.size());
       chosen = &kFeebasSlot;
     } else {
-      const bool pulls = (lead == LeadKind::MagnetPull && kind == EncounterKind::Grass) ||
-                         (lead == LeadKind::Static && (kind == EncounterKind::Grass || kind == EncounterKind::Surf));
       const std::vector<int>& list = lead == LeadKind::MagnetPull ? steelSlots_ : electricSlots_;
-      if (pulls && draw() % 2u == 0 && !list.empty() && list.size() < encounter_.slotTable.size()) {
+      if (pulls_ && draw() % 2u == 0 && !list.empty() && list.size() < encounter_.slotTable.size()) {
         slot = list[draw() % static_cast<u32>(list.size())];
       } else {
         const std::span<const int> b = bounds(kind);
@@ -107,30 +121,42 @@ EncounterRow Roller::roll(u32 start) const {
         --level;
     }
     row.level = chosen->minLevel + static_cast<int>(level);
-    if (lead == LeadKind::KeenEye && (kind == EncounterKind::Grass || kind == EncounterKind::Surf) &&
-        lead_.level > 5 && row.level <= lead_.level - 5 && draw() % 2u == 0)
-      row.valid = false;
+    if (keenEyeCancels_ && row.level <= lead_.level - 5 && draw() % 2u == 0) row.valid = false;
     row.slot = slot;
   } else {
     row.level = chosen->minLevel;
   }
   row.species = chosen->species;
-  const int threshold = thresholds_[static_cast<std::size_t>(encounter_.wild ? slot : 0)];
-  const bool bothGenders = threshold != 0 && threshold < 254;
-
+  p.threshold = thresholds_[static_cast<std::size_t>(encounter_.wild ? slot : 0)];
+  const bool bothGenders = p.threshold != 0 && p.threshold < 254;
+  p.unownLetter = -1;
   if (encounter_.wild && chosen->species == kUnown && static_cast<std::size_t>(slot) < encounter_.unownLetters.size()) {
+    p.unownLetter = encounter_.unownLetters[static_cast<std::size_t>(slot)];
+  } else if (encounter_.wild) {
+    p.charmed = (lead == LeadKind::CuteCharmFemale || lead == LeadKind::CuteCharmMale) && bothGenders && draw() % 3u != 0;
+    if (encounter_.safari) draw();
+  }
+  return p;
+}
+
+EncounterRow Roller::roll(u32 start) const {
+  Prefix p = rollPrefix(start);
+  u32& s = p.state;
+  const auto draw = [&s] {
+    s = prngNext(s);
+    return s >> 16;
+  };
+  EncounterRow& row = p.row;
+  const LeadKind lead = lead_.kind;
+  if (p.unownLetter >= 0) {
     // A Tanoby chamber: no nature draw, the high half first, until the slot's letter shows.
-    const int letter = encounter_.unownLetters[static_cast<std::size_t>(slot)];
     do {
       const u32 high = draw(), low = draw();
       row.pid = high << 16 | low;
-    } while (unownLetter(row.pid) != letter);
+    } while (unownLetter(row.pid) != p.unownLetter);
   } else {
     u32 nature = 0;
-    bool charmed = false;
     if (encounter_.wild) {
-      charmed = (lead == LeadKind::CuteCharmFemale || lead == LeadKind::CuteCharmMale) && bothGenders && draw() % 3u != 0;
-      if (encounter_.safari) draw();
       if (lead == LeadKind::Synchronize && draw() % 2u == 0)
         nature = static_cast<u32>(lead_.nature);
       else
@@ -138,8 +164,8 @@ EncounterRow Roller::roll(u32 start) const {
     }
     // A female lead wants a male; a male lead a female.
     const auto fits = [&](u32 pid) {
-      if (!charmed) return true;
-      const bool male = static_cast<int>(pid & 0xFFu) >= threshold;
+      if (!p.charmed) return true;
+      const bool male = static_cast<int>(pid & 0xFFu) >= p.threshold;
       return male == (lead == LeadKind::CuteCharmFemale);
     };
     do {
@@ -148,14 +174,18 @@ EncounterRow Roller::roll(u32 start) const {
     } while (encounter_.wild && !(row.pid % 25u == nature && fits(row.pid)));
   }
   if (method_ == Method::Two) draw();
-  row.ivState = prngNext(s);
-  const u32 half1 = draw();
-  if (method_ == Method::Four) draw();
-  const u32 half2 = draw();
-  row.ivs = unpackIvs(ivWordFromPair(half1, half2));
-  row.nature = static_cast<int>(row.pid % 25u);
-  row.gender = genderLetter(threshold, row.pid);
-  row.shiny = isShiny(trainer_, row.pid);
+  return completeRow(p, row.pid, prngNext(s));
+}
+
+EncounterRow Roller::completeRow(const Prefix& prefix, u32 pid, u32 ivState) const {
+  EncounterRow row = prefix.row;
+  row.pid = pid;
+  row.ivState = ivState;
+  const u32 second = method_ == Method::Four ? prngNext(prngNext(ivState)) : prngNext(ivState);
+  row.ivs = unpackIvs(ivWordFromPair(ivState >> 16, second >> 16));
+  row.nature = static_cast<int>(pid % 25u);
+  row.gender = genderLetter(prefix.threshold, pid);
+  row.shiny = isShiny(trainer_, pid);
   return row;
 }
 

@@ -65,11 +65,25 @@ class Roller {
  public:
   Roller(const Encounter& encounter, Method method, const Lead& lead, Trainer trainer);
   EncounterRow roll(u32 start) const;
+  // What the draws before the nature (or Synchronize's) draw decide: the
+  // row without its PID and IVs, and the state after them.
+  struct Prefix {
+    EncounterRow row;
+    u32 state = 0;
+    int threshold = 255;   // the species' gender threshold
+    bool charmed = false;  // Cute Charm wants the other gender
+    int unownLetter = -1;  // a Tanoby chamber's slot: no nature draw
+  };
+  Prefix rollPrefix(u32 start) const;
+  // The row of a prefix whose PID loop ended at `pid`, with the first IV
+  // draw at ivState.
+  EncounterRow completeRow(const Prefix& prefix, u32 pid, u32 ivState) const;
+  // The fewest and the most draws rollPrefix takes.
+  std::pair<int, int> prefixDraws() const { return prefixDraws_; }
   const Encounter& encounter() const { return encounter_; }
   Method method() const { return method_; }
   const Lead& lead() const { return lead_; }
-  // The most draws before the nature (or Synchronize's) draw.
-  int maxDrawsBeforeNature() const { return encounter_.wild ? 9 : 0; }
+  const Trainer& trainer() const { return trainer_; }
 
  private:
   Encounter encounter_;
@@ -78,6 +92,8 @@ class Roller {
   Trainer trainer_;
   std::vector<int> thresholds_;  // per slot, Feebas last
   std::vector<int> steelSlots_, electricSlots_;
+  bool pulls_ = false, keenEyeCancels_ = false;
+  std::pair<int, int> prefixDraws_{0, 0};
 };
 
 bool forEachRow(const Roller& roller, u32 seed, std::uint32_t minFrame, std::uint32_t maxFrame,

@@ -235,7 +235,8 @@ TEST(Gba, SearchFindsEveryGeneratedRowFromItsIvs) {
     }
     SearchRequest request;
     request.maxFrame = 3000;
-    const auto found = findSorted(roller, filter, request);
+    std::vector<Found> found;
+    searchFrames(roller, filter, request, [&](const Found& f) { found.push_back(f); });
     EXPECT_NE(std::find_if(found.begin(), found.end(), [](const Found& f) { return f.row.advance == 2000; }), found.end())
         << c.name;
     for (const Found& f : found) EXPECT_EQ(f.row.pid, generated[f.row.advance].pid) << c.name;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cli/common/csv_out.h"
 #include "cli/common/option_readers.h"
 #include "gen3/initial_seeds.h"
 #include "gen3/search.h"
@@ -134,12 +135,10 @@ gen3::Encounter encounterOf3(const Options3& o, const Io& io) {
 constexpr const char* kWildColumns = "slot,level,species,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe";
 constexpr const char* kStationaryColumns = "pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe";
 
-std::string columns3(const EncounterRow& r, bool wild) {
-  std::string out;
-  if (wild) out = strprintf("%d,%d,%d,", r.slot, r.level, r.species);
-  out += strprintf("%08X,%s,%u,%c,%d,", r.pid, natureNames[static_cast<std::size_t>(r.nature)], abilitySlot(r.pid),
-                   r.gender, r.shiny ? 1 : 0);
-  return out + ivColumns(r.ivs);
+void writeColumns3(CsvOut& csv, const EncounterRow& r, bool wild) {
+  if (wild) csv << r.slot << ',' << r.level << ',' << r.species << ',';
+  csv << Hex8{r.pid} << ',' << natureNames[static_cast<std::size_t>(r.nature)] << ',' << abilitySlot(r.pid) << ','
+      << r.gender << ',' << (r.shiny ? '1' : '0') << ',' << r.ivs << '\n';
 }
 
 void addFrame(Program& p) {
@@ -240,12 +239,15 @@ void addWild3(Program& p) {
     if (!a->o.species.empty()) throw UsageError("--species: wild3 takes an encounter");
     const gen3::Encounter e = encounterOf3(a->o, io);
     const gen3::Roller roller(e, a->o.method, a->o.lead, trainerOf(a->o.trainer));
-    io.out << "frame," << kWildColumns << '\n';
+    CsvOut csv(io.out);
+    csv << "frame," << kWildColumns << '\n';
     const ProgressLine progress(io, "wild3");
     gen3::forEachRow(roller, a->seed, static_cast<std::uint32_t>(a->advances.first),
                     static_cast<std::uint32_t>(a->advances.second),
                     writeRows<EncounterRow>(io, [&](const EncounterRow& r) {
-                      if (r.valid) io.out << r.advance << ',' << columns3(r, true) << '\n';
+                      if (!r.valid) return;
+                      csv << r.advance << ',';
+                      writeColumns3(csv, r, true);
                     }),
                     progress.control());
     return 0;
@@ -293,18 +295,20 @@ void addSearch3(Program& p) {
     Options3 o;
     EncounterFilter filter;
     std::string initials;
-    std::int64_t maxFrame = 1000000;
+    std::int64_t maxFrame = 1000000, limit = static_cast<std::int64_t>(gen3::kDefaultRowLimit);
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add(
       "search3", "IVs to the frames of a GBA wild or stationary creature",
       "velmora-cli search3 --game GAME --method 1|2|4 (--species N | wild options of wild3)\n"
       "                    --ivs HP/ATK/DEF/SPA/SPD/SPE [--nature NAME,...] [--shiny --tid T --sid S]\n"
-      "                    [--initial SEED,...] [--max-frame N]\n"
+      "                    [--initial SEED,...] [--max-frame N] [--limit K]\n"
       "  Every frame up to N (1000000 by default, up to 4294967295: the whole cycle) after the initial seeds\n"
       "  (Emerald 0, Ruby/Sapphire 05A0 by default; FireRed/LeafGreen need --initial) whose creature has\n"
-      "  IVs in the ranges, sorted by initial seed and frame. Prints initial,frame and the columns of wild3\n"
-      "  after frame (for --species: pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe).");
+      "  IVs in the ranges, sorted by frame and then initial seed. At most K rows are kept (1000000 by\n"
+      "  default): the lowest frames; stderr says when the limit cut rows, and how many were found.\n"
+      "  Prints initial,frame and the columns of wild3 after frame (for --species: pid,nature,ability,\n"
+      "  gender,shiny,hp,atk,def,spa,spd,spe).");
   addEncounterOptions3(app, a->o);
   addText(app, "--species", a->o.species, "a stationary species: a number or a name", "N|NAME");
   addOption<IvRanges>(app, "--ivs", a->filter.ivs, ivsOf, "the six IVs, each a or a-b", "IVS")->required();
@@ -312,11 +316,13 @@ void addSearch3(Program& p) {
   app.add_flag("--shiny", a->filter.shinyOnly, "only shiny creatures");
   addText(app, "--initial", a->initials, "initial seeds, hexadecimal, comma-separated", "SEED,...");
   addOption<std::int64_t>(app, "--max-frame", a->maxFrame, numberIn(0, 0xFFFFFFFFLL), "the most frames", "N");
+  addOption<std::int64_t>(app, "--limit", a->limit, numberIn(1, 100000000), "the most rows kept", "K");
   p.setRun("search3", [a, &io = p.io()] {
     const gen3::Encounter e = encounterOf3(a->o, io);
     if (a->filter.shinyOnly && !a->o.trainer.tid) throw UsageError("--tid: needed with --shiny");
     gen3::SearchRequest r;
     r.maxFrame = static_cast<std::uint32_t>(a->maxFrame);
+    r.limit = static_cast<std::size_t>(a->limit);
     if (!a->initials.empty()) {
       r.initials.clear();
       std::size_t at = 0;
@@ -333,12 +339,16 @@ void addSearch3(Program& p) {
     }
     const gen3::Roller roller(e, a->o.method, a->o.lead, trainerOf(a->o.trainer));
     const ProgressLine progress(io, "search3");
-    const auto found = gen3::findSorted(roller, a->filter, r, progress.control());
-    io.out << "initial,frame," << (e.wild ? kWildColumns : kStationaryColumns) << '\n';
-    for (const gen3::Found& f : found) {
-      io.out << hex8(f.initial) << ',' << f.row.advance << ',' << columns3(f.row, e.wild) << '\n';
-      if (!io.writing()) break;
-    }
+    CsvOut csv(io.out);
+    csv << "initial,frame," << (e.wild ? kWildColumns : kStationaryColumns) << '\n';
+    const gen3::SearchSummary summary = gen3::searchFrames(roller, a->filter, r, [&](const gen3::Found& f) {
+      csv << Hex8{f.initial} << ',' << f.row.advance << ',';
+      writeColumns3(csv, f.row, e.wild);
+      return csv.good();
+    }, progress.control());
+    if (summary.cut() && csv.flush())
+      io.err << "velmora-cli search3: " << summary.found << " rows found; only the " << summary.kept
+             << " with the lowest frames are printed (raise --limit for more)\n";
     return 0;
   });
 }

@@ -57,6 +57,7 @@ void SearchRunner::begin() {
   start_->setEnabled(false);
   stop_->setEnabled(true);
   cancel_ = false;
+  found_ = -1;
 }
 
 void SearchRunner::showProgress(int value) { progress_->setValue(value); }
@@ -67,7 +68,12 @@ void SearchRunner::finish(Ending ending, qint64 rows, const QString& error) {
   stop_->setEnabled(false);
   if (ending != Ending::Cancelled && ending != Ending::Failed) progress_->setValue(progress_->maximum());
   switch (ending) {
-    case Ending::Complete: table_->setNote(QStringLiteral("%1件").arg(rows)); break;
+    case Ending::Complete:
+      if (found_ > rows)
+        table_->setNote(QStringLiteral("%1件中%2件を表示しています（範囲を狭めてください）").arg(found_.load()).arg(rows));
+      else
+        table_->setNote(QStringLiteral("%1件").arg(rows));
+      break;
     case Ending::Limit: table_->setNote(QStringLiteral("%1件で打ち切りました（範囲を狭めてください）").arg(rows)); break;
     case Ending::Cancelled: table_->setNote(QStringLiteral("中止しました（%1件）").arg(rows)); break;
     case Ending::Failed:

@@ -68,6 +68,11 @@ class SearchRunner : public QObject {
   void refuse(std::initializer_list<const QWidget*> scopes);
   // A search stops after this many rows (a million unless a test says less).
   void setRowLimit(qint64 rows) { rowLimit_ = rows; }
+  qint64 rowLimit() const { return rowLimit_; }
+  // From the worker: the search found this many rows in all and handed on
+  // only the ones it keeps (the lowest frames up to the limit, say); the
+  // note then says both.
+  void reportFound(qint64 rows) { found_ = rows; }
 
  signals:
   void finished();
@@ -86,6 +91,7 @@ class SearchRunner : public QObject {
   QProgressBar* progress_;
   std::thread worker_;
   std::atomic<bool> cancel_ = false;
+  std::atomic<qint64> found_ = -1;
   qint64 rowLimit_;
 };
 

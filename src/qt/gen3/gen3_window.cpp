@@ -405,11 +405,15 @@ void GbaWindow::search() {
   gen3::SearchRequest request;
   request.initials = *seeds;
   request.maxFrame = wholeCycle_->isChecked() ? 0xFFFFFFFFu : static_cast<std::uint32_t>(maxFrame_->value());
+  request.limit = static_cast<std::size_t>(search_.runner->rowLimit());
   search_.table->model().setColumns(rowColumns(wild));
-  search_.runner->startChecked<gen3::Found>(scopes, [roller, filter = *filter, request](
+  // The rows come in frame order once the search is over: the lowest frames up to the table's limit.
+  search_.runner->startChecked<gen3::Found>(scopes, [roller, filter = *filter, request, runner = search_.runner](
                                                         const SearchRunner::AddRowOf<gen3::Found>& add,
                                                         const SearchControl& control) {
-    return gen3::forEachFound(roller, filter, request, add, control);
+    const gen3::SearchSummary summary = gen3::searchFrames(roller, filter, request, add, control);
+    runner->reportFound(static_cast<qint64>(summary.found));
+    return summary.complete;
   });
 }
 

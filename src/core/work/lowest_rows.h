@@ -1,0 +1,66 @@
+// The lowest rows of a search that may find far more than anyone keeps: at
+// most `limit` rows by `less`. Rows are appended until twice the limit are
+// held; then the lowest `limit` are selected and the rest dropped, and the
+// highest kept becomes a bound that turns later rows away at once. Memory
+// stays within twice the limit whatever the search finds, and the cost per
+// row is constant on average. Counts every row offered, kept or not, so a
+// caller can say how many the limit cut.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace velmora {
+
+template <class Row, class Less>
+class LowestRows {
+ public:
+  // Room for twice the limit is reserved up front: only the part in use is touched.
+  explicit LowestRows(std::size_t limit, Less less = {}) : limit_(limit), less_(less) { rows_.reserve(2 * limit); }
+
+  void offer(const Row& row) {
+    ++offered_;
+    if (!wouldKeep(row)) return;
+    rows_.push_back(row);
+    if (rows_.size() >= 2 * limit_) prune();
+  }
+  // Whether a row like this one would be kept: false once rows below it
+  // fill the limit (a walk in ascending order may then stop keeping).
+  bool wouldKeep(const Row& row) const { return limit_ != 0 && (!bound_ || less_(row, *bound_)); }
+
+  std::uint64_t offered() const { return offered_; }
+  bool cut() const { return offered_ > limit_; }
+  // The rows kept, in no set order, for a caller that sorts them its own
+  // way; the keeper is left empty.
+  std::vector<Row> take() {
+    if (rows_.size() > limit_) prune();
+    bound_.reset();
+    return std::move(rows_);
+  }
+  // The rows kept, ascending.
+  std::vector<Row> takeSorted() {
+    std::vector<Row> rows = take();
+    std::sort(rows.begin(), rows.end(), less_);
+    return rows;
+  }
+
+ private:
+  void prune() {
+    const auto nth = rows_.begin() + static_cast<std::ptrdiff_t>(limit_ - 1);
+    std::nth_element(rows_.begin(), nth, rows_.end(), less_);
+    bound_ = *nth;
+    rows_.resize(limit_);
+  }
+
+  std::size_t limit_;
+  Less less_;
+  std::vector<Row> rows_;
+  std::optional<Row> bound_;  // the highest row kept, once a prune has dropped some
+  std::uint64_t offered_ = 0;
+};
+
+}  // namespace velmora
