@@ -65,6 +65,15 @@ TEST(CliGba, SearchRowsAreTheGeneratorsRowsAtTheirFrames) {
     ASSERT_EQ(generated.size(), 2u);
     EXPECT_EQ(generated[1], rest);
   }
+  // A limit keeps the lowest frames, in frame order, and says what it cut.
+  search.insert(search.end(), {"--limit", "2"});
+  const CliRun cut = cli(search);
+  ASSERT_EQ(cut.status, 0) << cut.err;
+  const auto kept = lines(cut.out);
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_TRUE(std::equal(kept.begin(), kept.end(), rows.begin()));
+  EXPECT_EQ(cut.err, "velmora-cli search3: " + std::to_string(rows.size() - 1) +
+                         " rows found; only the 2 with the lowest frames are printed (raise --limit for more)\n");
 }
 
 TEST(CliGba, BadUsageNamesTheArgument) {

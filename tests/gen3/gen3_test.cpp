@@ -3,6 +3,9 @@
 // rows of Methods H-1, H-2, H-4 with and without leads.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <tuple>
+
 #include "gen3/initial_seeds.h"
 #include "gen3/search.h"
 #include "gen3/trainer_ids.h"
@@ -225,22 +228,101 @@ TEST(Gba, SearchFindsEveryGeneratedRowFromItsIvs) {
       const auto starts = rowStartsOf(roller, r.ivState);
       ASSERT_NE(std::find(starts.begin(), starts.end(), jumpAhead(0, r.advance)), starts.end()) << c.name << " " << r.advance;
     }
-    // The search with one row's exact IVs finds that row's frame and nothing the generator does not give.
-    const EncounterRow& target = generated[2000];
-    if (!target.valid) continue;
-    EncounterFilter filter;
-    for (std::size_t k = 0; k < 6; ++k) {
-      const int iv = static_cast<int>(target.ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
-      filter.ivs[k] = {iv, iv};
-    }
+    // Both paths of the search, given a row's exact IVs, nature and gender,
+    // find that row and give the same rows, after two initial seeds.
     SearchRequest request;
+    request.initials = {0, jumpAhead(0, 700)};
     request.maxFrame = 3000;
-    std::vector<Found> found;
-    searchFrames(roller, filter, request, [&](const Found& f) { found.push_back(f); });
-    EXPECT_NE(std::find_if(found.begin(), found.end(), [](const Found& f) { return f.row.advance == 2000; }), found.end())
-        << c.name;
-    for (const Found& f : found) EXPECT_EQ(f.row.pid, generated[f.row.advance].pid) << c.name;
+    for (std::size_t at = 150; at < generated.size(); at += 397) {
+      const EncounterRow& target = generated[at];
+      if (!target.valid) continue;
+      EncounterFilter filter;
+      for (std::size_t k = 0; k < 6; ++k) {
+        const int iv = static_cast<int>(target.ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
+        filter.ivs[k] = {iv, iv};
+      }
+      filter.natures = 1u << target.nature;
+      filter.gender = target.gender;
+      std::vector<std::vector<Found>> byPath;
+      for (const SearchPath path : {SearchPath::Forward, SearchPath::FromIvs}) {
+        std::vector<Found>& found = byPath.emplace_back();
+        forEachFound(roller, filter, request, path, [&](const Found& f) { found.push_back(f); });
+        std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+          return std::tie(x.initial, x.row.advance) < std::tie(y.initial, y.row.advance);
+        });
+      }
+      const auto fields = [](const Found& f) {
+        const EncounterRow& r = f.row;
+        return std::tuple(f.initial, r.advance, r.firstState, r.valid, r.slot, r.species, r.level, r.pid, r.nature,
+                          r.gender, r.shiny, r.ivs, r.ivState);
+      };
+      ASSERT_EQ(byPath[0].size(), byPath[1].size()) << c.name << " frame " << at;
+      for (std::size_t i = 0; i < byPath[0].size(); ++i)
+        EXPECT_EQ(fields(byPath[0][i]), fields(byPath[1][i])) << c.name << " frame " << at;
+      EXPECT_TRUE(std::any_of(byPath[1].begin(), byPath[1].end(),
+                              [&](const Found& f) { return f.initial == 0 && f.row.advance == at; }))
+          << c.name << " frame " << at;
+    }
   }
+}
+
+TEST(Gba, SearchKeepsExactlyTheLowestFramesUpToTheLimit) {
+  Encounter latias;
+  latias.wild = false;
+  latias.slotTable = {{380, 50, 50}};
+  const Roller roller(latias, Method::One, {}, {});
+  EncounterFilter any;
+  SearchRequest request;
+  request.initials = {kRubySapphireDryBattery, 0};
+  request.maxFrame = 2000;
+  std::vector<Found> every;
+  forEachFound(roller, any, request, SearchPath::Forward, [&](const Found& f) { every.push_back(f); });
+  std::sort(every.begin(), every.end(), [](const Found& x, const Found& y) {
+    return std::tie(x.row.advance, x.initial) < std::tie(y.row.advance, y.initial);
+  });
+  for (const std::size_t limit : {std::size_t{1}, std::size_t{7}, std::size_t{4002}, std::size_t{5000}}) {
+    request.limit = limit;
+    std::vector<Found> kept;
+    const SearchSummary summary = searchFrames(roller, any, request, [&](const Found& f) { kept.push_back(f); });
+    EXPECT_TRUE(summary.complete);
+    EXPECT_EQ(summary.found, 4002u);
+    EXPECT_EQ(summary.cut(), limit < 4002);
+    ASSERT_EQ(kept.size(), std::min<std::size_t>(limit, 4002)) << limit;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      EXPECT_EQ(kept[i].initial, every[i].initial) << limit << " row " << i;
+      EXPECT_EQ(kept[i].row.advance, every[i].row.advance) << limit << " row " << i;
+      EXPECT_EQ(kept[i].row.pid, every[i].row.pid) << limit << " row " << i;
+    }
+  }
+}
+
+TEST(Gba, SearchPlansTheCheaperPathAndStopsWhenCancelled) {
+  Encounter zigzagoon;
+  zigzagoon.wild = false;
+  zigzagoon.slotTable = {{263, 5, 5}};
+  const Roller roller(zigzagoon, Method::One, {}, {7191, 56808});
+  EncounterFilter shinyAnyIvs;
+  shinyAnyIvs.shinyOnly = true;
+  SearchRequest fewFrames;
+  fewFrames.maxFrame = 11476;
+  EXPECT_EQ(planSearch(roller, shinyAnyIvs, fewFrames).path, SearchPath::Forward);
+  EncounterFilter narrow;
+  narrow.ivs.fill({23, 31});
+  narrow.natures = 1u << 13;
+  SearchRequest wholeCycle;
+  wholeCycle.maxFrame = 0xFFFFFFFFu;
+  EXPECT_EQ(planSearch(roller, narrow, wholeCycle).path, SearchPath::FromIvs);
+
+  // Every IV over the whole cycle: more rows than any limit, stopped by 中止.
+  std::atomic<bool> cancel = true;
+  SearchControl control;
+  control.cancel = &cancel;
+  std::size_t handed = 0;
+  const SearchSummary summary =
+      searchFrames(roller, EncounterFilter{}, wholeCycle, [&](const Found&) { ++handed; }, control);
+  EXPECT_FALSE(summary.complete);
+  EXPECT_EQ(handed, summary.kept);
+  EXPECT_LE(summary.kept, wholeCycle.limit);
 }
 
 }  // namespace

@@ -306,7 +306,7 @@ void addSearch3(Program& p) {
       "  Every frame up to N (1000000 by default, up to 4294967295: the whole cycle) after the initial seeds\n"
       "  (Emerald 0, Ruby/Sapphire 05A0 by default; FireRed/LeafGreen need --initial) whose creature has\n"
       "  IVs in the ranges, sorted by frame and then initial seed. At most K rows are kept (1000000 by\n"
-      "  default): the lowest frames; stderr says when the limit cut rows, and how many were found.\n"
+      "  default, at most 5000000): the lowest frames; stderr says when the limit cut rows, and how many were found.\n"
       "  Prints initial,frame and the columns of wild3 after frame (for --species: pid,nature,ability,\n"
       "  gender,shiny,hp,atk,def,spa,spd,spe).");
   addEncounterOptions3(app, a->o);
@@ -316,7 +316,7 @@ void addSearch3(Program& p) {
   app.add_flag("--shiny", a->filter.shinyOnly, "only shiny creatures");
   addText(app, "--initial", a->initials, "initial seeds, hexadecimal, comma-separated", "SEED,...");
   addOption<std::int64_t>(app, "--max-frame", a->maxFrame, numberIn(0, 0xFFFFFFFFLL), "the most frames", "N");
-  addOption<std::int64_t>(app, "--limit", a->limit, numberIn(1, 100000000), "the most rows kept", "K");
+  addOption<std::int64_t>(app, "--limit", a->limit, numberIn(1, 5000000), "the most rows kept", "K");
   p.setRun("search3", [a, &io = p.io()] {
     const gen3::Encounter e = encounterOf3(a->o, io);
     if (a->filter.shinyOnly && !a->o.trainer.tid) throw UsageError("--tid: needed with --shiny");

@@ -1,9 +1,9 @@
 // The lowest rows of a search that may find far more than anyone keeps: at
-// most `limit` rows by `less`. Rows are appended until twice the limit are
-// held; then the lowest `limit` are selected and the rest dropped, and the
-// highest kept becomes a bound that turns later rows away at once. Memory
-// stays within twice the limit whatever the search finds, and the cost per
-// row is constant on average. Counts every row offered, kept or not, so a
+// most `limit` rows by `less`. Rows are appended until half as many again
+// are held; then the lowest `limit` are selected and the rest dropped, and
+// the highest kept becomes a bound that turns later rows away at once.
+// Memory stays within one and a half times the limit whatever the search
+// finds, and the cost per row is constant on average. Counts every row offered, kept or not, so a
 // caller can say how many the limit cut.
 #pragma once
 
@@ -19,14 +19,17 @@ namespace velmora {
 template <class Row, class Less>
 class LowestRows {
  public:
-  // Room for twice the limit is reserved up front: only the part in use is touched.
-  explicit LowestRows(std::size_t limit, Less less = {}) : limit_(limit), less_(less) { rows_.reserve(2 * limit); }
+  // The room is reserved up front: only the part in use is touched.
+  explicit LowestRows(std::size_t limit, Less less = {})
+      : limit_(limit), room_(limit + std::max<std::size_t>(limit / 2, 64)), less_(less) {
+    rows_.reserve(room_);
+  }
 
   void offer(const Row& row) {
     ++offered_;
     if (!wouldKeep(row)) return;
     rows_.push_back(row);
-    if (rows_.size() >= 2 * limit_) prune();
+    if (rows_.size() >= room_) prune();
   }
   // Whether a row like this one would be kept: false once rows below it
   // fill the limit (a walk in ascending order may then stop keeping).
@@ -56,7 +59,7 @@ class LowestRows {
     rows_.resize(limit_);
   }
 
-  std::size_t limit_;
+  std::size_t limit_, room_;
   Less less_;
   std::vector<Row> rows_;
   std::optional<Row> bound_;  // the highest row kept, once a prune has dropped some
