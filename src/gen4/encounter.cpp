@@ -49,8 +49,8 @@ Method methodOf(data::Game game) {
   return game == data::Game::HeartGold || game == data::Game::SoulSilver ? Method::K : Method::J;
 }
 
-std::string callCode(Method method, u32 firstState) {
-  if (method == Method::K) return std::string(1, callLetter(firstState));
+std::string_view callCode(Method method, u32 firstState) {
+  if (method == Method::K) return std::string_view("EKP").substr((firstState >> 16) % 3u, 1);
   return chatotBandCode(chatotBand(chatotPitch(firstState)));
 }
 

@@ -52,7 +52,7 @@ constexpr char callLetter(u32 state) { return "EKP"[(state >> 16) % 3u]; }
 
 // What a row's first draw tells a player of the game: Elm's call letter
 // under K, Chatot's band code (L, ML, M, MH, H) under J.
-std::string callCode(Method method, u32 firstState);
+std::string_view callCode(Method method, u32 firstState);
 
 // Platinum's Suction Cups: the games' disassembly says Platinum doubles the
 // bite rate as HeartGold/SoulSilver do, but the public tools leave it, and no

@@ -2,6 +2,17 @@
 
 namespace velmora {
 
+const std::array<std::uint16_t, 0x10000>& lowHalfPositions() {
+  static const auto positions = [] {
+    std::array<std::uint16_t, 0x10000> at{};
+    std::uint32_t low = 0;
+    for (std::uint32_t i = 0; i < 0x10000u; ++i, low = (low * kMultiplier + kIncrement) & 0xFFFFu)
+      at[low] = static_cast<std::uint16_t>(i);
+    return at;
+  }();
+  return positions;
+}
+
 bool forEachInitialSeed(const IvRanges& ranges, std::optional<int> nature, const InitialSeedRequest& request,
                         const RowSink<InitialSeed>& onSeed, const SearchControl& control) {
   if (request.minAdvance > request.maxAdvance) return true;

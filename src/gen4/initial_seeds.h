@@ -3,7 +3,10 @@
 // plus year − 2000) a DS clock can give.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <vector>
 #include <optional>
 
 #include "core/iv_draws.h"
@@ -33,13 +36,46 @@ constexpr bool validClockSeed(u32 seed, const InitialSeedRequest& request) {
   return ((seed >> 16) & 0xFFu) < 24 && low >= request.minLowHalf && low <= request.maxLowHalf;
 }
 
+// Where each 16-bit value lies on the cycle of the states' low halves: the
+// low 16 bits of a state follow a generator of their own (the same
+// multiplier and increment mod 2^16), whose period is 2^16. Position 0 is 0.
+const std::array<std::uint16_t, 0x10000>& lowHalfPositions();
+
+// Whether finding the seeds by their low halves (a jump for every advance
+// whose low half is in range) costs less than stepping back over every
+// advance: when the advances are many and the low halves few.
+constexpr bool seedsByLowHalf(const InitialSeedRequest& request) {
+  if (request.minLowHalf > request.maxLowHalf) return false;
+  const double span = static_cast<double>(request.maxAdvance - request.minAdvance) + 1;
+  const double lows = static_cast<double>(request.maxLowHalf - request.minLowHalf) + 1;
+  return lows * (span / 65536.0 + 1) * 40 < span;  // a jump costs about forty steps
+}
+
 // The valid initial seeds from which `state` is reached after
 // request.minAdvance to request.maxAdvance draws, in ascending order of
-// advance: onSeed(seed, advance) returns false to stop. Each step back is a
-// unit on the meter. False when stopped or cancelled.
+// advance: onSeed(seed, advance) returns false to stop. Each step back (or
+// jump) is a unit on the meter. False when stopped or cancelled.
 template <class OnSeed>
 bool forEachSeedBefore(u32 state, const InitialSeedRequest& request, WorkMeter& meter, OnSeed&& onSeed) {
   if (request.minAdvance > request.maxAdvance) return true;
+  if (seedsByLowHalf(request)) {
+    // Going back k draws gives the low half at position p − k on its cycle.
+    const auto& position = lowHalfPositions();
+    const std::uint32_t p = position[state & 0xFFFFu];
+    std::vector<std::uint32_t> advances;
+    for (std::uint32_t low = request.minLowHalf; low <= request.maxLowHalf; ++low) {
+      std::uint64_t k = (p - position[low]) & 0xFFFFu;
+      if (k < request.minAdvance) k += (request.minAdvance - k + 0xFFFFu) / 0x10000u * 0x10000u;
+      for (; k <= request.maxAdvance; k += 0x10000u) advances.push_back(static_cast<std::uint32_t>(k));
+    }
+    std::sort(advances.begin(), advances.end());
+    for (const std::uint32_t advance : advances) {
+      if (!meter.add(40)) return false;
+      const u32 seed = jumpAhead(state, 0u - advance);
+      if (validClockSeed(seed, request) && !onSeed(seed, advance)) return false;
+    }
+    return true;
+  }
   // The period is 2^32, so going back n draws is going forward 2^32 − n.
   u32 seed = jumpAhead(state, 0u - request.minAdvance);
   for (std::uint32_t advance = request.minAdvance;; ++advance) {

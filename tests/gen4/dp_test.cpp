@@ -193,6 +193,34 @@ TEST(IvSeeds, InitialSeedsOfAllThirtyOnes) {
   EXPECT_TRUE(found);
 }
 
+TEST(IvSeeds, SeedsBeforeAStateAreTheStepByStepWalksWhicheverWayTheyAreFound) {
+  struct Case {
+    std::uint32_t minAdvance, maxAdvance, minLow, maxLow;
+  };
+  // Few low halves over many advances are found by jumps; the rest step back.
+  const Case cases[] = {{0, 100000, 5000, 5010}, {70000, 300000, 0, 3}, {65530, 65541, 0, 65535},
+                        {0, 10000, 600, 10000},  {131071, 200000, 65535, 65535}, {5, 4, 0, 100}};
+  std::mt19937 random(11);
+  for (const Case& c : cases) {
+    const InitialSeedRequest request{c.minAdvance, c.maxAdvance, c.minLow, c.maxLow};
+    for (int i = 0; i < 20; ++i) {
+      const u32 state = static_cast<u32>(random());
+      std::vector<std::pair<u32, std::uint32_t>> walked, found;
+      u32 seed = jumpAhead(state, 0u - c.minAdvance);
+      for (std::uint64_t advance = c.minAdvance; advance <= c.maxAdvance; ++advance, seed = prngPrev(seed))
+        if (validClockSeed(seed, request)) walked.emplace_back(seed, static_cast<std::uint32_t>(advance));
+      WorkMeter meter(SearchControl{}, 1);
+      forEachSeedBefore(state, request, meter, [&](u32 s, std::uint32_t advance) {
+        found.emplace_back(s, advance);
+        return true;
+      });
+      EXPECT_EQ(found, walked) << c.minAdvance << "-" << c.maxAdvance << " lows " << c.minLow << "-" << c.maxLow;
+    }
+  }
+  EXPECT_TRUE(seedsByLowHalf({0, 100000, 5000, 5010}));
+  EXPECT_FALSE(seedsByLowHalf({0, 10000, 600, 10000}));
+}
+
 TEST(IvSeeds, ACancelledSearchStopsAndSaysSo) {
   std::atomic<bool> cancel = true;
   IvRanges all;  // 0-31 everywhere: a billion combinations

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cli/common/csv_out.h"
 #include "cli/common/option_readers.h"
 #include "core/data/pokedex.h"
 #include "gen4/area.h"
@@ -125,16 +126,13 @@ Encounter encounterOf(const EncounterOptions& o) {
 
 // The columns after `advance`: wild rows have the check, slot, species,
 // level and item; stationary rows only the creature.
-std::string rowColumns(const EncounterRow& r, const Encounter& e) {
+void writeColumns(CsvOut& csv, const EncounterRow& r, const Encounter& e) {
   const strMezapa hp = hiddenPowerOfIvs(r.ivs);
-  std::string out;
-  if (e.wild) out = strprintf("%d,%d,%d,%d,", r.valid ? 1 : 0, r.slot, r.species, r.level);
-  out += strprintf("%08X,%s,%u,%c,%d,", r.pid, natureNames[static_cast<std::size_t>(r.nature)], abilitySlot(r.pid),
-                   r.gender, r.shiny ? 1 : 0);
-  out += ivColumns(r.ivs);
-  out += strprintf(",%s,%d,", std::string(hp.typeName).c_str(), static_cast<int>(hp.power));
-  if (e.wild) out += strprintf("%d,", r.item);
-  return out + gen4::callCode(e.method, r.firstState);
+  if (e.wild) csv << (r.valid ? '1' : '0') << ',' << r.slot << ',' << r.species << ',' << r.level << ',';
+  csv << Hex8{r.pid} << ',' << natureNames[static_cast<std::size_t>(r.nature)] << ',' << abilitySlot(r.pid) << ','
+      << r.gender << ',' << (r.shiny ? '1' : '0') << ',' << r.ivs << ',' << hp.typeName << ',' << hp.power << ',';
+  if (e.wild) csv << r.item << ',';
+  csv << gen4::callCode(e.method, r.firstState) << '\n';
 }
 
 constexpr const char* kWildHeader =
@@ -145,12 +143,14 @@ using Span = std::pair<std::int64_t, std::int64_t>;
 
 int printRows(const Io& io, const EncounterOptions& o, const Encounter& e, u32 seed, const Span& advances) {
   const gen4::Roller roller(e, o.lead, trainerOf(o.trainer));
-  io.out << "advance," << (e.wild ? kWildHeader : kStationaryHeader) << '\n';
+  CsvOut csv(io.out);
+  csv << "advance," << (e.wild ? kWildHeader : kStationaryHeader) << '\n';
   const ProgressLine progress(io, e.wild ? "wild4" : "static4");
   gen4::forEachRow(roller, seed, static_cast<std::uint32_t>(advances.first),
                             static_cast<std::uint32_t>(advances.second),
                             writeRows<EncounterRow>(io, [&](const EncounterRow& r) {
-                              io.out << r.advance << ',' << rowColumns(r, e) << '\n';
+                              csv << r.advance << ',';
+                              writeColumns(csv, r, e);
                             }),
                             progress.control());
   return 0;
@@ -240,10 +240,12 @@ void addSearch4(Program& p) {
     r.maxAdvance = static_cast<std::uint32_t>(a->advances.second);
     r.minLowHalf = static_cast<std::uint32_t>(a->delays.first);
     r.maxLowHalf = static_cast<std::uint32_t>(a->delays.second);
-    io.out << "initial_seed,advance," << (e.wild ? kWildHeader : kStationaryHeader) << '\n';
+    CsvOut csv(io.out);
+    csv << "initial_seed,advance," << (e.wild ? kWildHeader : kStationaryHeader) << '\n';
     const ProgressLine progress(io, "search4");
     gen4::forEachFound(roller, a->filter, r, writeRows<gen4::Found>(io, [&](const gen4::Found& f) {
-      io.out << hex8(f.seed) << ',' << f.row.advance << ',' << rowColumns(f.row, e) << '\n';
+      csv << Hex8{f.seed} << ',' << f.row.advance << ',';
+      writeColumns(csv, f.row, e);
     }), progress.control());
     return 0;
   });
