@@ -42,10 +42,11 @@ task[f2]="wild3 0 $r111 --advances 0-999999"
 reference[f2]=0.75; target[f2]=0.3
 order="d1 d1_25 d1_25any d1_20 d2 a2 b1 a4 c1 e1 f1 f2"
 
-# CPU seconds of one run of a shell command line.
+# CPU seconds of one run of a command line (the command alone: no shell is
+# started for it).
 cpu() {
   local TIMEFORMAT='%U %S' t
-  t=$( { time sh -c "$1" >/dev/null 2>&1; } 2>&1 )
+  t=$( { time eval "$1" >/dev/null 2>&1; } 2>&1 )
   awk -v t="$t" 'BEGIN { split(t, a, " "); printf "%.3f", a[1] + a[2] }'
 }
 best() {

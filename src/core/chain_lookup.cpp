@@ -1,34 +1,38 @@
 #include "core/chain_lookup.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace velmora {
 
+namespace {
+
+constexpr u32 kTwoDrawMultiplier = kMultiplier * kMultiplier;
+constexpr ChainLookup::Table kOneDraw = ChainLookup::build(kMultiplier);
+constexpr ChainLookup::Table kTwoDraws = ChainLookup::build(kTwoDrawMultiplier);
+
+// The largest bucket, twice over, must fit in a query's results.
+constexpr bool fits(const ChainLookup::Table& t) {
+  for (std::size_t b = 0; b + 1 < t.starts.size(); ++b)
+    if (2 * (t.starts[b + 1] - t.starts[b]) > static_cast<std::uint32_t>(ChainLookup::kMaxResults)) return false;
+  return true;
+}
+static_assert(fits(kOneDraw) && fits(kTwoDraws));
+
+}  // namespace
+
 const ChainLookup& ChainLookup::instance() {
-  static const ChainLookup lookup(kMultiplier, kIncrement);
+  static const ChainLookup lookup(kMultiplier, kIncrement, kOneDraw);
   return lookup;
 }
 
 const ChainLookup& ChainLookup::twoDraws() {
   // Two steps of the generator are one affine map: a², c·(a + 1).
-  static const ChainLookup lookup(kMultiplier * kMultiplier, kIncrement * (kMultiplier + 1u));
+  static const ChainLookup lookup(kTwoDrawMultiplier, kIncrement * (kMultiplier + 1u), kTwoDraws);
   return lookup;
 }
 
-ChainLookup::ChainLookup(u32 multiplier, u32 increment)
-    : multiplier_(multiplier), increment_(increment), xs_(0x10000), starts_(0x10001, 0) {
-  // Counting sort of x by bucket; within a bucket x stays ascending.
-  for (u32 x = 0; x <= 0xFFFFu; ++x) ++starts_[((multiplier_ * x) >> 16) + 1];
-  std::uint32_t largest = 0;
-  for (std::size_t b = 1; b < starts_.size(); ++b) {
-    largest = std::max(largest, starts_[b]);
-    starts_[b] += starts_[b - 1];
-  }
-  if (2 * largest > static_cast<std::uint32_t>(kMaxResults)) throw std::logic_error("chain lookup buckets too large");
-  std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
-  for (u32 x = 0; x <= 0xFFFFu; ++x) xs_[next[(multiplier_ * x) >> 16]++] = static_cast<std::uint16_t>(x);
-}
+ChainLookup::ChainLookup(u32 multiplier, u32 increment, const Table& table)
+    : multiplier_(multiplier), increment_(increment), xs_(table.xs), starts_(table.starts) {}
 
 int ChainLookup::secondDraws(u32 first, u32 second, Results& out) const {
   const u32 k = multiplier_ * (first << 16) + increment_;

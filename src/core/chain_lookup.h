@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "core/prng.h"
 
@@ -47,11 +46,30 @@ class ChainLookup {
     return true;
   }
 
+  struct Table {
+    std::array<std::uint16_t, 0x10000> xs;      // every x, grouped by bucket (a·x) >> 16, ascending within one
+    std::array<std::uint32_t, 0x10001> starts;  // bucket b holds xs[starts[b]] to xs[starts[b + 1] - 1]
+  };
+  // Built while compiling: the program starts without building or paging in a table.
+  static constexpr Table build(u32 multiplier) {
+    Table t{};
+    for (u32 x = 0; x <= 0xFFFFu; ++x) ++t.starts[((multiplier * x) >> 16) + 1];
+    for (std::size_t b = 1; b < t.starts.size(); ++b) t.starts[b] += t.starts[b - 1];
+    // Counting sort of x by bucket; within a bucket x stays ascending.
+    for (u32 x = 0; x <= 0xFFFFu; ++x) {
+      const u32 b = (multiplier * x) >> 16;
+      const std::uint32_t at = t.starts[b]++;
+      t.xs[at] = static_cast<std::uint16_t>(x);
+    }
+    for (std::size_t b = t.starts.size() - 1; b > 0; --b) t.starts[b] = t.starts[b - 1];
+    t.starts[0] = 0;
+    return t;
+  }
  private:
-  ChainLookup(u32 multiplier, u32 increment);
+  ChainLookup(u32 multiplier, u32 increment, const Table& table);
   u32 multiplier_, increment_;
-  std::vector<std::uint16_t> xs_;      // every x, grouped by bucket (a·x) >> 16, ascending within one
-  std::vector<std::uint32_t> starts_;  // bucket b holds xs_[starts_[b]] to xs_[starts_[b + 1] - 1]
+  const std::array<std::uint16_t, 0x10000>& xs_;
+  const std::array<std::uint32_t, 0x10001>& starts_;
 };
 
 // The literal sweep the lookup replaces: every s2 with high half `second`,

@@ -1,6 +1,7 @@
 #include "gen3/search.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/data/pokedex.h"
 #include "core/iv_draws.h"
@@ -269,16 +270,16 @@ SearchSummary searchFrames(const Roller& roller, const EncounterFilter& filter, 
                                },
                                control);
   result.found = lowest.offered();
-  std::vector<Hit> hits = lowest.take();
+  auto hits = lowest.take();
   if (request.initials.size() == 1) {
-    // One initial seed: by frame alone, 16 bits a pass.
-    std::vector<Hit> other(hits.size());
-    std::vector<std::uint32_t> count(0x10001);
-    for (const int shift : {0, 16}) {
-      std::fill(count.begin(), count.end(), 0);
-      for (const Hit& h : hits) ++count[((h.frame >> shift) & 0xFFFFu) + 1];
+    // One initial seed: by frame alone, eleven bits a pass.
+    decltype(hits) other(hits.size());
+    std::array<std::uint32_t, 2049> count;
+    for (const int shift : {0, 11, 22}) {
+      count.fill(0);
+      for (const Hit& h : hits) ++count[((h.frame >> shift) & 0x7FFu) + 1];
       for (std::size_t b = 1; b < count.size(); ++b) count[b] += count[b - 1];
-      for (const Hit& h : hits) other[count[(h.frame >> shift) & 0xFFFFu]++] = h;
+      for (const Hit& h : hits) other[count[(h.frame >> shift) & 0x7FFu]++] = h;
       hits.swap(other);
     }
   } else {

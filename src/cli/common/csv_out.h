@@ -9,6 +9,8 @@
 #include <charconv>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -27,18 +29,25 @@ struct Hex4 {
 
 class CsvOut {
  public:
-  explicit CsvOut(std::ostream& out) : out_(out) { buffer_.reserve(kBlock + 512); }
+  explicit CsvOut(std::ostream& out) : out_(out), buffer_(new char[kBlock + kSlack]), at_(buffer_.get()) {}
   ~CsvOut() { flush(); }
   CsvOut(const CsvOut&) = delete;
   CsvOut& operator=(const CsvOut&) = delete;
 
   CsvOut& operator<<(char c) {
-    buffer_.push_back(c);
-    if (c == '\n' && buffer_.size() >= kBlock) flush();
+    *at_++ = c;
+    if (at_ >= buffer_.get() + kBlock) drain();
     return *this;
   }
   CsvOut& operator<<(std::string_view text) {
-    buffer_.append(text);
+    if (text.size() > kSlack) {
+      drain();
+      out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+      return *this;
+    }
+    std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
+    if (at_ >= buffer_.get() + kBlock) drain();
     return *this;
   }
   CsvOut& operator<<(const char* text) { return *this << std::string_view(text); }
@@ -46,9 +55,8 @@ class CsvOut {
   template <std::integral T>
     requires(!std::same_as<T, char> && !std::same_as<T, bool>)
   CsvOut& operator<<(T value) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    buffer_.append(digits, end);
+    at_ = std::to_chars(at_, at_ + 24, value).ptr;
+    if (at_ >= buffer_.get() + kBlock) drain();
     return *this;
   }
   CsvOut& operator<<(Hex8 h) { return hex(h.value, 8); }
@@ -56,22 +64,30 @@ class CsvOut {
 
   // Writes what is buffered; false once the stream has failed.
   bool flush() {
-    if (!buffer_.empty()) out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    buffer_.clear();
+    drain();
     return out_.good();
   }
   // Whether the stream still takes rows (checked as each block goes out).
   bool good() const { return out_.good(); }
 
  private:
-  static constexpr std::size_t kBlock = 1 << 16;
+  // A block goes out once this much is buffered; any one piece but a long
+  // text fits in the slack after it.
+  static constexpr std::size_t kBlock = 1 << 16, kSlack = 256;
+  void drain() {
+    if (at_ != buffer_.get()) out_.write(buffer_.get(), at_ - buffer_.get());
+    at_ = buffer_.get();
+  }
   CsvOut& hex(std::uint32_t v, int width) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
-    for (int shift = (width - 1) * 4; shift >= 0; shift -= 4) buffer_.push_back(kDigits[(v >> shift) & 0xFu]);
+    for (int i = width - 1; i >= 0; --i, v >>= 4) at_[i] = kDigits[v & 0xFu];
+    at_ += width;
+    if (at_ >= buffer_.get() + kBlock) drain();
     return *this;
   }
   std::ostream& out_;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;
+  char* at_;
 };
 
 // The six IVs in the order HP, Attack, Defense, Sp. Atk, Sp. Def, Speed.

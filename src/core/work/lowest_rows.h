@@ -14,11 +14,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/work/huge_page_allocator.h"
+
 namespace velmora {
 
 template <class Row, class Less>
 class LowestRows {
  public:
+  using Rows = std::vector<Row, HugePageAllocator<Row>>;
+
   // The room is reserved up front: only the part in use is touched.
   explicit LowestRows(std::size_t limit, Less less = {})
       : limit_(limit), room_(limit + std::max<std::size_t>(limit / 2, 64)), less_(less) {
@@ -39,14 +43,14 @@ class LowestRows {
   bool cut() const { return offered_ > limit_; }
   // The rows kept, in no set order, for a caller that sorts them its own
   // way; the keeper is left empty.
-  std::vector<Row> take() {
+  Rows take() {
     if (rows_.size() > limit_) prune();
     bound_.reset();
     return std::move(rows_);
   }
   // The rows kept, ascending.
-  std::vector<Row> takeSorted() {
-    std::vector<Row> rows = take();
+  Rows takeSorted() {
+    Rows rows = take();
     std::sort(rows.begin(), rows.end(), less_);
     return rows;
   }
@@ -61,7 +65,7 @@ class LowestRows {
 
   std::size_t limit_, room_;
   Less less_;
-  std::vector<Row> rows_;
+  Rows rows_;
   std::optional<Row> bound_;  // the highest row kept, once a prune has dropped some
   std::uint64_t offered_ = 0;
 };
