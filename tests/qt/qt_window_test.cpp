@@ -450,11 +450,13 @@ class QtWindowTest : public QObject {
     QCOMPARE(ivs->table()->model().rowCount(), 2500);
     QCOMPARE(ivs->table()->note(), QString("2500件で打ち切りました（範囲を狭めてください）"));
 
-    // 32 combinations, each walked ten million advances back, few rows: 中止
-    // must end it while a chain is walked, and the search must say it stopped.
+    // 32 combinations, each walked ten million advances back (low halves
+    // too many to jump between): 中止 must end it while a chain is walked,
+    // and the search must say it stopped.
     for (int k = 1; k < 6; ++k) spin(qPrintable(QStringLiteral("min%1").arg(k)))->setValue(31);
     spin("maxAdvance")->setValue(10000000);
-    spin("maxLowHalf")->setValue(0);
+    spin("maxLowHalf")->setValue(2000);
+    ivs->setRowLimit(1000000);
     auto* bar = ivs->findChild<QProgressBar*>();
     QTest::mouseClick(ivs->findChild<QPushButton*>("search"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, 20000);  // the bar follows the walk
