@@ -325,10 +325,19 @@ class QtGen4Test : public QObject {
     runAndWait(w->searchRunner());
     ResultModel& found = w->searchTable()->model();
     QVERIFY(found.rowCount() > 100);
+    const int all = found.rowCount();
     for (int r = 0; r < found.rowCount(); ++r) {
       QCOMPARE(found.row(r)[0], QString("00000000"));
       for (int k = 0; k < 6; ++k) QVERIFY(found.row(r)[7 + k].toInt() >= 30);
+      if (r > 0) QVERIFY(found.row(r)[1].toLongLong() > found.row(r - 1)[1].toLongLong());  // frame order
     }
+    // A limit keeps the lowest frames and says how many were found.
+    const QStringList lowest = found.row(9);
+    w->searchRunner()->setRowLimit(10);
+    runAndWait(w->searchRunner());
+    QCOMPARE(found.rowCount(), 10);
+    QCOMPARE(found.row(9), lowest);
+    QCOMPARE(w->searchTable()->note(), QStringLiteral("%1件中10件を表示しています（範囲を狭めてください）").arg(all));
     // A profile of Generation 4 is marked, not searched.
     ProfileStore::instance().setProfiles({data::TrainerProfile{}});
     w->listIds();
