@@ -86,9 +86,50 @@ bool forEachSeedBefore(u32 state, const InitialSeedRequest& request, WorkMeter& 
   }
 }
 
+// How many DS initial seeds the request allows: any top byte, 24 hours, the low halves.
+constexpr double clockSeedCount(const InitialSeedRequest& request) {
+  if (request.minLowHalf > request.maxLowHalf) return 0;
+  return 256.0 * 24.0 * (static_cast<double>(request.maxLowHalf - request.minLowHalf) + 1);
+}
+
+// Every DS initial seed the request allows, ascending: onSeed(seed) returns
+// false to stop.
+template <class OnSeed>
+bool forEachClockSeed(const InitialSeedRequest& request, OnSeed&& onSeed) {
+  for (u32 top = 0; top < 256; ++top)
+    for (u32 hour = 0; hour < 24; ++hour)
+      for (u32 low = request.minLowHalf; low <= request.maxLowHalf && low <= 0xFFFFu; ++low)
+        if (!onSeed(top << 24 | hour << 16 | low)) return false;
+  return true;
+}
+
+// Estimated nanoseconds of finding the seeds before one state: the step back
+// over every advance, or the jumps of seedsByLowHalf.
+constexpr double seedsBeforeCost(const InitialSeedRequest& request) {
+  const double span = static_cast<double>(request.maxAdvance - request.minAdvance) + 1;
+  const double lows = static_cast<double>(request.maxLowHalf - request.minLowHalf) + 1;
+  return 1.5 * (seedsByLowHalf(request) ? lows * (span / 65536.0 + 1) * 40 : span);
+}
+
+// Whether walking forwards from every clock seed over the advances (at
+// `rollCost` nanoseconds an advance) costs less than working back from the
+// IV draws of the ranges, `share` of whose chains survive their first cuts
+// (at `backCost` nanoseconds each, before the seeds are looked for).
+inline bool walkForwardIsCheaper(const IvRanges& ranges, const InitialSeedRequest& request, double share,
+                                    double rollCost, double backCost) {
+  if (request.minAdvance > request.maxAdvance) return false;
+  const double span = static_cast<double>(request.maxAdvance - request.minAdvance) + 1;
+  const double forward = clockSeedCount(request) * span * rollCost;
+  const double pairs = static_cast<double>(ivCombinations(ranges)) * 4;
+  const double back = pairs * 7 + pairs * share * (backCost + seedsBeforeCost(request));
+  return forward < back;
+}
+
 // For every chain, its initial seeds in ascending order of advance. Cancel
 // takes effect inside the walk of one chain too: a range of billions of
-// advances stops as promptly as a small one.
+// advances stops as promptly as a small one. When the seeds and advances are
+// few against the IV combinations, every seed is walked forwards instead
+// (the same rows, in the order of the seeds).
 bool forEachInitialSeed(const IvRanges& ranges, std::optional<int> nature, const InitialSeedRequest& request,
                         const RowSink<InitialSeed>& onSeed, const SearchControl& control = {});
 

@@ -67,6 +67,20 @@ bool forEachFound(const Roller& roller, const EncounterFilter& filter,
                           const InitialSeedRequest& request, const RowSink<Found>& onFound,
                           const SearchControl& control) {
   if (request.minAdvance > request.maxAdvance || !validIvRanges(filter.ivs)) return true;
+  if (walkForwardIsCheaper(filter.ivs, request, 1.0, roller.encounter().wild ? 200 : 120,
+                           roller.encounter().wild ? 300 : 40)) {
+    // Few seeds and advances against the IV combinations: walk them all.
+    const std::uint32_t span = request.maxAdvance - request.minAdvance;
+    WorkMeter meter(control, clockSeedCount(request) * (static_cast<double>(span) + 1));
+    const bool whole = forEachClockSeed(request, [&](u32 seed) {
+      if (!meter.add(static_cast<std::uint64_t>(span) + 1)) return false;
+      return forEachRow(roller, seed, request.minAdvance, request.maxAdvance, [&](const EncounterRow& row) {
+        return !row.valid || !passes(filter, row) || onFound({seed, row});
+      });
+    });
+    if (whole) meter.finish();
+    return whole;
+  }
   // Progress counts the combinations of IVs; the walks back over the
   // advances count on a meter of their own, which only watches for 中止.
   WorkMeter meter(control, static_cast<double>(ivCombinations(filter.ivs)) * kIvPairUnits);

@@ -8,7 +8,8 @@
 // straight after the nature, and for the Bug-Catching Contest the earlier
 // tries that had no IV of 31. From each place a try can start, the few
 // draws of the slot, level and check are rolled forwards and kept only when
-// they lead to the same IV draws. Never a walk over every seed.
+// they lead to the same IV draws. When the seeds and advances are few
+// against the IV combinations, every seed is walked forwards instead.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +28,9 @@ struct Found {
 
 // Only rows that pass the filter (its IV ranges drive the search); the
 // clock rule and the advance range of the request. Streamed; false when
-// stopped or cancelled.
+// stopped or cancelled. When walking every clock seed over the advances
+// costs less (few delays and advances, wide IVs), that is done instead: the
+// same rows, in the order of the seeds.
 bool forEachFound(const Roller& roller, const EncounterFilter& filter,
                           const InitialSeedRequest& request, const RowSink<Found>& onFound,
                           const SearchControl& control = {});

@@ -221,6 +221,34 @@ TEST(IvSeeds, SeedsBeforeAStateAreTheStepByStepWalksWhicheverWayTheyAreFound) {
   EXPECT_FALSE(seedsByLowHalf({0, 10000, 600, 10000}));
 }
 
+TEST(IvSeeds, WalkingEverySeedForwardsFindsWhatTheIvsFindBack) {
+  // Every IV over 30 advances of one delay: walked forwards, seed by seed.
+  const InitialSeedRequest request{0, 30, 0x0A00, 0x0A00};
+  IvRanges any;
+  ASSERT_TRUE(walkForwardIsCheaper(any, request, 1.0, 3, 5));
+  std::vector<InitialSeed> walked;
+  forEachInitialSeed(any, std::nullopt, request, [&](const InitialSeed& s) { walked.push_back(s); });
+  ASSERT_EQ(walked.size(), 256u * 24u * 31u);
+  const auto key = [](const InitialSeed& s) { return std::tuple(s.seed, s.advance, s.chain.s1, s.chain.pid, s.chain.ivs); };
+  for (const std::size_t at : {std::size_t{0}, std::size_t{5000}, std::size_t{123456}}) {
+    const InitialSeed& target = walked[at];
+    IvRanges exactly;
+    for (std::size_t k = 0; k < 6; ++k) {
+      const int iv = static_cast<int>(target.chain.ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
+      exactly[k] = {iv, iv};
+    }
+    const int nature = static_cast<int>(natureIndex(target.chain.pid));
+    ASSERT_FALSE(walkForwardIsCheaper(exactly, request, 1.0 / 25, 3, 5));
+    std::vector<std::tuple<u32, std::uint32_t, u32, u32, Ivs>> back, forward;
+    forEachInitialSeed(exactly, nature, request, [&](const InitialSeed& s) { back.push_back(key(s)); });
+    for (const InitialSeed& s : walked)
+      if (s.chain.ivs == target.chain.ivs && natureIndex(s.chain.pid) == static_cast<u32>(nature)) forward.push_back(key(s));
+    std::sort(back.begin(), back.end());
+    EXPECT_EQ(back, forward) << at;
+    EXPECT_TRUE(std::find(back.begin(), back.end(), key(target)) != back.end()) << at;
+  }
+}
+
 TEST(IvSeeds, ACancelledSearchStopsAndSaysSo) {
   std::atomic<bool> cancel = true;
   IvRanges all;  // 0-31 everywhere: a billion combinations

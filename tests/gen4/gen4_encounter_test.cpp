@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "core/data/pokedex.h"
 #include "gen4/area.h"
@@ -240,9 +241,16 @@ TEST(Gen4Search, FindsEveryGeneratedRowAndOnlyThose) {
       {"stationary J", stationaryEncounter(Game::Diamond, 425, 22), {}},
   };
   const InitialSeedRequest request{0, 400, kSeed & 0xFFFF, kSeed & 0xFFFF};
+  // Every IV over a few advances is walked forwards, every seed of the
+  // delay: its rows with a target's IVs are those found back from the IVs.
+  const InitialSeedRequest fewAdvances{0, 15, kSeed & 0xFFFF, kSeed & 0xFFFF};
+  const auto key = [](const Found& f) { return std::tuple(f.seed, f.row.advance, f.row.pid, f.row.ivs); };
   for (const SearchCase& c : cases) {
     const Roller roller(c.encounter, c.lead, {});
     const auto generated = encounterRows(roller, kSeed, 0, 400);
+    ASSERT_TRUE(walkForwardIsCheaper(EncounterFilter{}.ivs, fewAdvances, 1.0, 200, 300));
+    std::vector<Found> walked;
+    forEachFound(roller, EncounterFilter{}, fewAdvances, [&](const Found& f) { walked.push_back(f); });
     int checked = 0;
     for (const EncounterRow& target : generated) {
       if (!target.valid || checked == 4) continue;
@@ -265,6 +273,17 @@ TEST(Gen4Search, FindsEveryGeneratedRowAndOnlyThose) {
       }
       std::sort(got.begin(), got.end());
       EXPECT_EQ(got, expected) << c.name << " advance " << target.advance;
+      if (target.advance > fewAdvances.maxAdvance) continue;
+      std::vector<std::tuple<u32, std::uint32_t, u32, Ivs>> back, forward;
+      found.clear();
+      forEachFound(roller, filter, fewAdvances, [&](const Found& f) { found.push_back(f); });
+      for (const Found& f : found) back.push_back(key(f));
+      for (const Found& f : walked)
+        if (f.row.ivs == target.ivs) forward.push_back(key(f));
+      std::sort(back.begin(), back.end());
+      std::sort(forward.begin(), forward.end());
+      EXPECT_FALSE(forward.empty()) << c.name;
+      EXPECT_EQ(forward, back) << c.name << " advance " << target.advance;
     }
     EXPECT_EQ(checked, 4) << c.name;
     // The backward step finds the start of every row from its IV draws.
