@@ -263,12 +263,33 @@ SearchSummary searchFrames(const Roller& roller, const EncounterFilter& filter, 
   };
   LowestRows<Hit, decltype(lower)> lowest(request.limit, lower);
   SearchSummary result;
-  result.complete = eitherPath(roller, filter, request, planSearch(roller, filter, request).path,
-                               [&](u32 initial, u32 start, const EncounterRow& row) {
-                                 lowest.offer({row.advance, initial, start, row.pid, row.ivState});
-                                 return true;
-                               },
-                               control);
+  if (planSearch(roller, filter, request).path == SearchPath::Forward) {
+    // Frames come in ascending order: once the kept rows are all below the
+    // frame reached, the rest of this seed's walk can keep nothing.
+    result.complete = true;
+    for (const u32 initial : request.initials) {
+      bool full = false;
+      const bool whole = forward(roller, filter, {{initial}, request.maxFrame, request.limit},
+                                 [&](u32, u32 start, const EncounterRow& row) {
+                                   full = !lowest.wouldKeep({row.advance, initial, start, 0, 0});
+                                   if (!full) lowest.offer({row.advance, initial, start, row.pid, row.ivState});
+                                   return !full;
+                                 },
+                                 control);
+      result.moreFound = result.moreFound || full;
+      if (!whole && !full) {
+        result.complete = false;
+        break;
+      }
+    }
+  } else {
+    result.complete = eitherPath(roller, filter, request, SearchPath::FromIvs,
+                                 [&](u32 initial, u32 start, const EncounterRow& row) {
+                                   lowest.offer({row.advance, initial, start, row.pid, row.ivState});
+                                   return true;
+                                 },
+                                 control);
+  }
   result.found = lowest.offered();
   auto hits = lowest.take();
   if (request.initials.size() == 1) {

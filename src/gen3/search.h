@@ -57,7 +57,10 @@ struct SearchSummary {
   std::uint64_t found = 0;  // every row found, kept or not
   std::uint64_t kept = 0;   // the rows handed on
   bool complete = false;    // false when cancelled: the rows are the lowest of those found so far
-  bool cut() const { return found > kept; }
+  // A walk forwards stops once it can keep no more rows: there were more
+  // than `found`, but not counted.
+  bool moreFound = false;
+  bool cut() const { return moreFound || found > kept; }
 };
 // The search by the cheaper path: the lowest frames found, at most
 // request.limit of them, handed to onRow by frame and then initial seed once

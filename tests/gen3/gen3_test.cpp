@@ -285,8 +285,10 @@ TEST(Gba, SearchKeepsExactlyTheLowestFramesUpToTheLimit) {
     std::vector<Found> kept;
     const SearchSummary summary = searchFrames(roller, any, request, [&](const Found& f) { kept.push_back(f); });
     EXPECT_TRUE(summary.complete);
-    EXPECT_EQ(summary.found, 4002u);
     EXPECT_EQ(summary.cut(), limit < 4002);
+    // A walk forwards may stop counting once it can keep no more.
+    EXPECT_EQ(summary.found == 4002u, !summary.moreFound) << limit;
+    EXPECT_EQ(summary.moreFound, limit < 4002) << limit;
     ASSERT_EQ(kept.size(), std::min<std::size_t>(limit, 4002)) << limit;
     for (std::size_t i = 0; i < kept.size(); ++i) {
       EXPECT_EQ(kept[i].initial, every[i].initial) << limit << " row " << i;

@@ -347,7 +347,8 @@ void addSearch3(Program& p) {
       return csv.good();
     }, progress.control());
     if (summary.cut() && csv.flush())
-      io.err << "velmora-cli search3: " << summary.found << " rows found; only the " << summary.kept
+      io.err << "velmora-cli search3: " << (summary.moreFound ? "more than " : "") << summary.found
+             << " rows found; only the " << summary.kept
              << " with the lowest frames are printed (raise --limit for more)\n";
     return 0;
   });

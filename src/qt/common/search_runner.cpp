@@ -69,7 +69,11 @@ void SearchRunner::finish(Ending ending, qint64 rows, const QString& error) {
   if (ending != Ending::Cancelled && ending != Ending::Failed) progress_->setValue(progress_->maximum());
   switch (ending) {
     case Ending::Complete:
-      if (found_ > rows)
+      if (foundAtLeast_)
+        table_->setNote(QStringLiteral("%1件より多く見つかり、%2件を表示しています（範囲を狭めてください）")
+                            .arg(found_.load())
+                            .arg(rows));
+      else if (found_ > rows)
         table_->setNote(QStringLiteral("%1件中%2件を表示しています（範囲を狭めてください）").arg(found_.load()).arg(rows));
       else
         table_->setNote(QStringLiteral("%1件").arg(rows));

@@ -71,8 +71,12 @@ class SearchRunner : public QObject {
   qint64 rowLimit() const { return rowLimit_; }
   // From the worker: the search found this many rows in all and handed on
   // only the ones it keeps (the lowest frames up to the limit, say); the
-  // note then says both.
-  void reportFound(qint64 rows) { found_ = rows; }
+  // note then says both. `atLeast`: the search stopped counting once it
+  // could keep no more, so it found more than `rows`.
+  void reportFound(qint64 rows, bool atLeast = false) {
+    foundAtLeast_ = atLeast;
+    found_ = rows;
+  }
 
  signals:
   void finished();
@@ -92,6 +96,7 @@ class SearchRunner : public QObject {
   std::thread worker_;
   std::atomic<bool> cancel_ = false;
   std::atomic<qint64> found_ = -1;
+  std::atomic<bool> foundAtLeast_ = false;
   qint64 rowLimit_;
 };
 

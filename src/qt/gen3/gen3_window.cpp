@@ -412,7 +412,7 @@ void GbaWindow::search() {
                                                         const SearchRunner::AddRowOf<gen3::Found>& add,
                                                         const SearchControl& control) {
     const gen3::SearchSummary summary = gen3::searchFrames(roller, filter, request, add, control);
-    runner->reportFound(static_cast<qint64>(summary.found));
+    runner->reportFound(static_cast<qint64>(summary.found), summary.moreFound);
     return summary.complete;
   });
 }
