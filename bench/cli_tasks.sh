@@ -40,7 +40,16 @@ task[f1]="wild4 4B0C02A8 $r222 --advances 0-999999"
 reference[f1]=0.87; target[f1]=0.35
 task[f2]="wild3 0 $r111 --advances 0-999999"
 reference[f2]=0.75; target[f2]=0.3
-order="d1 d1_25 d1_25any d1_20 d2 a2 b1 a4 c1 e1 f1 f2"
+# Tasks of a plan: every IV over few frames or advances is walked forwards
+# (the reference tool took minutes on p1; no reference figure).
+task[p1]="search3 --game emerald --method 1 --species 263 --ivs $(ivs 0-31) --max-frame 11476 --shiny --tid 7191 --sid 56808"
+reference[p1]=-; target[p1]=0.05
+task[p2]="search4 $r222 --ivs $(ivs 0-31) --advances 0-50 --delays 600-600 --shiny --tid 7191 --sid 56808"
+reference[p2]=-; target[p2]=0.5
+# The widest search: more rows than the limit keeps; its peak memory is printed too.
+task[m1]="search3 --game emerald --method 1 --species 380 --ivs $(ivs 0-31) --max-frame 4294967295"
+reference[m1]=-; target[m1]=1
+order="d1 d1_25 d1_25any d1_20 d2 a2 b1 a4 c1 e1 f1 f2 p1 p2 m1"
 
 # CPU seconds of one run of a command line (the command alone: no shell is
 # started for it).
@@ -61,10 +70,15 @@ best() {
 printf '%-9s %9s %9s %9s %9s %s\n' task velmora target reference ratio other
 for name in ${TASKS:-$order}; do
   mine=$(best "$cli ${task[$name]}")
-  ratio=$(awk -v a="$mine" -v r="${reference[$name]}" 'BEGIN { printf "%.2f", a / r }')
+  ratio=-
+  [ "${reference[$name]}" = - ] || ratio=$(awk -v a="$mine" -v r="${reference[$name]}" 'BEGIN { printf "%.2f", a / r }')
   other_var="OTHER_$name"
   other=""
   if [ -n "${!other_var:-}" ]; then other=$(best "${!other_var}"); fi
   printf '%-9s %9s %9s %9s %9s %s\n' "$name" "$mine" "${target[$name]}" "${reference[$name]}" "$ratio" "$other"
 done
 echo "ratio: velmora's CPU seconds over the reference's (below 1: ahead)"
+if [ -x /usr/bin/time ]; then
+  peak=$( { /usr/bin/time -f %M sh -c "$cli ${task[m1]} >/dev/null 2>&1"; } 2>&1 | tail -1)
+  echo "m1 peak memory: $((peak / 1024)) MB (bound: 200 MB)"
+fi

@@ -283,9 +283,10 @@ void addIds3(Program& p) {
     if (!rs && !a->tid) throw UsageError("--tid: FireRed, LeafGreen and Emerald take the trainer ID");
     if (!rs && a->seed) throw UsageError("--seed: FireRed, LeafGreen and Emerald take --tid");
     const auto first = static_cast<std::uint32_t>(a->advances.first), last = static_cast<std::uint32_t>(a->advances.second);
-    io.out << "advance,tid,sid,tsv\n";
+    CsvOut csv(io.out);
+    csv << "advance,tid,sid,tsv\n";
     for (const gen3::Ids& ids : rs ? gen3::rubySapphireIds(*a->seed, first, last) : gen3::fireRedEmeraldIds(*a->tid, first, last))
-      io.out << ids.advance << ',' << ids.tid << ',' << ids.sid << ',' << ids.tsv << '\n';
+      csv << ids.advance << ',' << ids.tid << ',' << ids.sid << ',' << ids.tsv << '\n';
     return 0;
   });
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cli/common/csv_out.h"
 #include "cli/common/option_readers.h"
 #include "gen4/seed_times.h"
 #include "gen4/egg.h"
@@ -67,16 +68,18 @@ void addHeld(Program& p) {
   p.setRun("egg4-held", [a, &io = p.io()] {
     const gen4::HeldEggRequest r{a->masuda, trainerOf(a->trainer),
                                  a->species.empty() ? 0 : speciesNumberOf(a->species, "--species")};
-    io.out << "advance,pid,rerolls,nature,ability,gender,species,shiny\n";
+    CsvOut csv(io.out);
+    csv << "advance,pid,rerolls,nature,ability,gender,species,shiny\n";
     const ProgressLine progress(io, "egg4-held");
     gen4::forEachHeldEgg(a->seed, static_cast<std::uint32_t>(a->advances.first),
                          static_cast<std::uint32_t>(a->advances.second), r,
                          writeRows<gen4::HeldEgg>(io, [&](const gen4::HeldEgg& e) {
                            if (!passes(a->filter, e)) return;
-                           io.out << strprintf("%u,%08X,%d,%s,%u,%c,", e.advance, e.pid, e.rerolls,
-                                               natureNames[static_cast<std::size_t>(e.nature)], abilitySlot(e.pid), e.gender)
-                                  << (e.species ? std::to_string(e.species) : std::string()) << ',' << (e.shiny ? 1 : 0)
-                                  << '\n';
+                           csv << e.advance << ',' << Hex8{e.pid} << ',' << e.rerolls << ','
+                               << natureNames[static_cast<std::size_t>(e.nature)] << ',' << abilitySlot(e.pid) << ','
+                               << e.gender << ',';
+                           if (e.species) csv << e.species;
+                           csv << ',' << (e.shiny ? '1' : '0') << '\n';
                          }),
                          progress.control());
     return 0;
@@ -112,7 +115,8 @@ void addPickup(Program& p) {
                                 "the hidden power's type (its Japanese name, or 0-15)", "TYPE");
   p.setRun("egg4-pickup", [a, &io = p.io()] {
     const gen4::Method method = gen4::methodOf(a->game);
-    io.out << "advance,hp,atk,def,spa,spd,spe,inherited,call\n";
+    CsvOut csv(io.out);
+    csv << "advance,hp,atk,def,spa,spd,spe,inherited,call\n";
     const ProgressLine progress(io, "egg4-pickup");
     gen4::forEachPickedUpEgg(a->seed, static_cast<std::uint32_t>(a->advances.first),
                              static_cast<std::uint32_t>(a->advances.second), method, a->parentA, a->parentB,
@@ -120,8 +124,8 @@ void addPickup(Program& p) {
                                if (!passes(a->filter, e)) return;
                                std::string from;
                                for (const int slot : kDisplayOrder) from += static_cast<char>(e.from[static_cast<std::size_t>(slot)]);
-                               io.out << e.advance << ',' << ivColumns(e.ivs) << ',' << from << ','
-                                      << gen4::callCode(method, e.firstState) << '\n';
+                               csv << e.advance << ',' << e.ivs << ',' << from << ','
+                                   << gen4::callCode(method, e.firstState) << '\n';
                              }),
                              progress.control());
     return 0;
@@ -163,12 +167,13 @@ void addShiny(Program& p) {
     s.minAdvance = static_cast<std::uint32_t>(a->advances.first);
     s.maxAdvance = static_cast<std::uint32_t>(a->advances.second);
     s.trainer = trainerOf(a->trainer);
-    io.out << "date,time,delay,seed,advance,pid,nature,rerolls\n";
+    CsvOut csv(io.out);
+    csv << "date,time,delay,seed,advance,pid,nature,rerolls\n";
     const ProgressLine progress(io, "egg4-shiny");
     gen4::forEachShinyEgg(s, writeRows<gen4::ShinyEgg>(io, [&](const gen4::ShinyEgg& e) {
-      io.out << dateText(e.time) << ',' << timeText(e.time) << ',' << e.delay << ',' << hex8(e.seed) << ','
-             << e.egg.advance << ',' << hex8(e.egg.pid) << ',' << natureNames[static_cast<std::size_t>(e.egg.nature)]
-             << ',' << e.egg.rerolls << '\n';
+      csv << dateText(e.time) << ',' << timeText(e.time) << ',' << e.delay << ',' << Hex8{e.seed} << ','
+          << e.egg.advance << ',' << Hex8{e.egg.pid} << ',' << natureNames[static_cast<std::size_t>(e.egg.nature)]
+          << ',' << e.egg.rerolls << '\n';
     }), progress.control());
     return 0;
   });

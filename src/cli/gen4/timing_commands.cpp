@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cli/common/arguments.h"
+#include "cli/common/csv_out.h"
 #include "cli/common/option_readers.h"
 #include "cli/gen4/gen4_options.h"
 #include "gen4/encounter.h"
@@ -71,13 +72,17 @@ int calibrateByCalls(const Io& io, data::Game game, const CalibrationRequest& ar
       throw UsageError(strprintf("--match has %d calls, more than --calls %d", static_cast<int>(r.callPrefix.size()),
                                  r.callCount));
   }
-  io.out << "date,time,delay,seed,skips,calls,raikou,entei,lati\n";
+  CsvOut csv(io.out);
+  csv << "date,time,delay,seed,skips,calls,raikou,entei,lati\n";
   const ProgressLine progress(io, "calibrate");
   gen4::forEachCallCalibrationRow(r, writeRows<gen4::CallCalibrationRow>(io, [&](const gen4::CallCalibrationRow& row) {
-    io.out << dateText(row.time) << ',' << timeText(row.time) << ',' << row.delay << ',' << hex8(row.seed) << ','
-           << row.roamers.skips << ',' << row.calls;
-    for (const auto& route : row.roamers.route) io.out << ',' << (route ? std::to_string(*route) : std::string());
-    io.out << '\n';
+    csv << dateText(row.time) << ',' << timeText(row.time) << ',' << row.delay << ',' << Hex8{row.seed} << ','
+        << row.roamers.skips << ',' << row.calls;
+    for (const auto& route : row.roamers.route) {
+      csv << ',';
+      if (route) csv << *route;
+    }
+    csv << '\n';
   }), progress.control());
   return 0;
 }
@@ -140,11 +145,12 @@ void addCalibrate(Program& p) {
         throw UsageError(strprintf("--match has %d flips, more than --flips %d", static_cast<int>(flips->size()), r.flipCount));
       r.flipPrefix = *flips;
     }
-    io.out << "date,time,delay,seed,flips\n";
+    CsvOut csv(io.out);
+    csv << "date,time,delay,seed,flips\n";
     const ProgressLine progress(io, "calibrate");
     forEachCalibrationRow(r, writeRows<CalibrationRow>(io, [&](const CalibrationRow& row) {
-      io.out << dateText(row.time) << ',' << timeText(row.time) << ',' << row.delay << ',' << hex8(row.seed) << ','
-             << row.flips << '\n';
+      csv << dateText(row.time) << ',' << timeText(row.time) << ',' << row.delay << ',' << Hex8{row.seed} << ','
+          << row.flips << '\n';
     }), progress.control());
     return 0;
   });
@@ -180,11 +186,11 @@ void addCurrentSeeds(Program& p) {
   addOption<IvRanges>(app, "--ivs", a->ivs, ivsOf, "the six IVs, each a or a-b", "IVS")->required();
   addOption<std::optional<int>>(app, "--nature", a->nature, natureOf, "a nature's name or 0 to 24", "NATURE");
   p.setRun("current-seeds", [a, &io = p.io()] {
-    io.out << "current_seed,pid,nature,hp,atk,def,spa,spd,spe\n";
+    CsvOut csv(io.out);
+    csv << "current_seed,pid,nature,hp,atk,def,spa,spd,spe\n";
     const ProgressLine progress(io, "current-seeds");
     forEachIvChain(a->ivs, a->nature, writeRows<IvChain>(io, [&](const IvChain& c) {
-      io.out << hex8(c.currentSeed) << ',' << hex8(c.pid) << ',' << natureNames[natureIndex(c.pid)] << ','
-             << ivColumns(c.ivs) << '\n';
+      csv << Hex8{c.currentSeed} << ',' << Hex8{c.pid} << ',' << natureNames[natureIndex(c.pid)] << ',' << c.ivs << '\n';
     }), progress.control());
     return 0;
   });
@@ -214,11 +220,12 @@ void addInitialSeeds(Program& p) {
     r.maxAdvance = static_cast<std::uint32_t>(a->advances.second);
     r.minLowHalf = static_cast<std::uint32_t>(a->delays.first);
     r.maxLowHalf = static_cast<std::uint32_t>(a->delays.second);
-    io.out << "initial_seed,advance,pid,nature,hp,atk,def,spa,spd,spe\n";
+    CsvOut csv(io.out);
+    csv << "initial_seed,advance,pid,nature,hp,atk,def,spa,spd,spe\n";
     const ProgressLine progress(io, "initial-seeds");
     forEachInitialSeed(a->ivs, a->nature, r, writeRows<InitialSeed>(io, [&](const InitialSeed& s) {
-      io.out << hex8(s.seed) << ',' << s.advance << ',' << hex8(s.chain.pid) << ','
-             << natureNames[natureIndex(s.chain.pid)] << ',' << ivColumns(s.chain.ivs) << '\n';
+      csv << Hex8{s.seed} << ',' << s.advance << ',' << Hex8{s.chain.pid} << ','
+          << natureNames[natureIndex(s.chain.pid)] << ',' << s.chain.ivs << '\n';
     }), progress.control());
     return 0;
   });
@@ -262,11 +269,12 @@ void addFindIds(Program& p) {
     s.minute = clockTime(a->date, a->minute, "--date");
     s.minDelay = a->delays.first;
     s.maxDelay = a->delays.second;
-    io.out << "date,time,delay,seed,tid,sid,tsv\n";
+    CsvOut csv(io.out);
+    csv << "date,time,delay,seed,tid,sid,tsv\n";
     const ProgressLine progress(io, "find-ids");
     forEachTrainerIdMatch(s, writeRows<TrainerIdMatch>(io, [&](const TrainerIdMatch& m) {
-      io.out << dateText(m.time) << ',' << timeText(m.time) << ',' << m.delay << ',' << hex8(m.seed) << ','
-             << m.ids.tid << ',' << m.ids.sid << ',' << m.ids.tsv << '\n';
+      csv << dateText(m.time) << ',' << timeText(m.time) << ',' << m.delay << ',' << Hex8{m.seed} << ','
+          << m.ids.tid << ',' << m.ids.sid << ',' << m.ids.tsv << '\n';
     }), progress.control());
     return 0;
   });
@@ -296,9 +304,10 @@ void addChatot(Program& p) {
       },
       "the bands heard", "BANDS");
   p.setRun("chatot", [a, &io = p.io()] {
-    io.out << "advance,state,pitch,band\n";
+    CsvOut csv(io.out);
+    csv << "advance,state,pitch,band\n";
     const RowSink<ChatotPitch> print = writeRows<ChatotPitch>(io, [&](const ChatotPitch& c) {
-      io.out << c.advance << ',' << hex8(c.state) << ',' << c.pitch << ',' << chatotBandCode(c.band) << '\n';
+      csv << c.advance << ',' << Hex8{c.state} << ',' << c.pitch << ',' << chatotBandCode(c.band) << '\n';
     });
     if (a->match) {
       const auto pitches = chatotPitches(a->seed, a->last);
