@@ -82,6 +82,8 @@ void searchJolly(benchmark::State& state, const gen3::Encounter& e, int lowestIv
 }
 void BM_Search3Route111Jolly23(benchmark::State& state) { searchJolly(state, route111(), 23); }
 BENCHMARK(BM_Search3Route111Jolly23)->Unit(benchmark::kMillisecond);
+void BM_Search3Route111Jolly25(benchmark::State& state) { searchJolly(state, route111(), 25); }
+BENCHMARK(BM_Search3Route111Jolly25)->Unit(benchmark::kMillisecond);
 void BM_Search3Route111Jolly20(benchmark::State& state) { searchJolly(state, route111(), 20); }
 BENCHMARK(BM_Search3Route111Jolly20)->Unit(benchmark::kMillisecond);
 void BM_Search3LatiasJolly20(benchmark::State& state) {

@@ -1,5 +1,5 @@
 // An allocator for the large buffers of a search (the rows it keeps, their
-// sort): from a megabyte up, the memory is aligned to 2 MiB and, on Linux,
+// sort): from 256 KiB up, the memory is aligned to 2 MiB and, on Linux,
 // asked to be backed by huge pages, so a buffer of tens of megabytes costs
 // a few page faults instead of thousands (on a virtual machine a fault can
 // cost several microseconds). Smaller buffers come from operator new.
@@ -45,7 +45,7 @@ struct HugePageAllocator {
   }
   static constexpr bool huge(std::size_t bytes) {
 #ifdef __linux__
-    return bytes >= (kHuge >> 1);
+    return bytes >= (kHuge >> 3);
 #else
     static_cast<void>(bytes);
     return false;  // elsewhere, always operator new

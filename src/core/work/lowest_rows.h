@@ -23,15 +23,14 @@ class LowestRows {
  public:
   using Rows = std::vector<Row, HugePageAllocator<Row>>;
 
-  // The room is reserved up front: only the part in use is touched.
   explicit LowestRows(std::size_t limit, Less less = {})
-      : limit_(limit), room_(limit + std::max<std::size_t>(limit / 2, 64)), less_(less) {
-    rows_.reserve(room_);
-  }
+      : limit_(limit), room_(limit + std::max<std::size_t>(limit / 2, 64)), less_(less) {}
 
   void offer(const Row& row) {
     ++offered_;
     if (!wouldKeep(row)) return;
+    // Grown by doubling up to the room, never past it.
+    if (rows_.size() == rows_.capacity()) rows_.reserve(std::min(room_, std::max<std::size_t>(4096, 2 * rows_.size())));
     rows_.push_back(row);
     if (rows_.size() >= room_) prune();
   }
