@@ -48,8 +48,12 @@ void natureDrawTries(const Roller& roller, const std::vector<int>& charm, u32 lo
   const Lead& lead = roller.lead();
   const bool sync = lead.kind == LeadKind::Synchronize;
   const bool syncNature = sync && static_cast<u32>(lead.nature) == nature;
+  // Two draws back in one step: the next pair's low half does not wait for this pair's nature draw.
+  constexpr u32 kBackTwo = kInverseMultiplier * kInverseMultiplier;
+  constexpr u32 kBackTwoAdd = kInverseIncrement * (kInverseMultiplier + 1u);
   while (true) {
     const u32 natureDraw = prngPrev(low);
+    const u32 earlierLow = low * kBackTwo + kBackTwoAdd;
     if (!sync) {
       if ((natureDraw >> 16) % 25u == nature) tries.push_back(prngPrev(natureDraw));
     } else {
@@ -59,7 +63,6 @@ void natureDrawTries(const Roller& roller, const std::vector<int>& charm, u32 lo
       // … or it took (an even draw) the lead's nature.
       if (syncNature && (natureDraw >> 16) % 2u == 0) tries.push_back(prngPrev(natureDraw));
     }
-    const u32 earlierLow = prngPrev(natureDraw);
     const u32 earlier = (natureDraw >> 16) << 16 | earlierLow >> 16;
     // The loop stops at an earlier pair of the nature, unless Cute Charm may
     // have wanted the other gender of it.
