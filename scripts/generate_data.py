@@ -180,6 +180,14 @@ def encounter_tables():
                         shift, codes = SETTABLE[c]
                         when |= codes[v] << shift
                 out.append((index, species, lo, hi, when))
+        if key[2] == BUG_CONTEST:
+            # The data set numbers the contest's slots 4-7 Paras, Venonat,
+            # Butterfree, Beedrill; in the game (the field's published
+            # contest rows of independent tools agree) they are Butterfree,
+            # Beedrill, Venonat, Paras.
+            order = {4: 7, 5: 6, 6: 4, 7: 5}
+            out = sorted(((order.get(i, i), sp, lo, hi, when) for i, sp, lo, hi, when in out),
+                         key=lambda r: r[0])
         resolved[key] = out
     return resolved, slot_count
 

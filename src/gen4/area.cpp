@@ -17,6 +17,12 @@ std::optional<Encounter> wildEncounter(data::Game game, int place, data::Encount
   e.method = method;
   e.kind = kind;
   e.rate = table->rate;
+  // Diamond, Pearl and Platinum bite at 25, 50 and 75 (old, good, super rod)
+  // whatever the area: the data set's per-area figures (Route 222: 45/70/95)
+  // are not the bite's threshold. Both the games' encounter data as one
+  // public tool reads it and a save-file legality checker use 25/50/75.
+  if (method == Method::J && data::isRod(kind))
+    e.rate = kind == data::EncounterKind::OldRod ? 25 : kind == data::EncounterKind::GoodRod ? 50 : 75;
   for (const data::EncounterSlot& s : table->entries) e.slotTable.push_back({s.species, s.minLevel, s.maxLevel});
   if (feebasTile && data::isRod(kind) && hasFeebasTiles(game, place)) e.feebas = kFeebasSlot;
   return e;

@@ -164,14 +164,14 @@ EncounterRow Roller::roll(u32 start) const {
     }
     if (lead == LeadKind::Pressure && bounded(draw(), 2) != 0) {
       if (kind == EncounterKind::Grass && !feebas) {
-        slot = info_[static_cast<std::size_t>(slot)].pressureSlot;
-        row.level = encounter_.slotTable[static_cast<std::size_t>(slot)].maxLevel;
+        // The level of the species' highest slot; the slot shown stays the one drawn.
+        row.level = encounter_.slotTable[static_cast<std::size_t>(info_[static_cast<std::size_t>(slot)].pressureSlot)].maxLevel;
       } else {
         row.level = chosen.maxLevel;
       }
     }
     row.slot = slot;
-    row.species = chosen.species;  // Pressure's slot has the same species
+    row.species = chosen.species;
   } else {
     row.species = encounter_.slotTable.at(0).species;
     row.level = encounter_.slotTable[0].minLevel;

@@ -41,6 +41,35 @@ TEST(CliGen4, TypedSlotsGiveThePlacesRows) {
   EXPECT_TRUE(last == "L" || last == "ML" || last == "M" || last == "MH" || last == "H") << last;
 }
 
+// Rows worked out by hand from the draws (advance n's first draw is the
+// seed stepped n + 1 times): Platinum's old rod bites at 25 whatever the
+// area (the draw gives 31 of 100: no bite); the contest's slot 4 is
+// Butterfree, 12-15 (r mod 100 = 34, level draw 15); Pressure raises HeartGold
+// Route 6's slot 5 (r mod 100 = 78) and keeps it as the slot shown.
+TEST(CliGen4, RowsAsTheGamesMakeThem) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string start;  // the row's first columns: advance,valid,slot,species,level
+  };
+  const Case cases[] = {
+      {{"wild4", "D1745D14", "--game", "platinum", "--encounter", "old-rod", "--location", "Route 222", "--advances", "2-2"},
+       "2,0,"},
+      {{"wild4", "E1E1E1E1", "--game", "heartgold", "--encounter", "bug-contest", "--location", "National Park",
+        "--advances", "0-0"},
+       "0,1,4,12,15,"},
+      {{"wild4", "4B4B4B4B", "--game", "heartgold", "--encounter", "grass", "--location", "Route 6", "--lead", "pressure",
+        "--advances", "0-0"},
+       "0,1,5,16,14,"},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = cli(c.args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = lines(r.out);
+    ASSERT_EQ(rows.size(), 2u) << c.args[1];
+    EXPECT_EQ(rows[1].substr(0, c.start.size()), c.start) << c.args[1] << ": " << rows[1];
+  }
+}
+
 TEST(CliGen4, EverySearchRowIsTheGeneratorsRowAtItsSeedAndAdvance) {
   struct Case {
     std::vector<std::string> what;  // the encounter options shared by search4 and wild4/static4

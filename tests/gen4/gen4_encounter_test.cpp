@@ -155,18 +155,17 @@ TEST(Gen4Encounter, LeadsWithoutEffectSpendTheirDrawOrNone) {
   EXPECT_GT(share(rotom, [](const EncounterRow& r) { return r.nature == 12; }), 0.47);
 }
 
-TEST(Gen4Encounter, PressureOnGrassTakesTheSpeciesHighestSlot) {
+TEST(Gen4Encounter, PressureOnGrassRaisesTheLevelAndKeepsTheDrawnSlot) {
   const Encounter e = grass(Game::Platinum, "Route 222");  // エレブー at 39 (slot 0) and 41 (slot 2)
   int raised = 0;
   for (const auto& r : rows(e, {LeadKind::Pressure})) {
+    const Slot& drawn = e.slotTable[static_cast<std::size_t>(r.slot)];
+    EXPECT_EQ(r.species, drawn.species);
     int best = 0;
     for (const Slot& s : e.slotTable)
       if (s.species == r.species) best = std::max(best, s.maxLevel);
-    if (r.species == 125 && r.level == 41) {
-      EXPECT_EQ(r.slot, 2);
-      ++raised;
-    }
-    EXPECT_LE(r.level, best);
+    EXPECT_TRUE(r.level == drawn.minLevel || r.level == best) << r.advance;
+    if (r.slot == 0 && r.level == 41) ++raised;  // slot 0's エレブー raised to slot 2's level
   }
   EXPECT_GT(raised, 0);
 }
