@@ -76,6 +76,24 @@ TEST(CliGba, SearchRowsAreTheGeneratorsRowsAtTheirFrames) {
                          " rows found; only the 2 with the lowest frames are printed (raise --limit for more)\n");
 }
 
+TEST(CliGba, GrassAndLandNameTheSameKindEverywhere) {
+  for (const std::string game : {"emerald", "platinum"}) {
+    const CliRun grass = cli({"encounters", "--game", game, "--location", "Route 111", "--encounter", "grass"});
+    const CliRun land = cli({"encounters", "--game", game, "--location", "Route 111", "--encounter", "land"});
+    EXPECT_EQ(grass.out, land.out) << game;
+    EXPECT_EQ(grass.err, land.err) << game;
+  }
+  const std::vector<std::string> wild = {"wild3", "0", "--game", "emerald", "--method", "1", "--location", "Route 111"};
+  auto withKind = [&](const char* kind) {
+    auto args = wild;
+    args.insert(args.end(), {"--encounter", kind});
+    return cli(args);
+  };
+  const CliRun land = withKind("land");
+  ASSERT_EQ(land.status, 0) << land.err;
+  EXPECT_EQ(withKind("grass").out, land.out);
+}
+
 TEST(CliGba, BadUsageNamesTheArgument) {
   const std::vector<std::string> wild = {"wild3", "0", "--game", "emerald", "--method", "1"};
   const auto with = [](std::vector<std::string> base, std::vector<std::string> more) {
@@ -88,7 +106,7 @@ TEST(CliGba, BadUsageNamesTheArgument) {
       {{"rs-seed", "--date", "2000-02-30", "--time", "00:00"}, "--date"},
       {{"rs-times", "10000", "--year", "2000"}, "SEED"},
       {{"wild3", "0", "--game", "diamond", "--method", "1", "--encounter", "land", "--location", "Route 101"}, "--game"},
-      {with(wild, {"--encounter", "grass", "--location", "Route 101"}), "--encounter"},
+      {with(wild, {"--encounter", "field", "--location", "Route 101"}), "--encounter"},
       {{"wild3", "0", "--game", "emerald", "--method", "3", "--encounter", "land", "--location", "Route 101"}, "--method"},
       {with(wild, {"--encounter", "land"}), "--location"},
       {with(wild, {"--encounter", "rock-smash", "--slots", "74:10,74:10,74:10,74:10,74:10"}), "--rock-rate"},

@@ -42,7 +42,7 @@ void addEncounters(Program& p) {
                         "                       [--dual-slot ruby|sapphire|emerald|firered|leafgreen] "
                         "[--tree common|rare]\n"
                         "  The slots of the place in the game's order (from 0) with their species and levels.\n"
-                        "  KIND: grass (and caves), surf, old-rod, good-rod, super-rod, rock-smash, headbutt,\n"
+                        "  KIND: grass (or land; and caves), surf, old-rod, good-rod, super-rod, rock-smash, headbutt,\n"
                         "  bug-contest. --time is day by default in the games with a clock.\n"
                         "  Prints slot,species,name_ja,min_level,max_level.");
   addOption<data::Game>(app, "--game", a->game, gameOf, "the game", "GAME")->required();

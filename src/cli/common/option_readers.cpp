@@ -19,8 +19,9 @@ data::Game gameOf(const std::string& text, const std::string& name) {
 }
 
 data::EncounterKind kindOf(const std::string& text, const std::string& name) {
+  if (text == "land") return data::EncounterKind::Grass;  // the GBA tools' word for the same kind
   if (const auto kind = data::kindOfId(text)) return *kind;
-  throw UsageError(name + " must be grass, surf, old-rod, good-rod, super-rod, rock-smash, headbutt or "
+  throw UsageError(name + " must be grass (or land), surf, old-rod, good-rod, super-rod, rock-smash, headbutt or "
                           "bug-contest: " + text);
 }
 

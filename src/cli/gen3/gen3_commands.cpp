@@ -28,7 +28,7 @@ gen3::Method methodOf(const std::string& text, const std::string& name) {
 
 EncounterKind kind3Of(const std::string& text, const std::string& name) {
   return oneOf<EncounterKind>(text, name,
-                              {{"land", EncounterKind::Grass}, {"surf", EncounterKind::Surf},
+                              {{"land", EncounterKind::Grass}, {"grass", EncounterKind::Grass}, {"surf", EncounterKind::Surf},
                                {"rock-smash", EncounterKind::RockSmash}, {"old-rod", EncounterKind::OldRod},
                                {"good-rod", EncounterKind::GoodRod}, {"super-rod", EncounterKind::SuperRod}});
 }
@@ -67,7 +67,7 @@ void addEncounterOptions3(CLI::App& app, Options3& o) {
       ->required();
   addOption<std::optional<EncounterKind>>(
       app, "--encounter", o.kind, [](const std::string& t, const std::string& n) { return kind3Of(t, n); },
-      "land, surf, rock-smash, old-rod, good-rod or super-rod", "KIND");
+      "land (or grass), surf, rock-smash, old-rod, good-rod or super-rod", "KIND");
   addText(app, "--location", o.location, "a place's name (English or Japanese) or number", "NAME|NUMBER");
   addText(app, "--slots", o.slots, "the table in slot order, each DEX:LEVEL or DEX:MIN-MAX", "DEX:MIN-MAX,...");
   addOption<std::optional<int>>(app, "--rock-rate", o.rockRate, numberAs<int>(0, 180), "the area's rock-smash rate", "N");
@@ -224,7 +224,7 @@ void addWild3(Program& p) {
   CLI::App& app = p.add(
       "wild3", "Wild encounters of the GBA games from a seed (Methods H-1, H-2, H-4)",
       "velmora-cli wild3 SEED --game ruby|sapphire|emerald|firered|leafgreen --method 1|2|4\n"
-      "                  --encounter land|surf|rock-smash|old-rod|good-rod|super-rod\n"
+      "                  --encounter land|grass|surf|rock-smash|old-rod|good-rod|super-rod\n"
       "                  (--location NAME|NUMBER | --slots DEX:MIN-MAX,... [--rock-rate N]) [--lead LEAD]\n"
       "                  [--safari] [--route119 off|on] [--advances MIN-MAX] [--tid T --sid S]\n"
       "  The creature of each frame (0-99 by default) from SEED where one appears. LEAD (Emerald): none,\n"

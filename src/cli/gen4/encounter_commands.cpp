@@ -171,7 +171,7 @@ void addWild4(Program& p) {
       "[--rate N])\n"
       "                  [--lead LEAD] [--rod-bonus N] [--feebas] [--advances MIN-MAX] [--tid T --sid S]\n"
       "  The encounter of each advance (0-99 by default) of the seed. GAME: diamond, pearl, platinum, heartgold,\n"
-      "  soulsilver. KIND: grass (and caves), surf, old-rod, good-rod, super-rod, and for HeartGold/SoulSilver\n"
+      "  soulsilver. KIND: grass (or land; and caves), surf, old-rod, good-rod, super-rod, and for HeartGold/SoulSilver\n"
       "  rock-smash, headbutt, bug-contest. --slots gives the table in slot order (grass: one level a slot;\n"
       "  --feebas: one more entry for Feebas, shown as slot 5); --rate is then the check's rate (rods, rock smash).\n"
       "  LEAD: none, synchronize:NATURE, cute-charm-f, cute-charm-m, pressure, magnet-pull, static, suction-cups,\n"
