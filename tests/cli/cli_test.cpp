@@ -165,6 +165,13 @@ TEST(CliSubcommands, BadUsageNamesTheArgument) {
       {{"current-seeds", "--ivs", "20-10/31/31/31/31/31"}, "--ivs"},
       {{"current-seeds", "--ivs", "31/31/31/31/31/31", "--nature", "25"}, "--nature"},
       {{"initial-seeds", "--ivs", "31/31/31/31/31/31", "--advances", "10-5"}, "--advances"},
+      // What the argument must be, not guesses from its spelling.
+      {{"current-seeds", "--ivs", "-1/31/31/31/31/31"}, "an IV is 0 to 31"},
+      {{"species", "0"}, "a national number from 1 to 493"},
+      {{"species", "494"}, "a national number from 1 to 493"},
+      {{"species", "--", "-1"}, "a national number from 1 to 493"},
+      {{"species", ""}, "a national number from 1 to 493"},
+      {{"static4", "0", "--game", "diamond", "--species", "0"}, "a national number from 1 to 493"},
   };
   for (const auto& [args, named] : cases) {
     const CliRun r = cli(args);
@@ -173,6 +180,8 @@ TEST(CliSubcommands, BadUsageNamesTheArgument) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_NE(r.err.find(named), std::string::npos) << r.err;
   }
+  // A keyboard's apostrophe finds the species the games spell with a typographic one.
+  EXPECT_EQ(lines(cli({"species", "Farfetch'd"}).out).at(1).substr(0, 3), "83,");
 }
 
 

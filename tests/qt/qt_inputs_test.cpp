@@ -235,6 +235,32 @@ class QtInputsTest : public QObject {
     w->close();
   }
 
+  // A name the games spell with a typographic apostrophe is found from a
+  // keyboard's; a name that finds nothing marks the picker and blocks the run.
+  void speciesPickerFindsOrMarks() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"E", data::Game::Emerald, 1, 2}});
+    Program program(clock_);
+    program.main.gbaAction()->trigger();
+    GbaWindow* w = program.main.gbaWindow();
+    auto* picker = w->findChild<SpeciesPicker*>("species");
+    const auto type = [&](const QString& text) {
+      picker->lineEdit()->setText(text);
+      emit picker->lineEdit()->editingFinished();
+    };
+    type("Farfetch'd");
+    QCOMPARE(picker->species(), 83);
+    QVERIFY(fieldProblem(picker).isEmpty());
+    type("Farfetchdd");
+    QVERIFY2(fieldProblem(picker).contains("1〜493"), qPrintable(fieldProblem(picker)));
+    w->findChild<QComboBox*>("searchTarget")->setCurrentIndex(0);
+    QTest::mouseClick(w->searchRunner()->startButton(), Qt::LeftButton);
+    QVERIFY(!w->searchRunner()->running());
+    QVERIFY2(w->searchTable()->note().contains("「ポケモン」（固定シンボル）"), qPrintable(w->searchTable()->note()));
+    type("カモネギ");
+    QVERIFY(fieldProblem(picker).isEmpty());
+    w->close();
+  }
+
   // A genderless species' shiny eggs have no gender.
   void shinyEggsOfAGenderlessSpecies() {
     ProfileStore::instance().setProfiles({data::TrainerProfile{"SS", data::Game::SoulSilver, 12345, 54321}});

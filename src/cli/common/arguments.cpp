@@ -100,6 +100,9 @@ IvRanges readIvRanges(const std::string& text, const std::string& what) {
     if ((k < 5) != (slash != std::string::npos))
       throw UsageError(what + " must be six IVs HP/ATK/DEF/SPA/SPD/SPE: " + text);
     const std::string one = text.substr(at, slash == std::string::npos ? std::string::npos : slash - at);
+    // A sign is no span: "-1" is a number out of range.
+    if (!one.empty() && (one[0] == '-' || one[0] == '+'))
+      throw UsageError(what + ": an IV is 0 to 31 (each a or a-b): " + one);
     if (one.find('-') != std::string::npos) {
       const auto [a, b] = readSpan(one, 0, 31, what);
       ranges[k] = {static_cast<int>(a), static_cast<int>(b)};

@@ -19,8 +19,7 @@ void addSpecies(Program& p) {
                         "type1,type2.");
   addText(app, "SPECIES", *name, "a number 1-493, or a name", "N|NAME")->required();
   p.setRun("species", [name, &io = p.io()] {
-    const auto s = data::findSpecies(*name);
-    if (!s) throw UsageError("SPECIES: no species " + *name + "; the nearest names are " + joined(data::closestSpeciesNames(*name)));
+    const auto s = data::species(speciesNumberOf(*name, "SPECIES"));
     io.out << "number,name_ja,name_en,hp,atk,def,spa,spd,spe,gender_threshold,type1,type2\n"
            << s->number << ',' << s->nameJa << ',' << s->nameEn;
     for (const int b : s->base) io.out << ',' << b;

@@ -32,6 +32,10 @@ data::Game gen4GameOf(const std::string& text, const std::string& name) {
 
 int speciesNumberOf(const std::string& text, const std::string& name) {
   if (const auto s = data::findSpecies(text)) return s->number;
+  // A number (or nothing) is no name to suggest others for.
+  const bool number = text.find_first_not_of("+-0123456789") == std::string::npos;
+  if (number)
+    throw UsageError(name + ": a species is a national number from 1 to 493, or a name: " + (text.empty() ? "(empty)" : text));
   throw UsageError(name + ": no species " + text + "; the nearest names are " + joined(data::closestSpeciesNames(text)));
 }
 

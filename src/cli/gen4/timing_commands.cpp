@@ -346,10 +346,7 @@ void addIvRanges(Program& p) {
       "the six base stats", "B/B/B/B/B/B");
   CLI::Option* species = addOption<std::optional<int>>(
       app, "--species", a->species,
-      [](const std::string& text, const std::string& name) -> std::optional<int> {
-        if (const auto s = data::findSpecies(text)) return s->number;
-        throw UsageError(name + ": no species " + text);
-      },
+      [](const std::string& text, const std::string& name) -> std::optional<int> { return speciesNumberOf(text, name); },
       "a species (number or name): its base stats", "N|NAME");
   base->excludes(species);
   addOption<std::optional<int>>(app, "--nature", a->nature, natureOf, "a nature's name or 0 to 24", "NATURE")

@@ -50,7 +50,9 @@ std::optional<Species> findSpecies(std::string_view text) {
   int number = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (!text.empty() && ec == std::errc() && end == text.data() + text.size()) return species(number);
-  const std::string wanted = lower(text);
+  // The games write Farfetch’d with a typographic apostrophe; a keyboard gives a plain one.
+  std::string wanted = lower(text);
+  for (std::size_t at; (at = wanted.find('\'')) != std::string::npos;) wanted.replace(at, 1, "\u2019");
   for (int n = kFirstSpecies; n <= kLastSpecies; ++n) {
     const tables::SpeciesRecord& r = kSpecies[n - 1];
     if (text == r.nameJa || wanted == lower(r.nameEn)) return species(n);

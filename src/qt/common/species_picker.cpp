@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "core/data/pokedex.h"
+#include "qt/common/fields.h"
 
 namespace velmora {
 
@@ -30,6 +31,7 @@ SpeciesPicker::SpeciesPicker(QWidget* parent) : QComboBox(parent) {
 
 void SpeciesPicker::setSpecies(int number) {
   if (!data::species(number)) return;
+  markField(this, {});
   const bool changed = number != species_;
   species_ = number;
   setCurrentIndex(number - 1);
@@ -41,7 +43,9 @@ void SpeciesPicker::take(const QString& typed) {
   const QString text = typed.trimmed();
   const int item = findText(text);
   if (item >= 0) return setSpecies(itemData(item).toInt());
-  if (const auto s = data::findSpecies(text.toStdString())) setSpecies(s->number);
+  if (const auto s = data::findSpecies(text.toStdString())) return setSpecies(s->number);
+  // Nothing by that name: the field says so rather than keep the last species silently.
+  if (!text.isEmpty()) markField(this, tr("「%1」というポケモンはいません（全国図鑑の番号 1〜493 か名前）").arg(text));
 }
 
 }  // namespace velmora

@@ -337,7 +337,8 @@ gen3::Lead GbaWindow::lead() const {
 
 std::optional<gen3::Encounter> GbaWindow::stationaryEncounter() {
   const auto g = game();
-  markField(species_, species_->species() == 0 ? tr("ポケモンを選んでください") : QString());
+  // A typed name that found nothing is the picker's own mark, kept until a species is chosen.
+  if (species_->species() == 0) markField(species_, tr("ポケモンを選んでください"));
   if (!g || species_->species() == 0) return std::nullopt;
   gen3::Encounter e;
   e.game = *g;
