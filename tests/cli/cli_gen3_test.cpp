@@ -27,7 +27,7 @@ TEST(CliGba, FramesSeedsIdsAndRows) {
       {{"wild3", "0", "--game", "firered", "--method", "1", "--encounter", "land", "--location", "Liptoo Chamber",
         "--advances", "0-0"},
        "frame,slot,level,species,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe\n"
-       "0,0,25,201,7BE7EBA6,おくびょう,0,-,0,20,30,10,29,1,9\n"},
+       "0,0,25,201,7BE7EBA6,おくびょう,0,-,-,20,30,10,29,1,9\n"},  // no trainer: the shiny column is "-"
   };
   for (const auto& [args, expected] : cases) {
     const CliRun r = cli(args);

@@ -109,7 +109,9 @@ TEST(CliGen4, EggsHeldPickedUpAndFoundShiny) {
   ASSERT_EQ(held.size(), 2u);
   EXPECT_EQ(held[0], "advance,pid,rerolls,nature,ability,gender,species,shiny");
   EXPECT_TRUE(held[1].starts_with("0,8C7F0AAC,0,")) << held[1];
-  EXPECT_TRUE(held[1].ends_with(",,0")) << held[1];  // no species given
+  EXPECT_TRUE(held[1].ends_with(",,-")) << held[1];  // no species given; no trainer, so no shiny column
+  const auto forTrainer = lines(cli({"egg4-held", "0", "--game", "diamond", "--advances", "0-0", "--tid", "1", "--sid", "2"}).out);
+  EXPECT_TRUE(forTrainer.at(1).ends_with(",,0")) << forTrainer.at(1);
 
   const auto picked = lines(cli({"egg4-pickup", "0", "--game", "heartgold", "--parent-a", "31/31/31/31/31/31",
                                  "--parent-b", "0/0/0/0/0/0", "--advances", "0-50"}).out);

@@ -90,6 +90,14 @@ class CsvOut {
   char* at_;
 };
 
+// A shiny column: 1 or 0 for a trainer given by --tid and --sid, "-" when
+// no trainer was given (nothing is shiny for nobody).
+struct ShinyCell {
+  bool shiny;
+  bool known;
+};
+inline CsvOut& operator<<(CsvOut& csv, ShinyCell cell) { return csv << (!cell.known ? '-' : cell.shiny ? '1' : '0'); }
+
 // The six IVs in the order HP, Attack, Defense, Sp. Atk, Sp. Def, Speed.
 inline CsvOut& operator<<(CsvOut& csv, const Ivs& ivs) {
   return csv << unsigned{ivs[kHp]} << ',' << unsigned{ivs[kAttack]} << ',' << unsigned{ivs[kDefense]} << ','

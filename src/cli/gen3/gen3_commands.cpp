@@ -135,10 +135,10 @@ gen3::Encounter encounterOf3(const Options3& o, const Io& io) {
 constexpr const char* kWildColumns = "slot,level,species,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe";
 constexpr const char* kStationaryColumns = "pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe";
 
-void writeColumns3(CsvOut& csv, const EncounterRow& r, bool wild) {
+void writeColumns3(CsvOut& csv, const EncounterRow& r, bool wild, bool shinyKnown) {
   if (wild) csv << r.slot << ',' << r.level << ',' << r.species << ',';
   csv << Hex8{r.pid} << ',' << natureNames[static_cast<std::size_t>(r.nature)] << ',' << abilitySlot(r.pid) << ','
-      << r.gender << ',' << (r.shiny ? '1' : '0') << ',' << r.ivs << '\n';
+      << r.gender << ',' << ShinyCell{r.shiny, shinyKnown} << ',' << r.ivs << '\n';
 }
 
 void addFrame(Program& p) {
@@ -231,7 +231,8 @@ void addWild3(Program& p) {
       "  synchronize:NATURE, cute-charm-f, cute-charm-m, pressure, magnet-pull, static, keen-eye:LEVEL.\n"
       "  --route119: fishing on Route 119, on or off a Feebas tile (Feebas is the slot after the rod's).\n"
       "  In FireRed/LeafGreen's Tanoby chambers each slot is one Unown letter, which the PID shows.\n"
-      "  Prints frame,slot,level,species,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe.");
+      "  Prints frame,slot,level,species,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe.\n"
+      "  shiny is 1 or 0 for the trainer of --tid and --sid, and - without them.");
   addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
   addEncounterOptions3(app, a->o);
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the frames (0-99)", "MIN-MAX");
@@ -247,7 +248,7 @@ void addWild3(Program& p) {
                     writeRows<EncounterRow>(io, [&](const EncounterRow& r) {
                       if (!r.valid) return;
                       csv << r.advance << ',';
-                      writeColumns3(csv, r, true);
+                      writeColumns3(csv, r, true, a->o.trainer.tid.has_value());
                     }),
                     progress.control());
     return 0;
@@ -309,7 +310,8 @@ void addSearch3(Program& p) {
       "  IVs in the ranges, sorted by frame and then initial seed. At most K rows are kept (1000000 by\n"
       "  default, at most 5000000): the lowest frames; stderr says when the limit cut rows, and how many were found.\n"
       "  Prints initial,frame and the columns of wild3 after frame (for --species: pid,nature,ability,\n"
-      "  gender,shiny,hp,atk,def,spa,spd,spe).");
+      "  gender,shiny,hp,atk,def,spa,spd,spe).\n"
+      "  shiny is 1 or 0 for the trainer of --tid and --sid, and - without them.");
   addEncounterOptions3(app, a->o);
   addText(app, "--species", a->o.species, "a stationary species: a number or a name", "N|NAME");
   addOption<IvRanges>(app, "--ivs", a->filter.ivs, ivsOf, "the six IVs, each a or a-b", "IVS")->required();
@@ -344,7 +346,7 @@ void addSearch3(Program& p) {
     csv << "initial,frame," << (e.wild ? kWildColumns : kStationaryColumns) << '\n';
     const gen3::SearchSummary summary = gen3::searchFrames(roller, a->filter, r, [&](const gen3::Found& f) {
       csv << Hex8{f.initial} << ',' << f.row.advance << ',';
-      writeColumns3(csv, f.row, e.wild);
+      writeColumns3(csv, f.row, e.wild, a->o.trainer.tid.has_value());
       return csv.good();
     }, progress.control());
     if (summary.cut() && csv.flush())

@@ -50,7 +50,8 @@ void addHeld(Program& p) {
                         "  advance 0 is its first output. --masuda: parents of two languages (up to four re-rolls\n"
                         "  for a shiny). Without --species, gender is that of a species half male, half female.\n"
                         "  --shiny, --nature, --gender and --ability keep only the eggs that have them.\n"
-                        "  Prints advance,pid,rerolls,nature,ability,gender,species,shiny.");
+                        "  Prints advance,pid,rerolls,nature,ability,gender,species,shiny.\n"
+      "  shiny is 1 or 0 for the trainer of --tid and --sid, and - without them.");
   addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
   addOption<data::Game>(app, "--game", a->game, gen4GameOf, "the game", "GAME")->required();
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
@@ -79,7 +80,7 @@ void addHeld(Program& p) {
                                << natureNames[static_cast<std::size_t>(e.nature)] << ',' << abilitySlot(e.pid) << ','
                                << e.gender << ',';
                            if (e.species) csv << e.species;
-                           csv << ',' << (e.shiny ? '1' : '0') << '\n';
+                           csv << ',' << ShinyCell{e.shiny, a->trainer.tid.has_value()} << '\n';
                          }),
                          progress.control());
     return 0;

@@ -126,11 +126,11 @@ Encounter encounterOf(const EncounterOptions& o) {
 
 // The columns after `advance`: wild rows have the check, slot, species,
 // level and item; stationary rows only the creature.
-void writeColumns(CsvOut& csv, const EncounterRow& r, const Encounter& e) {
+void writeColumns(CsvOut& csv, const EncounterRow& r, const Encounter& e, bool shinyKnown) {
   const strMezapa hp = hiddenPowerOfIvs(r.ivs);
   if (e.wild) csv << (r.valid ? '1' : '0') << ',' << r.slot << ',' << r.species << ',' << r.level << ',';
   csv << Hex8{r.pid} << ',' << natureNames[static_cast<std::size_t>(r.nature)] << ',' << abilitySlot(r.pid) << ','
-      << r.gender << ',' << (r.shiny ? '1' : '0') << ',' << r.ivs << ',' << hp.typeName << ',' << hp.power << ',';
+      << r.gender << ',' << ShinyCell{r.shiny, shinyKnown} << ',' << r.ivs << ',' << hp.typeName << ',' << hp.power << ',';
   if (e.wild) csv << r.item << ',';
   csv << gen4::callCode(e.method, r.firstState) << '\n';
 }
@@ -150,7 +150,7 @@ int printRows(const Io& io, const EncounterOptions& o, const Encounter& e, u32 s
                             static_cast<std::uint32_t>(advances.second),
                             writeRows<EncounterRow>(io, [&](const EncounterRow& r) {
                               csv << r.advance << ',';
-                              writeColumns(csv, r, e);
+                              writeColumns(csv, r, e, o.trainer.tid.has_value());
                             }),
                             progress.control());
   return 0;
@@ -177,7 +177,8 @@ void addWild4(Program& p) {
       "  LEAD: none, synchronize:NATURE, cute-charm-f, cute-charm-m, pressure, magnet-pull, static, suction-cups,\n"
       "  compound-eyes, arena-trap. call: Elm's call E/K/P (HeartGold/SoulSilver), else Chatot's band L/ML/M/MH/H.\n"
       "  Prints advance,valid,slot,species,level,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe,\n"
-      "  hidden_power,power,item,call.");
+      "  hidden_power,power,item,call.\n"
+      "  shiny is 1 or 0 for the trainer of --tid and --sid, and - without them.");
   addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
   addOption<data::Game>(app, "--game", a->o.game, gen4GameOf, "the game", "GAME")->required();
   addWildOptions(app, a->o);
@@ -199,7 +200,8 @@ void addStatic4(Program& p) {
                         "  The stationary creature of each advance (0-99 by default) of the seed, Method J\n"
                         "  (Diamond, Pearl, Platinum) or K (HeartGold, SoulSilver); LEAD as for wild4.\n"
                         "  Prints advance,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe,hidden_power,power,"
-                        "call.");
+                        "call.\n"
+      "  shiny is 1 or 0 for the trainer of --tid and --sid, and - without them.");
   addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
   addOption<data::Game>(app, "--game", a->o.game, gen4GameOf, "the game", "GAME")->required();
   addText(app, "--species", a->o.species, "a number 1-493, or a name", "N|NAME")->required();
@@ -222,7 +224,8 @@ void addSearch4(Program& p) {
       "                    [--tid T --sid S]\n"
       "  Every initial seed (hour below 24, the low half within the delays, 600-10000 by default: the delay plus\n"
       "  year - 2000) and advance (0-10000 by default) whose creature appears with IVs in the ranges (each a or a-b).\n"
-      "  Prints initial_seed,advance and the columns of wild4 or static4 after their advance.");
+      "  Prints initial_seed,advance and the columns of wild4 or static4 after their advance.\n"
+      "  shiny is 1 or 0 for the trainer of --tid and --sid, and - without them.");
   addOption<data::Game>(app, "--game", a->o.game, gen4GameOf, "the game", "GAME")->required();
   addWildOptions(app, a->o);
   addText(app, "--species", a->o.species, "a stationary species: a number 1-493, or a name", "N|NAME");
@@ -245,7 +248,7 @@ void addSearch4(Program& p) {
     const ProgressLine progress(io, "search4");
     gen4::forEachFound(roller, a->filter, r, writeRows<gen4::Found>(io, [&](const gen4::Found& f) {
       csv << Hex8{f.seed} << ',' << f.row.advance << ',';
-      writeColumns(csv, f.row, e);
+      writeColumns(csv, f.row, e, a->o.trainer.tid.has_value());
     }), progress.control());
     return 0;
   });
