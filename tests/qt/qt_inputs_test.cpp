@@ -219,6 +219,29 @@ class QtInputsTest : public QObject {
     dp->close();
   }
 
+  // The profile dialog offers 2スロット for Diamond, Pearl and Platinum and
+  // ラジオ for HeartGold and SoulSilver only, and keeps none for the others.
+  void profileSettingsFitTheGame() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"P", data::Game::Platinum, 1, 2}});
+    ProfileDialog dialog(0);
+    auto* game = dialog.findChild<QComboBox*>("profileGame");
+    auto* dual = dialog.findChild<QComboBox*>("profileDualSlot");
+    auto* radio = dialog.findChild<QComboBox*>("profileRadio");
+    const std::pair<data::Game, std::pair<bool, bool>> cases[] = {
+        {data::Game::Platinum, {true, false}}, {data::Game::HeartGold, {false, true}}, {data::Game::Emerald, {false, false}}};
+    for (const auto& [g, enabled] : cases) {
+      game->setCurrentIndex(game->findData(static_cast<int>(g)));
+      QCOMPARE(dual->isEnabled(), enabled.first);
+      QCOMPARE(radio->isEnabled(), enabled.second);
+    }
+    dual->setCurrentIndex(1);  // chosen under Platinum, then the game changed
+    game->setCurrentIndex(game->findData(static_cast<int>(data::Game::HeartGold)));
+    radio->setCurrentIndex(2);
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(dialog.profiles()[0].dualSlot, data::EncounterSettings::DualSlot::None);
+    QCOMPARE(dialog.profiles()[0].radio, data::EncounterSettings::Radio::Sinnoh);
+  }
+
   // The GBA search of a stationary creature without one says so where the
   // search is, naming the field on the other tab.
   void gbaSearchNamesTheFieldOnAnotherTab() {

@@ -129,7 +129,18 @@ data::Place placeOf(data::Game game, const PlaceOptions& o) {
 }
 
 EncounterSettings settingsOf(data::Game game, const PlaceOptions& o) {
-  if (o.time && !data::hasTimeOfDay(game)) throw UsageError("--time: " + std::string(data::gameId(game)) + " has no clock");
+  using data::Game;
+  const std::string id(data::gameId(game));
+  const bool dppt = game == Game::Diamond || game == Game::Pearl || game == Game::Platinum;
+  const bool hgss = game == Game::HeartGold || game == Game::SoulSilver;
+  if (o.time && !data::hasTimeOfDay(game)) throw UsageError("--time: " + id + " has no clock");
+  // An option the game does not have is refused, not ignored.
+  if (o.radar && !dppt) throw UsageError("--radar: only Diamond, Pearl and Platinum have the Poké Radar, not " + id);
+  if (o.swarm && data::isGbaGame(game)) throw UsageError("--swarm: the GBA games have no swarms");
+  if (o.settings.radio != EncounterSettings::Radio::Off && !hgss)
+    throw UsageError("--radio: only HeartGold and SoulSilver have the radio's sounds, not " + id);
+  if (o.settings.dualSlot != EncounterSettings::DualSlot::None && !dppt)
+    throw UsageError("--dual-slot: only Diamond, Pearl and Platinum read the GBA slot, not " + id);
   EncounterSettings s = o.settings;
   if (o.time) s.time = *o.time;
   s.swarm = o.swarm;

@@ -92,6 +92,8 @@ gen3::Encounter encounterOf3(const Options3& o, const Io& io) {
       throw UsageError("--species: a stationary creature takes no --encounter, --location or --slots");
     e.wild = false;
     e.slotTable = {{speciesNumberOf(o.species, "--species"), 0, 0}};
+    if (e.slotTable[0].species > 386)
+      throw UsageError("--species: " + o.species + " is not in the GBA games (national numbers 1 to 386)");
     return e;
   }
   if (!o.kind) throw UsageError("--encounter: needed with --location or --slots");
@@ -159,8 +161,9 @@ void addFrame(Program& p) {
   app.add_flag("--pid", a->pid, "TARGET is a stationary creature's PID");
   CLI::Option* from = addOption<u32>(app, "--from", a->from, seedOf, "the initial seed, hexadecimal", "INITIAL");
   CLI::Option* origins = app.add_flag("--origins", a->origins, "every 16-bit initial seed");
-  addOption<std::int64_t>(app, "--max-frame", a->maxFrame, numberIn(0, 0xFFFFFFFFLL), "the most frames", "N");
-  addOption<std::int64_t>(app, "--limit", a->limit, numberIn(1, 65536), "the most seeds", "K");
+  addOption<std::int64_t>(app, "--max-frame", a->maxFrame, numberIn(0, 0xFFFFFFFFLL), "the most frames", "N")
+      ->needs(origins);
+  addOption<std::int64_t>(app, "--limit", a->limit, numberIn(1, 65536), "the most seeds", "K")->needs(origins);
   from->excludes(origins);
   p.setRun("frame", [a, &io = p.io()] {
     const std::vector<u32> states = a->pid ? gen3::stationaryStartsOfPid(a->target) : std::vector<u32>{a->target};
@@ -332,6 +335,8 @@ void addSearch3(Program& p) {
       while (true) {
         const std::size_t comma = a->initials.find(',', at);
         r.initials.push_back(readSeed(a->initials.substr(at, comma == std::string::npos ? std::string::npos : comma - at), "--initial"));
+        if ((a->o.game == Game::Ruby || a->o.game == Game::Sapphire) && r.initials.back() > 0xFFFF)
+          throw UsageError("--initial: Ruby/Sapphire seeds have 16 bits: " + hex8(r.initials.back()));
         if (comma == std::string::npos) break;
         at = comma + 1;
       }

@@ -111,6 +111,8 @@ Encounter wildEncounterOf(const EncounterOptions& o) {
     }
     if (gen4::hasCheck(method, kind) && !o.rate)
       throw UsageError("--rate: needed for " + std::string(data::kindId(kind)) + " with --slots");
+    if (!gen4::hasCheck(method, kind) && o.rate)
+      throw UsageError("--rate: " + std::string(data::kindId(kind)) + " has no check to take a rate");
     e.rate = o.rate.value_or(0);
   }
   e.rodBonus = o.rodBonus.value_or(0);

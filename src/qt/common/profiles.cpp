@@ -138,6 +138,14 @@ ProfileDialog::ProfileDialog(int current, QWidget* parent)
   layout->addLayout(top);
   layout->addWidget(ok);
 
+  // 2スロット is Diamond, Pearl and Platinum's; ラジオ HeartGold and SoulSilver's.
+  const auto fitToGame = [this] {
+    const auto g = static_cast<Game>(game_->currentData().toInt());
+    dualSlot_->setEnabled(g == Game::Diamond || g == Game::Pearl || g == Game::Platinum);
+    radio_->setEnabled(g == Game::HeartGold || g == Game::SoulSilver);
+  };
+  connect(game_, &QComboBox::currentIndexChanged, this, fitToGame);
+  fitToGame();
   for (const TrainerProfile& p : profiles_) list_->addItem(QString::fromStdString(p.name));
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (!take()) {  // an ID out of range stays on its profile, marked, until it is fixed
@@ -199,8 +207,11 @@ bool ProfileDialog::take() {
   p.game = static_cast<Game>(game_->currentData().toInt());
   p.tid = static_cast<std::uint16_t>(tid_->value());
   p.sid = static_cast<std::uint16_t>(sid_->value());
-  p.dualSlot = static_cast<EncounterSettings::DualSlot>(dualSlot_->currentIndex() + 1);
-  p.radio = static_cast<EncounterSettings::Radio>(radio_->currentIndex() + 1);
+  // A setting the game does not have is kept as none.
+  p.dualSlot = dualSlot_->isEnabled() ? static_cast<EncounterSettings::DualSlot>(dualSlot_->currentIndex() + 1)
+                                      : EncounterSettings::DualSlot::None;
+  p.radio = radio_->isEnabled() ? static_cast<EncounterSettings::Radio>(radio_->currentIndex() + 1)
+                                : EncounterSettings::Radio::Off;
   return true;
 }
 
