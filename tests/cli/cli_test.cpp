@@ -395,6 +395,25 @@ TEST(CliOutput, TheBinaryReportsAFullDiskAndStopsAtAClosedPipe) {
 }
 #endif
 
+TEST(CliData, ANameFindsItsPlaceOrListsThePlacesItFits) {
+  const auto run = [](const char* game, const char* location, const char* kind) {
+    return cli({"encounters", "--game", game, "--location", location, "--encounter", kind});
+  };
+  // One area of the name has the kind: the name is enough.
+  EXPECT_EQ(run("firered", "Route 2", "grass").status, 0);
+  EXPECT_EQ(cli({"wild3", "0", "--game", "emerald", "--method", "1", "--encounter", "old-rod", "--location", "Route 119",
+                 "--advances", "0-0"}).status,
+            0);
+  EXPECT_EQ(run("emerald", "Shoal Cave", "surf").out, run("emerald", "385", "surf").out);
+  // Several: refused with their numbers and names.
+  const CliRun several = run("emerald", "Shoal Cave", "grass");
+  EXPECT_EQ(several.status, 2);
+  for (const char* part : {"385 Shoal Cave", "386 Shoal Cave (Shoal Cave (B1F))", "1206 Shoal Cave"})
+    EXPECT_NE(several.err.find(part), std::string::npos) << several.err;
+  // None: the names that begin with what was typed come first.
+  EXPECT_NE(run("platinum", "Route 22", "grass").err.find("nearest names are Route 22"), std::string::npos);
+}
+
 TEST(CliData, SpeciesEncountersAndLocations) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"species", "25"},

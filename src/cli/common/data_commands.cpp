@@ -49,7 +49,7 @@ void addEncounters(Program& p) {
   addOption<data::EncounterKind>(app, "--encounter", a->kind, kindOf, "the kind of encounter", "KIND")->required();
   p.setRun("encounters", [a, &io = p.io()] {
     const std::string game(data::gameId(a->game));
-    const data::Place place = placeOf(a->game, a->place);
+    const data::Place place = placeOf(a->game, a->place, a->kind);
     const EncounterSettings s = settingsOf(a->game, a->place);
     const auto table = data::encounterTable(a->game, place.number, a->kind, s);
     if (!table) {

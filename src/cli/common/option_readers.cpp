@@ -1,5 +1,7 @@
 #include "cli/common/option_readers.h"
 
+#include <algorithm>
+
 #include "core/data/pokedex.h"
 #include "core/text/strprintf.h"
 
@@ -122,10 +124,28 @@ CLI::Option* addPlaceOptions(CLI::App& app, PlaceOptions& o) {
   return location;
 }
 
-data::Place placeOf(data::Game game, const PlaceOptions& o) {
-  if (const auto place = data::findPlace(game, o.location)) return *place;
-  throw UsageError("--location: " + std::string(data::gameId(game)) + " has no place " + o.location +
-                   "; the nearest names are " + joined(data::closestPlaceNames(game, o.location)));
+data::Place placeOf(data::Game game, const PlaceOptions& o, data::EncounterKind kind) {
+  const std::string id(data::gameId(game));
+  const bool number = !o.location.empty() && o.location.find_first_not_of("0123456789") == std::string::npos;
+  if (number) {
+    if (const auto place = data::findPlace(game, o.location)) return *place;
+    throw UsageError("--location: " + id + " has no place number " + o.location + " (velmora-cli locations lists them)");
+  }
+  const std::vector<data::Place> named = data::placesNamed(game, o.location);
+  if (named.empty())
+    throw UsageError("--location: " + id + " has no place " + o.location + "; the nearest names are " +
+                     joined(data::closestPlaceNames(game, o.location)));
+  // A name that several areas share is taken when one of them has the kind.
+  std::vector<data::Place> withKind;
+  for (const data::Place& p : named) {
+    const auto kinds = data::kindsAt(game, p.number);
+    if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) withKind.push_back(p);
+  }
+  if (withKind.size() == 1 || (withKind.empty() && named.size() == 1)) return withKind.empty() ? named[0] : withKind[0];
+  std::string list;
+  for (const data::Place& p : withKind.empty() ? named : withKind)
+    list += (list.empty() ? "" : ", ") + std::to_string(p.number) + " " + std::string(p.nameEn);
+  throw UsageError("--location: " + o.location + " is several places in " + id + "; give one by number: " + list);
 }
 
 EncounterSettings settingsOf(data::Game game, const PlaceOptions& o) {

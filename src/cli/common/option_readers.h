@@ -75,7 +75,7 @@ struct PlaceOptions {
 // Adds them; the returned option is --location.
 CLI::Option* addPlaceOptions(CLI::App& app, PlaceOptions& options);
 // The place named, or a UsageError naming --location with the nearest names.
-data::Place placeOf(data::Game game, const PlaceOptions& options);
+data::Place placeOf(data::Game game, const PlaceOptions& options, data::EncounterKind kind);
 // The settings, or a UsageError for a clock the game does not have.
 data::EncounterSettings settingsOf(data::Game game, const PlaceOptions& options);
 // The kinds of encounter the game has at the place, space-separated.

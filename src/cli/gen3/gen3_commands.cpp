@@ -105,7 +105,7 @@ gen3::Encounter encounterOf3(const Options3& o, const Io& io) {
     if (o.rockRate) throw UsageError("--rock-rate: only with --slots");
     PlaceOptions p;
     p.location = o.location;
-    const data::Place place = placeOf(o.game, p);
+    const data::Place place = placeOf(o.game, p, kind);
     const auto found = gen3::wildEncounter(o.game, place.number, kind);
     if (!found)
       throw UsageError("--encounter: " + std::string(place.nameEn) + " has no " + std::string(data::kindId(kind)) +

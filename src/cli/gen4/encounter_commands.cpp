@@ -81,7 +81,7 @@ Encounter wildEncounterOf(const EncounterOptions& o) {
   Encounter e;
   if (!o.place.location.empty()) {
     if (o.rate) throw UsageError("--rate: only with --slots");
-    const data::Place place = placeOf(o.game, o.place);
+    const data::Place place = placeOf(o.game, o.place, kind);
     if (o.feebas && !gen4::hasFeebasTiles(o.game, place.number))
       throw UsageError("--feebas: " + std::string(place.nameEn) + " has no Feebas tiles");
     const data::EncounterSettings settings = settingsOf(o.game, o.place);

@@ -96,15 +96,33 @@ std::optional<Place> findPlace(Game game, std::string_view text) {
   return std::nullopt;
 }
 
+namespace {
+
+// "Route 2" of "Route 2 (Road 2 (south))": the location before its area.
+std::string_view locationPart(std::string_view name) { return name.substr(0, name.find(" (")); }
+
+}  // namespace
+
+std::vector<Place> placesNamed(Game game, std::string_view text) {
+  std::vector<Place> out;
+  for (const Place& p : places(game))
+    if (p.nameEn == text || p.nameJa == text || locationPart(p.nameEn) == text || locationPart(p.nameJa) == text)
+      out.push_back(p);
+  return out;
+}
+
 std::vector<std::string> closestPlaceNames(Game game, std::string_view text, std::size_t count) {
-  std::vector<std::pair<std::size_t, std::string>> scored;
+  // (does not begin with the text, distance): names that begin with it first.
+  std::vector<std::pair<std::pair<bool, std::size_t>, std::string>> scored;
+  const auto score = [&](std::string_view name) { return std::pair(!name.starts_with(text), editDistance(text, name)); };
   for (const Place& p : places(game)) {
-    scored.push_back({editDistance(text, p.nameEn), std::string(p.nameEn)});
-    if (p.nameJa != p.nameEn) scored.push_back({editDistance(text, p.nameJa), std::string(p.nameJa)});
+    scored.push_back({score(p.nameEn), std::string(p.nameEn)});
+    if (p.nameJa != p.nameEn) scored.push_back({score(p.nameJa), std::string(p.nameJa)});
   }
   std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<std::string> names;
-  for (std::size_t k = 0; k < scored.size() && names.size() < count; ++k) names.push_back(scored[k].second);
+  for (std::size_t k = 0; k < scored.size() && names.size() < count; ++k)
+    if (std::find(names.begin(), names.end(), scored[k].second) == names.end()) names.push_back(scored[k].second);
   return names;
 }
 

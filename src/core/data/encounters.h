@@ -40,7 +40,12 @@ struct Place {
 std::vector<Place> places(Game game);
 // A place of the game by its number, or by its English or Japanese name.
 std::optional<Place> findPlace(Game game, std::string_view nameOrNumber);
-// The names of the game's places nearest to a text that names none.
+// The places a name may mean: those whose whole name (English or Japanese)
+// is the text, or whose location, the name before its area in brackets
+// ("Route 2" of "Route 2 (…)"), is. By number.
+std::vector<Place> placesNamed(Game game, std::string_view text);
+// The names of the game's places nearest to a text that names none, those
+// that begin with the text first.
 std::vector<std::string> closestPlaceNames(Game game, std::string_view text, std::size_t count = 3);
 // The kinds the game has at the place, in EncounterKind order.
 std::vector<EncounterKind> kindsAt(Game game, int place);
