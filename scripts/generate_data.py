@@ -27,6 +27,7 @@ GAME_ORDER = list(GAMES)
 # (the Bug-Catching Contest is walking with its condition).
 KINDS = {1: 0, 5: 1, 2: 2, 3: 3, 4: 4, 6: 5, 7: 6}
 BUG_CONTEST = 7
+NO_EGGS, DITTO_GROUP = "15", "13"  # egg groups
 GENDER_THRESHOLDS = {-1: 255, 0: 0, 1: 31, 2: 63, 4: 127, 6: 191, 8: 254}
 
 # The conditions a player sets, packed into 16 bits: (shift, {value: code}).
@@ -115,8 +116,68 @@ def species_tables():
         for slot in ("1", "2"):
             r = abilities.get((p, slot))
             ab.append(int(r["ability_id"]) if r and r["ability_id"] else 0)
-        out.append((number, ja[s], en[s], base, GENDER_THRESHOLDS[gender[s]], t1, t2, ab))
+        out.append((number, ja[s], en[s], base, GENDER_THRESHOLDS[gender[s]], t1, t2, ab) + egg_species(s))
     return out
+
+
+def egg_species(number, cache={}):
+    """The egg a mother (or a parent with Ditto) of the species gives: without
+    and with the family's incense held; 0 for one that cannot breed."""
+    if not cache:
+        species = {r["id"]: r for r in rows("pokemon_species")}
+        incense = {r["id"]: r["baby_trigger_item_id"] for r in rows("evolution_chains")}
+        groups = defaultdict(set)
+        for r in rows("pokemon_egg_groups"):
+            groups[r["species_id"]].add(r["egg_group_id"])
+        for s, r in species.items():
+            if int(s) > 493:
+                continue
+            if groups[s] & {NO_EGGS, DITTO_GROUP}:
+                cache[s] = (0, 0)
+                continue
+            line = [s]
+            while species[line[-1]]["evolves_from_species_id"]:
+                line.append(species[line[-1]]["evolves_from_species_id"])
+            first = line[-1]
+            # An incense baby hatches only when a parent holds the incense;
+            # without it the egg is the stage after the baby.
+            plain = line[-2] if species[first]["is_baby"] == "1" and incense[r["evolution_chain_id"]] else first
+            cache[s] = (int(plain), int(first))
+        # Manaphy's eggs hatch Phione (no evolution links the two).
+        cache["490"] = (489, 489)
+    return cache[number]
+
+
+def held_items():
+    """The items wild creatures of Generation 4 hold, by game and species:
+    (common, rare) as indices into the item list (1-based, 0 none), the same
+    item twice for one always held; and the item list."""
+    names = rows("item_names")
+    en = names_by(names, "item_id", (EN,))
+    ja = names_by(names, "item_id", (JA_KANA, JA))
+    index = {r["item_id"]: int(r["game_index"]) for r in rows("item_game_indices") if r["generation_id"] == "4"}
+    species_of = {r["id"]: int(r["species_id"]) for r in rows("pokemon") if r["is_default"] == "1"}
+    held = defaultdict(lambda: [None, None])
+    for r in rows("pokemon_items"):
+        version = int(r["version_id"])
+        number = species_of.get(r["pokemon_id"])
+        if version not in GAMES or GAME_ORDER.index(version) < 5 or number is None or number > 493:
+            continue
+        rarity = int(r["rarity"])
+        slot = held[(GAME_ORDER.index(version), number)]
+        if rarity == 100:
+            slot[0] = slot[1] = r["item_id"]
+        elif rarity == 50:
+            slot[0] = r["item_id"]
+        elif rarity == 5:
+            slot[1] = r["item_id"]
+        else:
+            raise ValueError("unknown rarity %d" % rarity)
+    used = sorted({i for pair in held.values() for i in pair if i}, key=lambda i: index[i])
+    position = {item: k + 1 for k, item in enumerate(used)}
+    records = sorted((game, number, position.get(c, 0), position.get(r, 0))
+                     for (game, number), (c, r) in held.items())
+    return records, [(index[i], ja[i], en[i]) for i in used]
 
 
 def route_number(identifier):
@@ -263,11 +324,26 @@ def generate():
     w("const int kAbilityCount = %d;" % (max_ability + 1))
     w("")
     w("const SpeciesRecord kSpecies[] = {")
-    for number, ja, en, base, threshold, t1, t2, ab in species:
-        w("    {%s, %s, {%s}, %d, %d, %d, {%d, %d}}," % (
-            cpp_string(ja), cpp_string(en), ", ".join(map(str, base)), threshold, t1, t2, ab[0], ab[1]))
+    for number, ja, en, base, threshold, t1, t2, ab, egg, egg_incense in species:
+        w("    {%s, %s, {%s}, %d, %d, %d, {%d, %d}, %d, %d}," % (
+            cpp_string(ja), cpp_string(en), ", ".join(map(str, base)), threshold, t1, t2, ab[0], ab[1],
+            egg, egg_incense))
     w("};")
     w("const int kSpeciesCount = %d;" % len(species))
+    w("")
+    held, items = held_items()
+    w("const ItemRecord kItems[] = {")
+    w('    {0, "", ""},')
+    for number, ja, en in items:
+        w("    {%d, %s, %s}," % (number, cpp_string(ja), cpp_string(en)))
+    w("};")
+    w("const int kItemCount = %d;" % (len(items) + 1))
+    w("")
+    w("const HeldItemsRecord kHeldItems[] = {")
+    for game, number, common, rare in held:
+        w("    {%d, %d, %d, %d}," % (game, number, common, rare))
+    w("};")
+    w("const int kHeldItemsCount = %d;" % len(held))
     w("")
     area_ids = sorted(places)
     w("const PlaceRecord kPlaces[] = {")

@@ -34,7 +34,7 @@ struct EncounterRow {
   char gender = '-';  // 'M', 'F', '-' (genderless)
   bool shiny = false;
   Ivs ivs{};      // IV-slot order
-  int item = 0;   // 0 none, 1 the 50 % item, 2 the 5 % item (wild only)
+  int item = 0;   // the held item's id (data::item), 0 none (wild only)
   u32 ivState = 0;  // the state of the first IV half of the kept try
 };
 

@@ -15,6 +15,7 @@ std::optional<Encounter> wildEncounter(data::Game game, int place, data::Encount
   if (!table || static_cast<int>(table->entries.size()) != slotCount(method, kind)) return std::nullopt;
   Encounter e;
   e.method = method;
+  e.game = game;
   e.kind = kind;
   e.rate = table->rate;
   // Diamond, Pearl and Platinum bite at 25, 50 and 75 (old, good, super rod)
@@ -31,6 +32,7 @@ std::optional<Encounter> wildEncounter(data::Game game, int place, data::Encount
 Encounter stationaryEncounter(data::Game game, int species, int level) {
   Encounter e;
   e.method = methodOf(game);
+  e.game = game;
   e.wild = false;
   e.slotTable = {{species, level, level}};
   return e;

@@ -75,6 +75,7 @@ Roller::Roller(const Encounter& encounter, const Lead& lead, Trainer trainer)
       info.steel = data::hasType(*s, "steel");
       info.electric = data::hasType(*s, "electric");
     }
+    info.items = data::heldItems(encounter_.game, all[i].species);
     // Pressure on grass: the first slot of the same species with the highest level.
     info.pressureSlot = static_cast<int>(i);
     int best = -1;
@@ -210,9 +211,14 @@ EncounterRow Roller::roll(u32 start) const {
     if (std::find(row.ivs.begin(), row.ivs.end(), 31u) != row.ivs.end()) break;
   }
   if (encounter_.wild) {
+    // Drawn for every species; one with the same item in both slots always holds it.
     const int r = static_cast<int>(draw() % 100u);
+    const data::HeldItems& items = info_[static_cast<std::size_t>(slot)].items;
     const bool compoundEyes = lead == LeadKind::CompoundEyes;
-    row.item = r < (compoundEyes ? 20 : 45) ? 0 : r < (compoundEyes ? 80 : 95) ? 1 : 2;
+    row.item = items.always()                    ? items.common
+               : r < (compoundEyes ? 20 : 45)    ? 0
+               : r < (compoundEyes ? 80 : 95)    ? items.common
+                                                 : items.rare;
   }
   row.nature = static_cast<int>(row.pid % 25u);
   row.gender = genderLetter(threshold, row.pid);

@@ -20,6 +20,7 @@
 #include "core/creature.h"
 #include "core/filter.h"
 #include "core/data/encounters.h"
+#include "core/data/held_items.h"
 #include "gen4/lead.h"
 #include "core/prng.h"
 #include "core/traits.h"
@@ -39,6 +40,7 @@ bool hasCheck(Method method, data::EncounterKind kind);
 
 struct Encounter {
   Method method = Method::J;
+  data::Game game = data::Game::Diamond;  // whose held items the wild creatures have
   bool wild = true;  // false: a stationary creature, slots[0] (its level fixed)
   data::EncounterKind kind = data::EncounterKind::Grass;
   std::vector<Slot> slotTable;  // in the game's slot order (not "slots": a Qt macro)
@@ -79,6 +81,7 @@ class Roller {
     int threshold = 255;
     bool steel = false, electric = false;
     int pressureSlot = 0;  // grass: the slot Pressure makes it
+    data::HeldItems items;
   };
   int slotOfDraw(u32 r) const;
 

@@ -45,11 +45,13 @@ TEST(CliGen4, TypedSlotsGiveThePlacesRows) {
 // seed stepped n + 1 times): Platinum's old rod bites at 25 whatever the
 // area (the draw gives 31 of 100: no bite); the contest's slot 4 is
 // Butterfree, 12-15 (r mod 100 = 34, level draw 15); Pressure raises HeartGold
-// Route 6's slot 5 (r mod 100 = 78) and keeps it as the slot shown.
+// Route 6's slot 5 (r mod 100 = 78) and keeps it as the slot shown;
+// Shuckle holds Berry Juice in both slots, so always, whatever the item draw.
 TEST(CliGen4, RowsAsTheGamesMakeThem) {
   struct Case {
     std::vector<std::string> args;
     std::string start;  // the row's first columns: advance,valid,slot,species,level
+    std::string item = "";
   };
   const Case cases[] = {
       {{"wild4", "D1745D14", "--game", "platinum", "--encounter", "old-rod", "--location", "Route 222", "--advances", "2-2"},
@@ -60,6 +62,9 @@ TEST(CliGen4, RowsAsTheGamesMakeThem) {
       {{"wild4", "4B4B4B4B", "--game", "heartgold", "--encounter", "grass", "--location", "Route 6", "--lead", "pressure",
         "--advances", "0-0"},
        "0,1,5,16,14,"},
+      {{"wild4", "C3C3C3C3", "--game", "heartgold", "--encounter", "rock-smash", "--location", "Cianwood City",
+        "--lead", "arena-trap", "--advances", "2-2"},
+       "2,1,", "Berry Juice"},
   };
   for (const Case& c : cases) {
     const CliRun r = cli(c.args);
@@ -67,6 +72,10 @@ TEST(CliGen4, RowsAsTheGamesMakeThem) {
     const auto rows = lines(r.out);
     ASSERT_EQ(rows.size(), 2u) << c.args[1];
     EXPECT_EQ(rows[1].substr(0, c.start.size()), c.start) << c.args[1] << ": " << rows[1];
+    const std::string withoutCall = rows[1].substr(0, rows[1].rfind(','));
+    if (!c.item.empty()) {
+      EXPECT_EQ(withoutCall.substr(withoutCall.rfind(',') + 1), c.item) << rows[1];
+    }
   }
 }
 

@@ -96,6 +96,12 @@ TEST(Gen4Encounter, EachLeadChangesItsShareOfRows) {
   };
   const auto nature7 = [](const EncounterRow& r) { return r.nature == 7; };
   const Encounter surf = *wildEncounter(Game::Platinum, placeNumber(Game::Platinum, "Route 222"), EncounterKind::Surf);
+  // Diamond's Pikachu holds one item at 50 % and another at 5 %.
+  Encounter pikachu;
+  pikachu.slotTable.assign(12, Slot{25, 10, 10});
+  const data::HeldItems items = data::heldItems(Game::Diamond, 25);
+  ASSERT_TRUE(items.common != 0 && items.rare != 0 && items.common != items.rare);
+  const auto holds = [](int item) { return [item](const EncounterRow& r) { return r.item == item; }; };
   const std::vector<LeadCase> cases = {
       // Cute Charm passes two times in three where the species has both genders.
       {"cute charm J", route222, {LeadKind::CuteCharmFemale}, [](const EncounterRow& r) { return r.pid < 256; },
@@ -111,8 +117,10 @@ TEST(Gen4Encounter, EachLeadChangesItsShareOfRows) {
       {"static J", route222, {LeadKind::Static}, electric, 0.5 + 0.5 * 0.55},
       {"pressure surf", surf, {LeadKind::Pressure},
        [&](const EncounterRow& r) { return r.level == surf.slotTable[static_cast<std::size_t>(r.slot)].maxLevel; }, 0.53},
-      {"compound eyes", route222, {LeadKind::CompoundEyes}, [](const EncounterRow& r) { return r.item == 0; }, 0.20},
-      {"no item", route222, {}, [](const EncounterRow& r) { return r.item == 0; }, 0.45},
+      {"compound eyes", pikachu, {LeadKind::CompoundEyes}, holds(0), 0.20},
+      {"compound eyes rare", pikachu, {LeadKind::CompoundEyes}, holds(items.rare), 0.20},
+      {"no item", pikachu, {}, holds(0), 0.45},
+      {"common item", pikachu, {}, holds(items.common), 0.50},
   };
   for (const LeadCase& c : cases) EXPECT_NEAR(share(rows(c.encounter, c.lead, 29999), c.effect), c.expected, 0.02) << c.name;
 }

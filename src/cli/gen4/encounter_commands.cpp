@@ -1,9 +1,12 @@
 #include "cli/gen4/encounter_commands.h"
 
+#include "core/data/held_items.h"
+
 #include <memory>
 
 #include "cli/common/csv_out.h"
 #include "cli/common/option_readers.h"
+#include "core/data/held_items.h"
 #include "core/data/pokedex.h"
 #include "gen4/area.h"
 #include "gen4/search.h"
@@ -95,6 +98,7 @@ Encounter wildEncounterOf(const EncounterOptions& o) {
     e = *found;
   } else {
     e.method = method;
+    e.game = o.game;
     e.kind = kind;
     e.slotTable = readSlots(o.slots, "--slots", data::kLastSpecies);
     const std::size_t wanted = static_cast<std::size_t>(gen4::slotCount(method, kind)) + (o.feebas ? 1 : 0);
@@ -133,7 +137,7 @@ void writeColumns(CsvOut& csv, const EncounterRow& r, const Encounter& e, bool s
   if (e.wild) csv << (r.valid ? '1' : '0') << ',' << r.slot << ',' << r.species << ',' << r.level << ',';
   csv << Hex8{r.pid} << ',' << natureNames[static_cast<std::size_t>(r.nature)] << ',' << abilitySlot(r.pid) << ','
       << r.gender << ',' << ShinyCell{r.shiny, shinyKnown} << ',' << r.ivs << ',' << hp.typeName << ',' << hp.power << ',';
-  if (e.wild) csv << r.item << ',';
+  if (e.wild) csv << data::item(r.item).nameEn << ',';
   csv << gen4::callCode(e.method, r.firstState) << '\n';
 }
 
@@ -178,6 +182,7 @@ void addWild4(Program& p) {
       "  --feebas: one more entry for Feebas, shown as slot 5); --rate is then the check's rate (rods, rock smash).\n"
       "  LEAD: none, synchronize:NATURE, cute-charm-f, cute-charm-m, pressure, magnet-pull, static, suction-cups,\n"
       "  compound-eyes, arena-trap. call: Elm's call E/K/P (HeartGold/SoulSilver), else Chatot's band L/ML/M/MH/H.\n"
+      "  item: the held item's English name, empty for none.\n"
       "  Prints advance,valid,slot,species,level,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe,\n"
       "  hidden_power,power,item,call.\n"
       "  shiny is 1 or 0 for the trainer of --tid and --sid, and - without them.");

@@ -19,6 +19,23 @@ struct SpeciesRecord {
   std::uint8_t genderThreshold;
   std::uint8_t type1, type2;  // the source's type numbers; type2 == type1 for a single type
   std::uint8_t abilities[2];  // 0: none
+  // The egg of a mother of the species (or of the parent beside Ditto),
+  // without and with the family's incense held; 0: it cannot breed.
+  std::uint16_t egg, eggWithIncense;
+};
+
+struct ItemRecord {
+  std::uint16_t index;  // the item's number in the Generation 4 games
+  const char* nameJa;
+  const char* nameEn;
+};
+
+// The items a wild creature of a Generation 4 game holds: indices into
+// kItems, 0 none; common == rare for an item always held.
+struct HeldItemsRecord {
+  std::uint8_t game;
+  std::uint16_t species;
+  std::uint8_t common, rare;
 };
 
 struct PlaceRecord {
@@ -49,6 +66,10 @@ extern const AbilityRecord kAbilities[];
 extern const int kAbilityCount;
 extern const SpeciesRecord kSpecies[];  // national number − 1
 extern const int kSpeciesCount;
+extern const ItemRecord kItems[];  // [0]: no item
+extern const int kItemCount;
+extern const HeldItemsRecord kHeldItems[];  // by game, then species
+extern const int kHeldItemsCount;
 extern const PlaceRecord kPlaces[];  // by area number
 extern const int kPlaceCount;
 extern const EncounterRow kEncounterRows[];

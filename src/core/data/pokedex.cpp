@@ -46,6 +46,19 @@ std::optional<Species> species(int number) {
   return s;
 }
 
+std::optional<int> eggSpecies(int parent, bool incense) {
+  if (parent < kFirstSpecies || parent > kLastSpecies) return std::nullopt;
+  const tables::SpeciesRecord& r = kSpecies[parent - 1];
+  const int egg = incense ? r.eggWithIncense : r.egg;
+  if (egg == 0) return std::nullopt;
+  return egg;
+}
+
+bool eggNeedsIncense(int parent) {
+  if (parent < kFirstSpecies || parent > kLastSpecies) return false;
+  return kSpecies[parent - 1].egg != kSpecies[parent - 1].eggWithIncense;
+}
+
 std::optional<Species> findSpecies(std::string_view text) {
   int number = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);

@@ -36,6 +36,14 @@ std::optional<Species> findSpecies(std::string_view nameOrNumber);
 // The names (Japanese and English) nearest to a text that names none, nearest first.
 std::vector<std::string> closestSpeciesNames(std::string_view text, std::size_t count = 3);
 
+// The egg a mother of the species gives (or the parent beside Ditto): the
+// first stage of its family, Phione for Manaphy, a baby that needs an
+// incense (Wynaut, Munchlax, …) only when a parent holds it. Nothing for a
+// species that cannot breed (legendaries, babies, Ditto itself).
+std::optional<int> eggSpecies(int parent, bool incense = false);
+// Whether an incense changes the parent's egg.
+bool eggNeedsIncense(int parent);
+
 // The edit distance of two UTF-8 texts, counted in characters.
 std::size_t editDistance(std::string_view a, std::string_view b);
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "core/data/held_items.h"
 #include "core/data/pokedex.h"
 #include "gen4/encounter.h"
 #include "qt/common/creature_cells.h"
@@ -34,8 +35,7 @@ std::vector<TypedColumn<Row>> encounterColumns(const gen4::Encounter& e, Creatur
   appendCreatureColumns(c, creature);
   if (e.wild)
     c.push_back({{QObject::tr("持ち物")}, [=](const Row& r) {
-                   static const QString items[] = {QObject::tr("なし"), QObject::tr("50%"), QObject::tr("5%")};
-                   return items[creature(r).item];
+                   return QString::fromUtf8(data::item(creature(r).item).nameJa);
                  }});
   const gen4::Method method = e.method;
   c.push_back({{method == gen4::Method::K ? QObject::tr("電話") : QObject::tr("ペラップ")},
