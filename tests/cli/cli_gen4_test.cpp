@@ -204,6 +204,17 @@ TEST(CliGen4, EggFiltersKeepTheRowsThatMatch) {
   ASSERT_GT(expected.size(), 1u);
   EXPECT_EQ(kept, expected);
   EXPECT_EQ(cli({"egg4-held", "0", "--game", "diamond", "--gender", "X"}).status, 2);
+  // The parent named gives its family's first stage; an incense baby only with the incense.
+  const std::pair<std::vector<std::string>, std::string> parents[] = {
+      {{"--species", "Raichu"}, "Pichu"}, {{"--species", "Wobbuffet"}, "Wobbuffet"},
+      {{"--species", "Wobbuffet", "--incense"}, "Wynaut"}, {{"--species", "490"}, "Phione"}};
+  for (const auto& [options, egg] : parents) {
+    std::vector<std::string> run = {"egg4-held", "0", "--game", "platinum", "--advances", "0-0"};
+    run.insert(run.end(), options.begin(), options.end());
+    const auto rows = lines(cli(run).out);
+    ASSERT_EQ(rows.size(), 2u) << egg;
+    EXPECT_EQ(fields(rows[1])[6], egg);
+  }
   EXPECT_EQ(cli({"egg4-pickup", "0", "--game", "diamond", "--parent-a", "31/31/31/31/31/31", "--parent-b",
                  "0/0/0/0/0/0", "--hidden-power", "16"}).status, 2);
 }
@@ -284,6 +295,10 @@ TEST(CliGen4, BadUsageNamesTheArgument) {
       {{"egg4-held", "0", "--game", "emerald"}, "--game"},
       {{"egg4-held", "0", "--game", "diamond", "--species", "Nidoran"}, "--species"},
       {{"egg4-held", "0", "--game", "diamond", "--sid", "5"}, "--tid"},
+      {{"egg4-held", "0", "--game", "diamond", "--species", "Mewtwo"}, "--species"},
+      {{"egg4-held", "0", "--game", "diamond", "--species", "Ditto"}, "--species"},
+      {{"egg4-held", "0", "--game", "diamond", "--species", "Raichu", "--incense"}, "--incense"},
+      {{"egg4-held", "0", "--game", "diamond", "--incense"}, "--incense"},
       {{"egg4-pickup", "0", "--game", "diamond", "--parent-a", "31/31/31/31/31", "--parent-b", "0/0/0/0/0/0"},
        "--parent-a"},
       {{"egg4-pickup", "0", "--game", "diamond", "--parent-a", "31/31/31/31/31/31", "--parent-b", "0/0/0/0/0/32"},

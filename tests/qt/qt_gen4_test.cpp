@@ -32,6 +32,7 @@
 #include "qt/gen3/gen3_window.h"
 #include "qt/timer/timer_window.h"
 #include <QLabel>
+#include "qt/common/fields.h"
 #include "qt/common/species_picker.h"
 #include "gen4/seed_times.h"
 #include "gen4/egg.h"
@@ -125,6 +126,47 @@ class QtGen4Test : public QObject {
     QVERIFY(!w->generatorRunner()->running());
     w->profileBar()->choose(0);
     QVERIFY(w->profileBar()->combo()->toolTip().isEmpty());
+    w->close();
+  }
+
+  // The picker names the parent; the rows are of its egg, and a parent
+  // that cannot breed blocks the run.
+  void eggWindowTakesTheParentAndShowsItsEgg() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"Pt", data::Game::Platinum, 1, 2}});
+    Program program(clock_);
+    program.main.egg4Action()->trigger();
+    Egg4Window* w = program.main.egg4Window();
+    auto* species = w->findChild<SpeciesPicker*>("species");
+    auto* incense = w->findChild<QCheckBox*>("incense");
+    auto* egg = w->findChild<QLabel*>("eggSpecies");
+    w->findChild<QLineEdit*>("heldSeed")->setText("0");
+    w->findChild<QSpinBox*>("heldMaxAdvance")->setValue(3);
+    struct Case {
+      int parent;
+      bool incense;
+      QString egg;  // empty: the field is marked
+    };
+    const Case cases[] = {{26, false, "タマゴ: ピチュー"}, {202, false, "タマゴ: ソーナンス"},
+                          {202, true, "タマゴ: ソーナノ"}, {490, false, "タマゴ: フィオネ"},
+                          {150, false, ""}, {132, false, ""}};
+    for (const Case& c : cases) {
+      species->setSpecies(c.parent);
+      incense->setChecked(c.incense);
+      QCOMPARE(incense->isEnabled(), c.parent == 202);
+      QCOMPARE(egg->text(), c.egg);
+      QCOMPARE(fieldProblem(species).isEmpty(), !c.egg.isEmpty());
+      QTest::mouseClick(w->heldRunner()->startButton(), Qt::LeftButton);
+      if (c.egg.isEmpty()) {
+        QVERIFY(!w->heldRunner()->running());
+        continue;
+      }
+      QTRY_VERIFY(!w->heldRunner()->running());
+      QCOMPARE(w->heldTable()->model().row(0)[6], c.egg.mid(5));
+    }
+    species->setCurrentText("");
+    species->lineEdit()->editingFinished();
+    QCOMPARE(species->species(), 0);
+    QVERIFY(egg->text().isEmpty() && fieldProblem(species).isEmpty());
     w->close();
   }
 

@@ -4,6 +4,7 @@
 
 #include "cli/common/csv_out.h"
 #include "cli/common/option_readers.h"
+#include "core/data/pokedex.h"
 #include "gen4/seed_times.h"
 #include "gen4/egg.h"
 #include "core/text/strprintf.h"
@@ -31,6 +32,18 @@ Ivs parentOf(const std::string& text, const std::string& name) {
   return ivs;
 }
 
+// The egg of the parent named by --species.
+int eggSpeciesOf(const std::string& text, bool incense) {
+  const int parent = speciesNumberOf(text, "--species");
+  const std::string name(data::species(parent)->nameEn);
+  if (parent == data::kDitto) throw UsageError("--species: Ditto gives the other parent's egg; name that parent");
+  const auto egg = data::eggSpecies(parent, incense);
+  if (!egg) throw UsageError("--species: " + name + " cannot breed");
+  if (incense && !data::eggNeedsIncense(parent))
+    throw UsageError("--incense: " + name + "'s family has no baby that needs an incense");
+  return *egg;
+}
+
 void addHeld(Program& p) {
   struct Args {
     u32 seed = 0;
@@ -39,16 +52,20 @@ void addHeld(Program& p) {
     bool masuda = false;
     TrainerOptions trainer;
     std::string species;
+    bool incense = false;
     gen4::HeldEggFilter filter;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("egg4-held", "The egg the Day-Care man holds at each advance",
                         "velmora-cli egg4-held SEED --game GAME [--advances MIN-MAX] [--masuda] [--tid T --sid S]\n"
-                        "                      [--species N|NAME] [--shiny] [--nature NAME,...] [--gender M|F|-]\n"
-                        "                      [--ability 0|1]\n"
+                        "                      [--species N|NAME [--incense]] [--shiny] [--nature NAME,...]\n"
+                        "                      [--gender M|F|-] [--ability 0|1]\n"
                         "  The held egg of each advance (0-99 by default) of the Mersenne Twister seeded with SEED:\n"
                         "  advance 0 is its first output. --masuda: parents of two languages (up to four re-rolls\n"
-                        "  for a shiny). Without --species, gender is that of a species half male, half female.\n"
+                        "  for a shiny). --species is the mother (or the parent beside Ditto); the egg is the first\n"
+                        "  stage of its family (Raichu: Pichu; Manaphy: Phione), its incense baby (Wynaut, Munchlax,\n"
+                        "  ...) only with --incense. species is the egg's English name. Without --species, gender is\n"
+                        "  that of a species half male, half female.\n"
                         "  --shiny, --nature, --gender and --ability keep only the eggs that have them.\n"
                         "  Prints advance,pid,rerolls,nature,ability,gender,species,shiny.\n"
       "  shiny is 1 or 0 for the trainer of --tid and --sid, and - without them.");
@@ -57,7 +74,9 @@ void addHeld(Program& p) {
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
   app.add_flag("--masuda", a->masuda, "parents of two languages");
   addTrainerOptions(app, a->trainer);
-  addText(app, "--species", a->species, "the egg's species: a number 1-493, or a name", "N|NAME");
+  addText(app, "--species", a->species, "the mother's (or the parent beside Ditto's) species: a number 1-493, or a name",
+          "N|NAME");
+  app.add_flag("--incense", a->incense, "a parent holds the family's incense");
   app.add_flag("--shiny", a->filter.shinyOnly, "only shiny eggs");
   addOption<std::uint32_t>(app, "--nature", a->filter.natures, naturesOf, "natures (names or 0 to 24)", "NAME,...");
   addOption<std::optional<char>>(app, "--gender", a->filter.gender, genderOf, "the gender: M, F or - (genderless)", "M|F|-");
@@ -67,8 +86,9 @@ void addHeld(Program& p) {
                                 },
                                 "the ability slot, 0 or 1", "0|1");
   p.setRun("egg4-held", [a, &io = p.io()] {
+    if (a->incense && a->species.empty()) throw UsageError("--incense: needs --species");
     const gen4::HeldEggRequest r{a->masuda, trainerOf(a->trainer),
-                                 a->species.empty() ? 0 : speciesNumberOf(a->species, "--species")};
+                                 a->species.empty() ? 0 : eggSpeciesOf(a->species, a->incense)};
     CsvOut csv(io.out);
     csv << "advance,pid,rerolls,nature,ability,gender,species,shiny\n";
     const ProgressLine progress(io, "egg4-held");
@@ -79,7 +99,7 @@ void addHeld(Program& p) {
                            csv << e.advance << ',' << Hex8{e.pid} << ',' << e.rerolls << ','
                                << natureNames[static_cast<std::size_t>(e.nature)] << ',' << abilitySlot(e.pid) << ','
                                << e.gender << ',';
-                           if (e.species) csv << e.species;
+                           if (e.species) csv << data::species(e.species)->nameEn;
                            csv << ',' << ShinyCell{e.shiny, a->trainer.tid.has_value()} << '\n';
                          }),
                          progress.control());

@@ -13,6 +13,7 @@ namespace velmora::data {
 
 inline constexpr int kFirstSpecies = 1;
 inline constexpr int kLastSpecies = 493;
+inline constexpr int kDitto = 132;
 
 struct Species {
   int number;

@@ -44,6 +44,14 @@ void SpeciesPicker::take(const QString& typed) {
   const int item = findText(text);
   if (item >= 0) return setSpecies(itemData(item).toInt());
   if (const auto s = data::findSpecies(text.toStdString())) return setSpecies(s->number);
+  // An emptied field picks no species.
+  if (text.isEmpty() && species_ != 0) {
+    markField(this, {});
+    species_ = 0;
+    setCurrentIndex(-1);
+    emit speciesChosen(0);
+    return;
+  }
   // Nothing by that name: the field says so rather than keep the last species silently.
   if (!text.isEmpty()) markField(this, tr("「%1」というポケモンはいません（全国図鑑の番号 1〜493 か名前）").arg(text));
 }

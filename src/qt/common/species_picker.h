@@ -1,6 +1,7 @@
 // A species picker: every species 1 to 493 as "025 ピカチュウ Pikachu";
 // typing filters the list by any part of that (number, Japanese or English
-// name), and a typed name or number that names one species picks it.
+// name), and a typed name or number that names one species picks it; an
+// emptied field picks none (speciesChosen(0)).
 #pragma once
 
 #include <QComboBox>

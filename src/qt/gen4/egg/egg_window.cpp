@@ -60,13 +60,46 @@ Egg4Window::Egg4Window(QWidget* parent)
   species_ = new SpeciesPicker(this);
   species_->setObjectName("species");
   species_->setMinimumContentsLength(20);
-  species_->setToolTip(tr("空欄なら♂♀半々のポケモン"));
-  addAboveTabs(fieldRow(this, {{QString(), masuda_}, {tr("ポケモン"), species_}}));
+  species_->setToolTip(tr("♀の親（メタモンとならメタモンでない親）。空欄なら♂♀半々のポケモン"));
+  incense_ = new QCheckBox(tr("おこうを持たせる"), this);
+  incense_->setObjectName("incense");
+  incense_->setToolTip(tr("ソーナンスのタマゴからソーナンスではなくソーナノが生まれるなど"));
+  egg_ = new QLabel(this);
+  egg_->setObjectName("eggSpecies");
+  addAboveTabs(fieldRow(this, {{QString(), masuda_}, {tr("親ポケモン"), species_}, {QString(), incense_}, {QString(), egg_}}));
+  connect(species_, &SpeciesPicker::speciesChosen, this, [this] { showEgg(); });
+  connect(incense_, &QCheckBox::toggled, this, [this] { showEgg(); });
   makeHeldTab();
   makePickupTab();
   makeShinyTab();
   restoreKeptFields();
+  showEgg();
   resize(900, 640);
+}
+
+// The egg of the parent picked (the species of the rows), or a mark on the
+// field when that parent cannot breed.
+void Egg4Window::showEgg() {
+  const int parent = species_->species();
+  incense_->setEnabled(data::eggNeedsIncense(parent));
+  if (parent == 0) {
+    egg_->clear();
+    return;
+  }
+  const auto egg = eggOfParent();
+  if (!egg) {
+    markField(species_, parent == data::kDitto ? tr("メタモンとのタマゴはもう一方の親のポケモンです。その親を選んでください")
+                                               : tr("%1はタマゴを作れません").arg(speciesCell(parent)));
+    egg_->clear();
+    return;
+  }
+  egg_->setText(tr("タマゴ: %1").arg(speciesCell(*egg)));
+}
+
+std::optional<int> Egg4Window::eggOfParent() const {
+  const int parent = species_->species();
+  if (parent == 0) return 0;
+  return data::eggSpecies(parent, incense_->isEnabled() && incense_->isChecked());
 }
 
 void Egg4Window::makeHeldTab() {
@@ -126,7 +159,7 @@ void Egg4Window::listHeld() {
   const bool range = readRange(heldMin_, heldMax_);
   if (!range || !seed || !profileBar()->fits()) return held_.runner->refuse(scopes);
   const data::TrainerProfile& p = profileBar()->profile();
-  const gen4::HeldEggRequest request{masuda_->isChecked(), {p.tid, p.sid}, species_->species()};
+  const gen4::HeldEggRequest request{masuda_->isChecked(), {p.tid, p.sid}, eggOfParent().value_or(0)};
   heldRunSeed_ = *seed;
   gen4::HeldEggFilter filter;
   filter.shinyOnly = heldShiny_->isChecked();
@@ -259,8 +292,8 @@ void Egg4Window::findShiny() {
   s.trainer = {profileBar()->profile().tid, profileBar()->profile().sid};
   if (shinyNature_->currentIndex() > 0) s.natures = 1u << (shinyNature_->currentIndex() - 1);
   if (shinyGender_->currentIndex() > 0) s.gender = "MF"[shinyGender_->currentIndex() - 1];
-  // The species gives the gender (none for a genderless one), as on the 性格値 tab.
-  s.species = species_->species();
+  // The egg's species gives the gender (none for a genderless one), as on the 性格値 tab.
+  s.species = eggOfParent().value_or(0);
   shiny_.runner->startChecked<gen4::ShinyEgg>(scopes, [s](const SearchRunner::AddRowOf<gen4::ShinyEgg>& add,
                                                            const SearchControl& control) {
     return gen4::forEachShinyEgg(s, add, control);

@@ -6,6 +6,8 @@
 // a minute whose held eggs are shiny. Each runs on a worker with 中止.
 #pragma once
 
+#include <optional>
+
 #include "qt/common/tool_window.h"
 
 #include "core/calendar.h"
@@ -14,6 +16,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
@@ -46,6 +49,9 @@ class Egg4Window : public ToolWindow {
   void calibrate(const ClockTime& time, qint64 delay);
 
  private:
+  void showEgg();
+  // The egg's species (0: none given), nothing when the parent cannot breed.
+  std::optional<int> eggOfParent() const;
   void makeHeldTab();
   void makePickupTab();
   void makeShinyTab();
@@ -55,6 +61,8 @@ class Egg4Window : public ToolWindow {
 
   QCheckBox* masuda_;
   SpeciesPicker* species_;
+  QCheckBox* incense_;
+  QLabel* egg_;  // the egg the parent gives
   RunTab held_, pickup_, shiny_;
   // 性格値
   QRadioButton* bySeed_;

@@ -49,6 +49,7 @@ StatsTab::StatsTab(QWidget* parent) : QWidget(parent) {
   speciesRow->addStretch(1);
   connect(species_, &SpeciesPicker::speciesChosen, this, [this](int number) {
     const auto s = data::species(number);
+    if (!s) return;
     for (int k = 0; k < 6; ++k) base_[k]->setValue(s->base[static_cast<std::size_t>(k)]);
   });
   auto* grid = statFieldGrid(this, {QStringLiteral("種族値"), "base", 1, 255, 100}, base_,
