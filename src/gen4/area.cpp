@@ -1,5 +1,7 @@
 #include "gen4/area.h"
 
+#include "gen4/stationary.h"
+
 namespace velmora::gen4 {
 
 bool hasFeebasTiles(data::Game game, int place) {
@@ -29,11 +31,14 @@ std::optional<Encounter> wildEncounter(data::Game game, int place, data::Encount
   return e;
 }
 
-Encounter stationaryEncounter(data::Game game, int species, int level) {
+Encounter stationaryEncounter(data::Game game, int species, int level, std::optional<bool> methodOne) {
+  const auto listed = stationaryCreature(game, species);
+  if (level == 0 && listed) level = listed->level;
   Encounter e;
   e.method = methodOf(game);
   e.game = game;
   e.wild = false;
+  e.methodOne = methodOne.value_or(listed && listed->methodOne);
   e.slotTable = {{species, level, level}};
   return e;
 }

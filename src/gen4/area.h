@@ -21,7 +21,8 @@ bool hasFeebasTiles(data::Game game, int place);
 std::optional<Encounter> wildEncounter(data::Game game, int place, data::EncounterKind kind,
                                        const data::EncounterSettings& settings = {}, bool feebasTile = false);
 
-// A stationary creature of the game.
-Encounter stationaryEncounter(data::Game game, int species, int level = 0);
+// A stationary creature of the game, with the level and method of the
+// game's list (J or K for a species not on it) unless they are given.
+Encounter stationaryEncounter(data::Game game, int species, int level = 0, std::optional<bool> methodOne = {});
 
 }  // namespace velmora::gen4

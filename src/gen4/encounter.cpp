@@ -105,6 +105,7 @@ Roller::Roller(const Encounter& encounter, const Lead& lead, Trainer trainer)
 }
 
 int Roller::maxDrawsBeforeCuteCharm() const {
+  if (!encounter_.wild && encounter_.methodOne) return 0;
   // check, Feebas, two of (Magnet Pull, slot, Feebas's thrown draws), level, Pressure
   return encounter_.wild ? 6 : 0;
 }
@@ -176,6 +177,17 @@ EncounterRow Roller::roll(u32 start) const {
   } else {
     row.species = encounter_.slotTable.at(0).species;
     row.level = encounter_.slotTable[0].minLevel;
+  }
+  if (!encounter_.wild && encounter_.methodOne) {
+    const u32 low = draw(), high = draw();
+    row.pid = high << 16 | low;
+    row.ivState = prngNext(s);
+    const u32 half1 = draw(), half2 = draw();
+    row.ivs = unpackIvs(ivWordFromPair(half1, half2));
+    row.nature = static_cast<int>(row.pid % 25u);
+    row.gender = genderLetter(info_[0].threshold, row.pid);
+    row.shiny = isShiny(trainer_, row.pid);
+    return row;
   }
 
   const int threshold = info_[static_cast<std::size_t>(encounter_.wild ? slot : 0)].threshold;

@@ -9,7 +9,8 @@
 //   Pressure, Cute Charm, Synchronize, nature, PID pairs until PID mod 25 is
 //   the nature, two IV halves (the Bug-Catching Contest repeats from
 //   Synchronize until some IV is 31), held item.
-// A stationary encounter takes the steps from Cute Charm to the IVs.
+// A stationary encounter takes the steps from Cute Charm to the IVs; one
+// made by Method 1 only the PID's halves and the IVs.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +43,9 @@ struct Encounter {
   Method method = Method::J;
   data::Game game = data::Game::Diamond;  // whose held items the wild creatures have
   bool wild = true;  // false: a stationary creature, slots[0] (its level fixed)
+  // A stationary creature made by Method 1 (PID low half, high half, the IV
+  // halves; no lead applies) rather than by `method`.
+  bool methodOne = false;
   data::EncounterKind kind = data::EncounterKind::Grass;
   std::vector<Slot> slotTable;  // in the game's slot order (not "slots": a Qt macro)
   int rate = 0;                // the check's rate: rods, rock smash

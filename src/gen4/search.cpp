@@ -36,6 +36,10 @@ void tryStarts(const Roller& roller, u32 ivState, std::vector<u32>& out) {
 }  // namespace
 
 std::vector<u32> rowStartsOf(const Roller& roller, u32 ivState) {
+  if (!roller.encounter().wild && roller.encounter().methodOne) {
+    // The PID's two halves just before the IVs.
+    return {prngPrev(prngPrev(prngPrev(ivState)))};
+  }
   std::vector<u32> firstTries;
   tryStarts(roller, ivState, firstTries);
   if (roller.encounter().wild && roller.encounter().kind == data::EncounterKind::BugContest) {

@@ -14,6 +14,14 @@
 namespace velmora {
 namespace {
 
+// The cells of a CSV line.
+std::vector<std::string> fields(const std::string& line) {
+  std::vector<std::string> f;
+  std::istringstream row(line);
+  for (std::string cell; std::getline(row, cell, ',');) f.push_back(cell);
+  return f;
+}
+
 // Platinum's Route 222 by day, typed out.
 const std::string kRoute222Grass = "125:39,419:40,125:41,441:38,278:38,81:39,404:38,404:40,279:40,82:41,279:40,82:41";
 
@@ -79,6 +87,28 @@ TEST(CliGen4, RowsAsTheGamesMakeThem) {
   }
 }
 
+// The list names each creature's method; the rows follow it, and --method
+// changes it.
+TEST(CliGen4, StationaryListAndMethods) {
+  const auto list = lines(cli({"static4", "--list", "--game", "diamond"}).out);
+  ASSERT_GT(list.size(), 20u);
+  EXPECT_EQ(list[0], "category,species,name_ja,level,method");
+  EXPECT_NE(std::find(list.begin(), list.end(), "egg,490,マナフィ,1,1"), list.end());
+  EXPECT_NE(std::find(list.begin(), list.end(), "legendary,483,ディアルガ,47,j"), list.end());
+  const auto soul = lines(cli({"static4", "--list", "--game", "soulsilver"}).out);
+  EXPECT_NE(std::find(soul.begin(), soul.end(), "legendary,249,ルギア,45,k"), soul.end());
+  EXPECT_NE(std::find(soul.begin(), soul.end(), "game-corner,27,サンド,15,1"), soul.end());
+  // Seed 0's advance 0: Method 1 takes draws 1-4 (PID E97E0000); J its nature first.
+  const auto row = [](std::vector<std::string> more) {
+    std::vector<std::string> args = {"static4", "0", "--game", "diamond", "--advances", "0-0"};
+    args.insert(args.end(), more.begin(), more.end());
+    return fields(lines(cli(args).out).at(1))[1];
+  };
+  EXPECT_EQ(row({"--species", "490"}), "E97E0000");
+  EXPECT_NE(row({"--species", "490", "--method", "j"}), "E97E0000");
+  EXPECT_EQ(row({"--species", "152", "--method", "1"}), "E97E0000");
+}
+
 TEST(CliGen4, EverySearchRowIsTheGeneratorsRowAtItsSeedAndAdvance) {
   struct Case {
     std::vector<std::string> what;  // the encounter options shared by search4 and wild4/static4
@@ -88,6 +118,8 @@ TEST(CliGen4, EverySearchRowIsTheGeneratorsRowAtItsSeedAndAdvance) {
       {{"--game", "platinum", "--encounter", "surf", "--location", "Route 222", "--lead", "cute-charm-f"}, "wild4"},
       {{"--game", "soulsilver", "--encounter", "headbutt", "--location", "Route 6", "--lead", "synchronize:3"}, "wild4"},
       {{"--game", "heartgold", "--species", "カビゴン", "--lead", "cute-charm-m"}, "static4"},
+      {{"--game", "platinum", "--species", "490"}, "static4"},
+      {{"--game", "soulsilver", "--species", "143", "--method", "1"}, "static4"},
   };
   for (const Case& c : cases) {
     auto search = c.what;
@@ -160,12 +192,6 @@ TEST(CliGen4, EggsHeldPickedUpAndFoundShiny) {
 // The window's egg filters, on the command line: each keeps exactly the
 // unfiltered rows that have what it asks for.
 TEST(CliGen4, EggFiltersKeepTheRowsThatMatch) {
-  const auto fields = [](const std::string& line) {
-    std::vector<std::string> f;
-    std::istringstream row(line);
-    for (std::string cell; std::getline(row, cell, ',');) f.push_back(cell);
-    return f;
-  };
   const std::vector<std::string> held = {"egg4-held", "0", "--game", "platinum", "--masuda", "--tid", "12345",
                                          "--sid", "54321", "--species", "ニドラン♀", "--advances", "0-3000"};
   const auto all = lines(cli(held).out);
@@ -286,6 +312,14 @@ TEST(CliGen4, BadUsageNamesTheArgument) {
        "--initial"},
       {{"static4", "0", "--game", "diamond", "--species", "Pikachuu"}, "--species"},
       {{"static4", "0", "--game", "diamond"}, "--species"},
+      {{"static4", "--game", "diamond", "--species", "490"}, "SEED"},
+      {{"static4", "0", "--game", "diamond", "--species", "490", "--lead", "synchronize:3"}, "--lead"},
+      {{"static4", "0", "--game", "diamond", "--species", "490", "--method", "k"}, "--method"},
+      {{"static4", "0", "--game", "heartgold", "--species", "243", "--method", "j"}, "--method"},
+      {{"static4", "0", "--game", "heartgold", "--species", "243", "--method", "2"}, "--method"},
+      {{"static4", "0", "--game", "heartgold", "--list"}, "--list"},
+      {{"search4", "--game", "diamond", "--encounter", "grass", "--location", "Route 201", "--method", "1", "--ivs",
+        "31/31/31/31/31/31"}, "--method"},
       {{"search4", "--game", "diamond", "--species", "1", "--ivs", "31/31/31/31/31/31", "--delays", "0-70000"},
        "--delays"},
       {{"search4", "--game", "diamond", "--species", "1", "--ivs", "31/31/31/31/31/31", "--nature", "ようき,x"},

@@ -12,6 +12,7 @@
 #include "gen4/area.h"
 #include "gen4/encounter.h"
 #include "gen4/search.h"
+#include "gen4/stationary.h"
 #include "mainform/spread_list.h"
 #include "gen4/initial_seeds.h"
 
@@ -61,6 +62,46 @@ TEST(Gen4Encounter, StationaryMethodJIsTheListsNoSyncAndSyncFrames) {
     EXPECT_EQ(sync[j].pid, b.pid) << j;
     EXPECT_EQ(sync[j].ivs, unpackIvs(b.ivWord)) << j;
   }
+}
+
+// Gifts, starters, fossils, eggs handed over and roamers are Method 1; the
+// creatures met in the field J or K.
+TEST(Gen4Stationary, EachGameMakesItsCreaturesByTheirMethod) {
+  struct Case {
+    Game game;
+    int species, level;
+    bool methodOne;
+  };
+  const Case cases[] = {
+      {Game::Diamond, 387, 5, true},     {Game::Diamond, 490, 1, true},    {Game::Diamond, 483, 47, false},
+      {Game::Pearl, 410, 20, true},      {Game::Platinum, 137, 25, true},  {Game::Platinum, 144, 60, true},
+      {Game::Platinum, 487, 47, false},  {Game::Platinum, 479, 20, false}, {Game::HeartGold, 243, 40, true},
+      {Game::HeartGold, 147, 15, true},  {Game::HeartGold, 236, 10, true}, {Game::HeartGold, 249, 70, false},
+      {Game::SoulSilver, 249, 45, false}, {Game::SoulSilver, 143, 50, false}, {Game::SoulSilver, 381, 35, true},
+  };
+  for (const Case& c : cases) {
+    const auto listed = stationaryCreature(c.game, c.species);
+    ASSERT_TRUE(listed) << c.species;
+    EXPECT_EQ(listed->level, c.level) << c.species;
+    EXPECT_EQ(listed->methodOne, c.methodOne) << c.species;
+    EXPECT_EQ(stationaryEncounter(c.game, c.species).methodOne, c.methodOne) << c.species;
+  }
+  EXPECT_FALSE(stationaryCreature(Game::Diamond, 152));
+  EXPECT_FALSE(stationaryEncounter(Game::Diamond, 152).methodOne);  // not on the list: J
+  EXPECT_FALSE(stationaryEncounter(Game::Diamond, 490, 0, false).methodOne);
+}
+
+// Method 1 takes the PID's low half, its high half, then the IV halves, and
+// no lead: the Manaphy egg of seed 0 at advance 9152 (a published row).
+TEST(Gen4Stationary, MethodOneRowsIgnoreTheLead) {
+  const Encounter manaphy = stationaryEncounter(Game::Platinum, 490);
+  const Trainer trainer{12345, 54321};
+  const auto row = encounterRows(Roller(manaphy, {}, trainer), 0, 9152, 9152).at(0);
+  EXPECT_EQ(row.pid, 0x5A5EBE54u);
+  EXPECT_TRUE(row.shiny);
+  EXPECT_EQ(row.ivs, (Ivs{9, 8, 0, 28, 12, 18}));  // IV-slot order: HP, Atk, Def, Spe, SpA, SpD
+  for (const Lead lead : {Lead{LeadKind::Synchronize, 3}, Lead{LeadKind::CuteCharmFemale}})
+    EXPECT_EQ(encounterRows(Roller(manaphy, lead, trainer), 0, 9152, 9152).at(0).pid, row.pid);
 }
 
 TEST(Gen4Encounter, RowFieldsFollowThePidAndTheTrainer) {
@@ -246,6 +287,7 @@ TEST(Gen4Search, FindsEveryGeneratedRowAndOnlyThose) {
       {"bug contest K", table(Method::K, EncounterKind::BugContest, contestSlots), {}},
       {"stationary K cute charm", stationaryEncounter(Game::SoulSilver, 143, 50), {LeadKind::CuteCharmFemale}},
       {"stationary J", stationaryEncounter(Game::Diamond, 425, 22), {}},
+      {"method 1", stationaryEncounter(Game::HeartGold, 152), {}},
   };
   const InitialSeedRequest request{0, 400, kSeed & 0xFFFF, kSeed & 0xFFFF};
   // Every IV over a few advances is walked forwards, every seed of the

@@ -129,6 +129,32 @@ class QtGen4Test : public QObject {
     w->close();
   }
 
+  // A stationary creature is made by its list's method: Method 1 turns the
+  // lead off, and 生成方式 overrides.
+  void stationaryCreaturesFollowTheirMethod() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"D", data::Game::Diamond, 1, 2}});
+    Program program(clock_);
+    program.main.wild4Action()->trigger();
+    Wild4Window* w = program.main.wild4Window();
+    auto* mode = w->findChild<QComboBox*>("mode");
+    mode->setCurrentIndex(mode->findData("stationary"));
+    w->findChild<SpeciesPicker*>("species")->setSpecies(490);
+    auto* lead = w->findChild<QComboBox*>("lead");
+    auto* method = w->findChild<QComboBox*>("stationaryMethod");
+    QVERIFY(!lead->isEnabled());
+    QVERIFY(w->findChild<QLabel*>("stationaryNote")->text().contains("Method 1"));
+    w->findChild<QLineEdit*>("seed")->setText("0");
+    w->findChild<QSpinBox*>("maxAdvance")->setValue(0);
+    runAndWait(w->generatorRunner());
+    QCOMPARE(w->generatorTable()->model().row(0)[1], QString("E97E0000"));  // draws 1-4 of seed 0
+    method->setCurrentIndex(method->findData("lcg"));
+    QVERIFY(lead->isEnabled());
+    QVERIFY(w->findChild<QLabel*>("stationaryNote")->text().contains("Method J"));
+    runAndWait(w->generatorRunner());
+    QVERIFY(w->generatorTable()->model().row(0)[1] != QString("E97E0000"));
+    w->close();
+  }
+
   // The picker names the parent; the rows are of its egg, and a parent
   // that cannot breed blocks the run.
   void eggWindowTakesTheParentAndShowsItsEgg() {

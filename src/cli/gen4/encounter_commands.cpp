@@ -1,7 +1,5 @@
 #include "cli/gen4/encounter_commands.h"
 
-#include "core/data/held_items.h"
-
 #include <memory>
 
 #include "cli/common/csv_out.h"
@@ -10,6 +8,7 @@
 #include "core/data/pokedex.h"
 #include "gen4/area.h"
 #include "gen4/search.h"
+#include "gen4/stationary.h"
 #include "core/text/strprintf.h"
 #include "gen4/initial_seeds.h"
 
@@ -48,6 +47,7 @@ struct EncounterOptions {
   std::optional<int> rate, rodBonus;
   bool feebas = false;
   std::string species;
+  std::string method;  // a stationary creature's: "1", "j", "k", or empty for the list's
   Lead lead;
   TrainerOptions trainer;
 };
@@ -62,6 +62,16 @@ void addWildOptions(CLI::App& app, EncounterOptions& o) {
   addOption<std::optional<int>>(app, "--rod-bonus", o.rodBonus, numberAs<int>(0, 100),
                                 "HeartGold/SoulSilver: added to a rod's bite rate", "N");
   app.add_flag("--feebas", o.feebas, "fishing on a Feebas tile (Diamond, Pearl, Platinum)");
+}
+
+void addMethodOption(CLI::App& app, EncounterOptions& o) {
+  addOption<std::string>(
+      app, "--method", o.method,
+      [](const std::string& t, const std::string& n) {
+        if (t != "1" && t != "j" && t != "k") throw UsageError(n + " must be 1, j or k: " + t);
+        return t;
+      },
+      "how the stationary creature is made: 1, j or k (default: as the game's list has it)", "1|j|k");
 }
 
 void addLeadAndTrainer(CLI::App& app, EncounterOptions& o) {
@@ -123,11 +133,30 @@ Encounter wildEncounterOf(const EncounterOptions& o) {
   return e;
 }
 
-Encounter encounterOf(const EncounterOptions& o) {
-  if (o.species.empty()) return wildEncounterOf(o);
+Encounter stationaryEncounterOf(const EncounterOptions& o) {
   if (o.kind || !o.place.location.empty() || !o.slots.empty())
     throw UsageError("--species: a stationary creature takes no --encounter, --location or --slots");
-  return gen4::stationaryEncounter(o.game, speciesNumberOf(o.species, "--species"));
+  const int species = speciesNumberOf(o.species, "--species");
+  std::optional<bool> methodOne;
+  if (!o.method.empty()) {
+    const bool k = gen4::methodOf(o.game) == Method::K;
+    if ((o.method == "j" && k) || (o.method == "k" && !k))
+      throw UsageError("--method: " + std::string(data::gameId(o.game)) + " makes its creatures by 1 or " +
+                       (k ? "k" : "j") + ", not " + o.method);
+    methodOne = o.method == "1";
+  }
+  Encounter e = gen4::stationaryEncounter(o.game, species, 0, methodOne);
+  if (e.methodOne && o.lead.kind != LeadKind::None)
+    throw UsageError("--lead: a Method 1 creature is made without a look at the party; no lead applies");
+  return e;
+}
+
+Encounter encounterOf(const EncounterOptions& o) {
+  if (o.species.empty()) {
+    if (!o.method.empty()) throw UsageError("--method: only a stationary creature (--species) has one");
+    return wildEncounterOf(o);
+  }
+  return stationaryEncounterOf(o);
 }
 
 // The columns after `advance`: wild rows have the check, slot, species,
@@ -194,27 +223,55 @@ void addWild4(Program& p) {
   p.setRun("wild4", [a, &io = p.io()] { return printRows(io, a->o, wildEncounterOf(a->o), a->seed, a->advances); });
 }
 
+int printStationaryList(const Io& io, data::Game game) {
+  CsvOut csv(io.out);
+  csv << "category,species,name_ja,level,method\n";
+  const char lcg = gen4::methodOf(game) == Method::K ? 'k' : 'j';
+  for (const gen4::StationaryCreature& c : gen4::stationaryCreatures(game))
+    csv << gen4::categoryId(c.category) << ',' << c.species << ',' << data::species(c.species)->nameJa << ','
+        << c.level << ',' << (c.methodOne ? '1' : lcg) << '\n';
+  return 0;
+}
+
 void addStatic4(Program& p) {
   struct Args {
-    u32 seed = 0;
+    std::optional<u32> seed;
     EncounterOptions o;
     Span advances{0, 99};
+    bool list = false;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("static4", "Stationary creatures of Diamond to SoulSilver from a seed",
-                        "velmora-cli static4 SEED --game GAME --species N|NAME [--lead LEAD] [--advances MIN-MAX]\n"
-                        "                    [--tid T --sid S]\n"
-                        "  The stationary creature of each advance (0-99 by default) of the seed, Method J\n"
-                        "  (Diamond, Pearl, Platinum) or K (HeartGold, SoulSilver); LEAD as for wild4.\n"
+                        "velmora-cli static4 SEED --game GAME --species N|NAME [--method 1|j|k] [--lead LEAD]\n"
+                        "                    [--advances MIN-MAX] [--tid T --sid S]\n"
+                        "velmora-cli static4 --list --game GAME\n"
+                        "  The stationary creature of each advance (0-99 by default) of the seed, made as the game\n"
+                        "  makes it: gifts, starters, fossils, game-corner prizes, eggs handed over and roamers by\n"
+                        "  Method 1 (no lead applies), the others by Method J (Diamond, Pearl, Platinum) or K\n"
+                        "  (HeartGold, SoulSilver); --method overrides. LEAD as for wild4.\n"
                         "  Prints advance,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe,hidden_power,power,"
                         "call.\n"
-      "  shiny is 1 or 0 for the trainer of --tid and --sid, and - without them.");
-  addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
+                        "  shiny is 1 or 0 for the trainer of --tid and --sid, and - without them.\n"
+                        "  --list prints the game's stationary and gift creatures: category,species,name_ja,level,method.");
+  addOption<std::optional<u32>>(
+      app, "SEED", a->seed, [](const std::string& t, const std::string& n) { return std::optional<u32>(seedOf(t, n)); },
+      "the seed, hexadecimal", "SEED");
   addOption<data::Game>(app, "--game", a->o.game, gen4GameOf, "the game", "GAME")->required();
-  addText(app, "--species", a->o.species, "a number 1-493, or a name", "N|NAME")->required();
+  addText(app, "--species", a->o.species, "a number 1-493, or a name", "N|NAME");
+  addMethodOption(app, a->o);
   addLeadAndTrainer(app, a->o);
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
-  p.setRun("static4", [a, &io = p.io()] { return printRows(io, a->o, encounterOf(a->o), a->seed, a->advances); });
+  app.add_flag("--list", a->list, "the game's stationary and gift creatures");
+  p.setRun("static4", [a, &io = p.io()] {
+    if (a->list) {
+      if (a->seed || !a->o.species.empty() || !a->o.method.empty())
+        throw UsageError("--list: takes only --game");
+      return printStationaryList(io, a->o.game);
+    }
+    if (!a->seed) throw UsageError("SEED: needed (or --list)");
+    if (a->o.species.empty()) throw UsageError("--species: needed (or --list)");
+    return printRows(io, a->o, encounterOf(a->o), *a->seed, a->advances);
+  });
 }
 
 void addSearch4(Program& p) {
@@ -236,6 +293,7 @@ void addSearch4(Program& p) {
   addOption<data::Game>(app, "--game", a->o.game, gen4GameOf, "the game", "GAME")->required();
   addWildOptions(app, a->o);
   addText(app, "--species", a->o.species, "a stationary species: a number 1-493, or a name", "N|NAME");
+  addMethodOption(app, a->o);
   addOption<IvRanges>(app, "--ivs", a->filter.ivs, ivsOf, "the six IVs, each a or a-b", "IVS")->required();
   addOption<std::uint32_t>(app, "--nature", a->filter.natures, naturesOf, "natures (names or 0 to 24)", "NAME,...");
   app.add_flag("--shiny", a->filter.shinyOnly, "only shiny creatures");

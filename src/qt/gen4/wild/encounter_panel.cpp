@@ -8,6 +8,7 @@
 
 #include "core/data/pokedex.h"
 #include "gen4/area.h"
+#include "gen4/stationary.h"
 #include "qt/common/fields.h"
 #include "qt/common/place_picker.h"
 #include "qt/common/species_picker.h"
@@ -28,6 +29,21 @@ QString kindName(EncounterKind kind) {
     case EncounterKind::RockSmash: return QObject::tr("いわくだき");
     case EncounterKind::Headbutt: return QObject::tr("ずつき");
     case EncounterKind::BugContest: return QObject::tr("むしとりたいかい");
+  }
+  return {};
+}
+
+QString categoryName(gen4::StationaryCategory category) {
+  using C = gen4::StationaryCategory;
+  switch (category) {
+    case C::Starter: return QObject::tr("最初のポケモン");
+    case C::Fossil: return QObject::tr("化石");
+    case C::Gift: return QObject::tr("もらえるポケモン");
+    case C::GameCorner: return QObject::tr("ゲームコーナー");
+    case C::Egg: return QObject::tr("もらえるタマゴ");
+    case C::Legendary: return QObject::tr("伝説・幻");
+    case C::Roamer: return QObject::tr("徘徊");
+    case C::Other: return QObject::tr("その他");
   }
   return {};
 }
@@ -64,6 +80,12 @@ EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), par
   syncNature_ = new QComboBox(this);
   syncNature_->setObjectName("syncNature");
   for (const char* name : natureNames) syncNature_->addItem(QString::fromUtf8(name));
+  method_ = makeCombo(this, "stationaryMethod",
+                      {{"list", tr("リストどおり")}, {"1", tr("Method 1")}, {"lcg", tr("Method J")}});
+  method_->setToolTip(tr("もらえるポケモン・最初のポケモン・化石・タマゴ・徘徊は Method 1、その場で出会うポケモンは "
+                         "Method J（ダイヤモンド・パール・プラチナ）か K（ハートゴールド・ソウルシルバー）"));
+  stationaryNote_ = new QLabel(this);
+  stationaryNote_->setObjectName("stationaryNote");
   slots_ = new QLabel(this);
   slots_->setWordWrap(true);
   slots_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -98,6 +120,14 @@ EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), par
   conditions->addWidget(rodBonus_);
   conditions->addStretch(1);
   grid->addLayout(conditions, 1, 0, 1, 6);
+  QLabel* methodLabel = label(tr("生成方式"));
+  auto* stationaryRow = new QHBoxLayout;
+  stationaryRow->addWidget(methodLabel);
+  stationaryRow->addWidget(method_);
+  stationaryRow->addWidget(stationaryNote_);
+  stationaryRow->addStretch(1);
+  grid->addLayout(stationaryRow, 1, 0, 1, 6);
+  stationaryOnly_ = {methodLabel, method_, stationaryNote_};
   auto* leadRow = new QHBoxLayout;
   leadRow->addWidget(label(tr("先頭")));
   leadRow->addWidget(lead_);
@@ -110,11 +140,11 @@ EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), par
   wildOnly_ = {kind_, placeLabel, place_, timeLabel, time_, swarm_, radar_, treeLabel, tree_, feebas_, bonusLabel,
                rodBonus_, slots_};
 
-  for (QComboBox* c : {mode_, kind_, time_, tree_, lead_, syncNature_})
+  for (QComboBox* c : {mode_, kind_, time_, tree_, lead_, syncNature_, method_})
     connect(c, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
   for (QCheckBox* c : {swarm_, radar_, feebas_}) connect(c, &QCheckBox::toggled, this, [this] { refresh(); });
   connect(place_, &PlacePicker::placeChosen, this, [this] { refresh(); });
-  connect(species_, &SpeciesPicker::speciesChosen, this, [this] { emit changed(); });
+  connect(species_, &SpeciesPicker::speciesChosen, this, [this] { refresh(); });
   setProfile(profile_);
 }
 
@@ -135,6 +165,13 @@ data::EncounterSettings EncounterPanel::settings() const {
 bool EncounterPanel::onFeebasTile() const { return feebas_->isChecked() && feebas_->isEnabled(); }
 
 bool EncounterPanel::wild() const { return comboId(mode_) != "stationary"; }
+
+bool EncounterPanel::methodOne() const {
+  const QString id = comboId(method_);
+  if (id != "list") return id == "1";
+  const auto listed = gen4::stationaryCreature(profile_.game, species_->species());
+  return listed && listed->methodOne;
+}
 
 std::optional<EncounterKind> EncounterPanel::kind() const {
   if (kind_->currentIndex() < 0) return std::nullopt;
@@ -159,6 +196,7 @@ void EncounterPanel::setProfile(const data::TrainerProfile& profile) {
     kind_->setCurrentIndex(std::max(again, 0));
   }
   place_->setGame(profile.game);
+  method_->setItemText(2, gen4::methodOf(profile.game) == gen4::Method::K ? tr("Method K") : tr("Method J"));
   refresh();
 }
 
@@ -167,7 +205,19 @@ void EncounterPanel::refresh() {
   for (QWidget* w : wildOnly_) w->setVisible(isWild);
   species_->setVisible(!isWild);
   speciesLabel_->setVisible(!isWild);
-  syncNature_->setEnabled(lead().kind == gen4::LeadKind::Synchronize);
+  for (QWidget* w : stationaryOnly_) w->setVisible(!isWild);
+  // A Method 1 creature is made without a look at the party.
+  const bool leads = isWild || !methodOne();
+  lead_->setEnabled(leads);
+  syncNature_->setEnabled(leads && lead().kind == gen4::LeadKind::Synchronize);
+  stationaryNote_->clear();
+  if (!isWild && species_->species() != 0) {
+    const auto listed = gen4::stationaryCreature(profile_.game, species_->species());
+    const QString made = methodOne() ? tr("Method 1（先頭のポケモンは効きません）")
+                                     : (gen4::methodOf(profile_.game) == gen4::Method::K ? tr("Method K") : tr("Method J"));
+    stationaryNote_->setText(listed ? tr("%1 Lv%2・%3").arg(categoryName(listed->category)).arg(listed->level).arg(made)
+                                    : tr("リストにないポケモン・%1").arg(made));
+  }
   const auto k = kind();
   const bool rod = k && data::isRod(*k);
   const bool j = gen4::methodOf(profile_.game) == gen4::Method::J;
@@ -213,7 +263,7 @@ std::optional<gen4::Encounter> EncounterPanel::encounter() {
       markField(species_, tr("ポケモンを選んでください"));
       return std::nullopt;
     }
-    return gen4::stationaryEncounter(profile_.game, species_->species());
+    return gen4::stationaryEncounter(profile_.game, species_->species(), 0, methodOne());
   }
   const auto k = kind();
   if (place_->place() == 0 || !k) {

@@ -38,6 +38,9 @@ class EncounterPanel : public QGroupBox {
   std::optional<data::EncounterKind> kind() const;
   data::EncounterSettings settings() const;
   bool onFeebasTile() const;
+  // Whether the stationary creature is made by Method 1 (the list's method
+  // or the one chosen).
+  bool methodOne() const;
 
   data::TrainerProfile profile_;
   QComboBox* mode_;
@@ -54,7 +57,9 @@ class EncounterPanel : public QGroupBox {
   QComboBox* syncNature_;
   QLabel* slots_;
   QLabel* speciesLabel_;
-  QList<QWidget*> wildOnly_;
+  QComboBox* method_;
+  QLabel* stationaryNote_;  // the listed creature and its method
+  QList<QWidget*> wildOnly_, stationaryOnly_;
 };
 
 }  // namespace velmora
