@@ -144,14 +144,26 @@ class QtGen4Test : public QObject {
     QVERIFY(!lead->isEnabled());
     QVERIFY(w->findChild<QLabel*>("stationaryNote")->text().contains("Method 1"));
     w->findChild<QLineEdit*>("seed")->setText("0");
+    w->findChild<QSpinBox*>("minAdvance")->setValue(0);
     w->findChild<QSpinBox*>("maxAdvance")->setValue(0);
+    for (int k = 0; k < 6; ++k) {  // the filter as another test may have left it
+      w->findChild<QSpinBox*>(QStringLiteral("min%1").arg(k))->setValue(0);
+      w->findChild<QSpinBox*>(QStringLiteral("max%1").arg(k))->setValue(31);
+    }
+    ResultModel& rows = w->generatorTable()->model();
+    const auto pid = [&] {
+      for (std::size_t c = 0; c < rows.columns().size(); ++c)
+        if (rows.columns()[c].title == "性格値") return rows.row(0)[static_cast<int>(c)];
+      return QString();
+    };
     runAndWait(w->generatorRunner());
-    QCOMPARE(w->generatorTable()->model().row(0)[1], QString("E97E0000"));  // draws 1-4 of seed 0
+    QCOMPARE(rows.rowCount(), 1);
+    QCOMPARE(pid(), QString("E97E0000"));  // draws 1-4 of seed 0
     method->setCurrentIndex(method->findData("lcg"));
     QVERIFY(lead->isEnabled());
     QVERIFY(w->findChild<QLabel*>("stationaryNote")->text().contains("Method J"));
     runAndWait(w->generatorRunner());
-    QVERIFY(w->generatorTable()->model().row(0)[1] != QString("E97E0000"));
+    QVERIFY(pid() != QString("E97E0000"));
     w->close();
   }
 
