@@ -11,12 +11,16 @@ The file is kept in the repository, so a build needs no Python; a test runs
 """
 import csv
 import os
+import re
 import sys
 from collections import defaultdict
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOURCE = os.path.join(ROOT, "data", "pokeapi")
 OUTPUT = os.path.join(ROOT, "src", "core", "data", "pokedata_tables.cpp")
+# Japanese names the source lacks: locations by identifier, area parts by
+# their English text (data/names_ja/).
+NAMES_JA = os.path.join(ROOT, "data", "names_ja")
 
 EN, JA_KANA, JA = "9", "1", "11"
 GENERATION = 4  # stats, types and abilities as of this generation
@@ -253,47 +257,96 @@ def encounter_tables():
     return resolved, slot_count
 
 
+def half_width_digits(text):
+    return text.translate({0xFF10 + k: ord("0") + k for k in range(10)})
+
+
+def game_style(name):
+    """One form for Japanese names: half-width digits, routes as 101番道路."""
+    return half_width_digits(name).replace("ばんどうろ", "番道路").replace("ばんすいどう", "番水道")
+
+
+def project_table(name, key, value):
+    with open(os.path.join(NAMES_JA, name + ".csv"), encoding="utf-8", newline="") as f:
+        return {r[key]: r[value] for r in csv.DictReader(f)}
+
+
+def area_part(prose, identifier, location_en):
+    """The part of a location an area is ("2F", "north, towards Pewter City"),
+    or None for the whole location. The source writes an area's prose as the
+    location's name with the part in brackets or after it, sometimes with
+    Mount for Mt. or Road for Route."""
+    if prose:
+        bracketed = re.match(r"^.*? \((.*)\)$", prose)
+        if bracketed:
+            return bracketed.group(1)
+        rest = None
+        for name in (location_en, location_en.replace("Mt. ", "Mount "), location_en.replace("Route ", "Road "),
+                     re.sub(r"^(Johto|Kanto) ", "", location_en)):
+            if prose.lower().startswith(name.lower()):
+                rest = prose[len(name):].strip(" ,")
+                break
+        if rest is None:
+            return prose
+        if rest and rest != "area":
+            return rest
+    if not identifier:
+        return None
+    if re.match(r"^b?\d+f$", identifier):
+        return identifier.upper()
+    return identifier.replace("-", " ")
+
+
+def area_part_ja(part, table):
+    if part in table:
+        return table[part]
+    if re.match(r"^(B?\d+F)( [A-E])?$", part) or re.match(r"^[A-I]$", part):
+        return part
+    room = re.match(r"^room (\d+)$", part)
+    if room:
+        return "へや" + room.group(1)
+    raise ValueError("no Japanese for the area part %r: add it to data/names_ja/areas.csv" % part)
+
+
 def place_tables(used_areas):
     areas = {r["id"]: r for r in rows("location_areas")}
     locations = {r["id"]: r for r in rows("locations")}
     loc_en = names_by(rows("location_names"), "location_id", (EN,))
-    loc_ja = names_by(rows("location_names"), "location_id")
+    # Kana first: the games of these generations write no kanji.
+    loc_ja = names_by(rows("location_names"), "location_id", (JA_KANA, JA))
+    ours = project_table("locations", "identifier", "name_ja")
+    parts_ja = project_table("areas", "part_en", "part_ja")
     area_en = names_by(rows("location_area_prose"), "location_area_id", (EN,))
-    area_ja = names_by(rows("location_area_prose"), "location_area_id")
     areas_of = defaultdict(int)
     for a in areas.values():
         areas_of[a["location_id"]] += 1
     out = {}
-    missing = 0
     for area in sorted(used_areas):
         a = areas[str(area)]
         loc = a["location_id"]
-        en = loc_en.get(loc, locations[loc]["identifier"])
-        ja = loc_ja.get(loc)
+        identifier = locations[loc]["identifier"]
+        # The source names every location but one in English (mirage-island).
+        en = loc_en.get(loc) or identifier.replace("-", " ").title()
+        ja = loc_ja.get(loc) or ours.get(identifier)
         if ja is None:
-            number = route_number(locations[loc]["identifier"])
-            ja = "%d番道路" % number if number is not None else None
-        several = areas_of[loc] > 1
-        suffix_en = area_en.get(str(area)) if several else None
-        if suffix_en and suffix_en != en:
-            en_name = "%s (%s)" % (en, suffix_en)
+            number = route_number(identifier)
+            if number is None:
+                raise ValueError("no Japanese name for %s: add it to data/names_ja/locations.csv" % identifier)
+            ja = "%d番%s" % (number, "水道" if "sea-route" in identifier else "道路")
+        ja = game_style(ja)
+        part = area_part(area_en.get(str(area)), a["identifier"], en) if areas_of[loc] > 1 else None
+        if part:
+            part = re.sub(r"\bRoad (\d+)", r"Route \1", part)
+            out[area] = ("%s (%s)" % (en, part), "%s %s" % (ja, area_part_ja(part, parts_ja)))
         else:
-            en_name = en
-        if ja is None:
-            missing += 1
-            ja_name = en_name
-        elif suffix_en and suffix_en != en:
-            ja_name = "%s (%s)" % (ja, area_ja.get(str(area), suffix_en))
-        else:
-            ja_name = ja
-        out[area] = (en_name, ja_name)
-    return out, missing
+            out[area] = (en, ja)
+    return out
 
 
 def generate():
     species = species_tables()
     tables, slot_count = encounter_tables()
-    places, missing = place_tables({area for _, area, _ in tables})
+    places = place_tables({area for _, area, _ in tables})
     rates = {}
     for r in rows("location_area_encounter_rates"):
         method = int(r["encounter_method_id"])
@@ -308,7 +361,6 @@ def generate():
     w = lines.append
     w("// Generated by scripts/generate_data.py from data/pokeapi (PokeAPI's tables,")
     w("// see data/pokeapi/SOURCE.md). Do not edit: run the script again.")
-    w("// Places without a Japanese name in the source: %d (their English name stands)." % missing)
     w('#include "core/data/pokedata_tables.h"')
     w("")
     w("namespace velmora::data::tables {")
@@ -384,11 +436,11 @@ def generate():
     w("const int kEncounterTableCount = %d;" % len(keys))
     w("")
     w("}  // namespace velmora::data::tables")
-    return "\n".join(lines) + "\n", missing
+    return "\n".join(lines) + "\n"
 
 
 def main():
-    text, missing = generate()
+    text = generate()
     if "--check" in sys.argv:
         with open(OUTPUT, encoding="utf-8") as f:
             if f.read() != text:
@@ -397,7 +449,7 @@ def main():
         return 0
     with open(OUTPUT, "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
-    print("wrote %s (%d places without a Japanese name)" % (os.path.relpath(OUTPUT, ROOT), missing))
+    print("wrote %s" % os.path.relpath(OUTPUT, ROOT))
     return 0
 
 

@@ -408,7 +408,7 @@ TEST(CliData, ANameFindsItsPlaceOrListsThePlacesItFits) {
   // Several: refused with their numbers and names.
   const CliRun several = run("emerald", "Shoal Cave", "grass");
   EXPECT_EQ(several.status, 2);
-  for (const char* part : {"385 Shoal Cave", "386 Shoal Cave (Shoal Cave (B1F))", "1206 Shoal Cave"})
+  for (const char* part : {"385 Shoal Cave (high tide)", "386 Shoal Cave (B1F)", "1206 Shoal Cave (B3F)"})
     EXPECT_NE(several.err.find(part), std::string::npos) << several.err;
   // None: the names that begin with what was typed come first.
   EXPECT_NE(run("platinum", "Route 22", "grass").err.find("nearest names are Route 22"), std::string::npos);
@@ -426,7 +426,7 @@ TEST(CliData, SpeciesEncountersAndLocations) {
        "3,73,ドククラゲ,30,50\n4,279,ペリッパー,30,50\n"},
       {{"encounters", "--game", "platinum", "--location", "201番道路", "--encounter", "grass", "--swarm", "--radar"},
        "slot,species,name_ja,min_level,max_level\n0,84,ドードー,2,2\n"},
-      {{"locations", "--game", "platinum"}, "number,name_en,name_ja,kinds\n1,Canalave City,Canalave City,surf old-rod"},
+      {{"locations", "--game", "platinum"}, "number,name_en,name_ja,kinds\n1,Canalave City,ミオシティ,surf old-rod"},
       {{"iv-ranges", "--species", "ピカチュウ", "--nature", "がんばりや", "--stats", "50:110/75/50/70/60/110"},
        "stat,min,max\nhp,"},
   };
@@ -436,7 +436,7 @@ TEST(CliData, SpeciesEncountersAndLocations) {
     EXPECT_TRUE(r.out.starts_with(expected)) << args[0] << ":\n" << r.out;
   }
   // A place whose name holds a comma is quoted.
-  EXPECT_NE(cli({"locations", "--game", "platinum"}).out.find(",\"Route 204 (Road 204 (south, towards Jubilife City))\","),
+  EXPECT_NE(cli({"locations", "--game", "platinum"}).out.find(",\"Route 204 (south, towards Jubilife City)\",204番道路 みなみ コトブキシティがわ,"),
             std::string::npos);
   // --species gives the same answer as the base stats typed out.
   EXPECT_EQ(cli({"iv-ranges", "--species", "25", "--nature", "0", "--stats", "50:110/75/50/70/60/110"}).out,

@@ -3,6 +3,8 @@
 // that swap slots.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "core/data/encounters.h"
 #include "core/data/pokedex.h"
 
@@ -112,6 +114,48 @@ TEST(EncounterTables, PlacesNamesAndKinds) {
     EXPECT_GT(places(static_cast<Game>(g)).size(), 50u) << g;
     EXPECT_EQ(gameOfId(gameId(static_cast<Game>(g))), static_cast<Game>(g));
   }
+}
+
+// Every place of the ten games has a Japanese name in the games' kana with
+// half-width digits, its area after a space; either digit form finds it.
+TEST(EncounterTables, EveryPlaceHasAJapaneseName) {
+  const auto hasLatinWord = [](std::string_view name) {
+    for (std::size_t i = 0; i + 1 < name.size(); ++i)
+      if (std::islower(static_cast<unsigned char>(name[i])) && std::islower(static_cast<unsigned char>(name[i + 1])))
+        return true;
+    return false;
+  };
+  for (int g = 0; g < kGameCount; ++g)
+    for (const Place& p : places(static_cast<Game>(g))) {
+      EXPECT_FALSE(p.nameJa.empty()) << p.nameEn;
+      EXPECT_FALSE(hasLatinWord(p.nameJa)) << p.nameEn << ": " << p.nameJa;
+      EXPECT_EQ(p.nameJa.find("\uFF11"), std::string_view::npos) << p.nameJa;  // no full-width digits
+    }
+  struct Case {
+    Game game;
+    const char* typed;
+    const char* en;
+    const char* ja;
+  };
+  const Case cases[] = {
+      {Game::Emerald, "１０１番道路", "Route 101", "101番道路"},
+      {Game::Emerald, "101ばんどうろ", "Route 101", "101番道路"},
+      {Game::Emerald, "105番水道", "Route 105", "105番水道"},
+      {Game::Platinum, "Mt. Coronet (2F)", "Mt. Coronet (2F)", "テンガンざん 2F"},
+      {Game::Platinum, "テンガンざん B1F", "Mt. Coronet (B1F)", "テンガンざん B1F"},
+      {Game::Platinum, "226番水道", "Sea Route 226", "226番水道"},
+      {Game::Ruby, "Mirage Island", "Mirage Island", "まぼろしじま"},
+      {Game::HeartGold, "Cianwood City", "Cianwood City", "タンバシティ"},
+      {Game::FireRed, "Route 2 (south, towards Viridian City)", "Route 2 (south, towards Viridian City)",
+       "2番道路 みなみ トキワシティがわ"},
+  };
+  for (const Case& c : cases) {
+    const auto p = findPlace(c.game, c.typed);
+    ASSERT_TRUE(p) << c.typed;
+    EXPECT_EQ(p->nameEn, c.en);
+    EXPECT_EQ(p->nameJa, c.ja);
+  }
+  EXPECT_EQ(placesNamed(Game::Platinum, "テンガンざん").size(), placesNamed(Game::Platinum, "Mt. Coronet").size());
 }
 
 TEST(Species, Generation4StatsTypesGenderAndNames) {

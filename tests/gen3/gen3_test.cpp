@@ -197,7 +197,7 @@ TEST(Gba, SearchFindsEveryGeneratedRowFromItsIvs) {
   stationary.game = Game::Emerald;
   stationary.wild = false;
   stationary.slotTable = {{380, 50, 50}};
-  Encounter route119 = *wildEncounter(Game::Emerald, place(Game::Emerald, "Route 119 (Road 119)"), EncounterKind::SuperRod);
+  Encounter route119 = *wildEncounter(Game::Emerald, place(Game::Emerald, "Route 119"), EncounterKind::SuperRod);
   route119.route119 = Encounter::Route119::OnFeebasTile;
   Encounter rock = *wildEncounter(Game::Emerald, place(Game::Emerald, "Route 111"), EncounterKind::RockSmash);
   const std::vector<SearchCase> cases = {

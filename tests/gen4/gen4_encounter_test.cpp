@@ -248,7 +248,7 @@ TEST(Gen4Encounter, BugContestRerollsUntilSomeIvIs31) {
 }
 
 TEST(Gen4Encounter, FeebasTilesCatchFeebasHalfTheTime) {
-  const int b1f = placeNumber(Game::Platinum, "Mt. Coronet (Mount Coronet (B1F))");
+  const int b1f = placeNumber(Game::Platinum, "Mt. Coronet (B1F)");
   ASSERT_TRUE(hasFeebasTiles(Game::Platinum, b1f));
   EXPECT_FALSE(hasFeebasTiles(Game::HeartGold, b1f));
   const auto tile = wildEncounter(Game::Platinum, b1f, EncounterKind::SuperRod, {}, true);

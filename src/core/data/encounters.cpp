@@ -87,7 +87,34 @@ std::vector<Place> places(Game game) {
   return out;
 }
 
-std::optional<Place> findPlace(Game game, std::string_view text) {
+namespace {
+
+// A typed name in the form of the tables: full-width digits made half-width,
+// routes written 101番道路 (the games write １０１ばんどうろ).
+std::string tableForm(std::string_view typed) {
+  std::string out;
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    // U+FF10..U+FF19 are EF BC 90..99 in UTF-8.
+    if (i + 2 < typed.size() && static_cast<unsigned char>(typed[i]) == 0xEF &&
+        static_cast<unsigned char>(typed[i + 1]) == 0xBC && static_cast<unsigned char>(typed[i + 2]) >= 0x90 &&
+        static_cast<unsigned char>(typed[i + 2]) <= 0x99) {
+      out += static_cast<char>('0' + (static_cast<unsigned char>(typed[i + 2]) - 0x90));
+      i += 2;
+    } else {
+      out += typed[i];
+    }
+  }
+  for (const auto& [kana, kanji] : {std::pair<std::string_view, std::string_view>{"ばんどうろ", "番道路"},
+                                    {"ばんすいどう", "番水道"}})
+    for (std::size_t at; (at = out.find(kana)) != std::string::npos;) out.replace(at, kana.size(), kanji);
+  return out;
+}
+
+}  // namespace
+
+std::optional<Place> findPlace(Game game, std::string_view typed) {
+  const std::string form = tableForm(typed);
+  const std::string_view text = form;
   int number = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
   const bool byNumber = !text.empty() && ec == std::errc() && end == text.data() + text.size();
@@ -98,20 +125,29 @@ std::optional<Place> findPlace(Game game, std::string_view text) {
 
 namespace {
 
-// "Route 2" of "Route 2 (Road 2 (south))": the location before its area.
+// "Route 2" of "Route 2 (south, towards Viridian City)": the location before its area.
 std::string_view locationPart(std::string_view name) { return name.substr(0, name.find(" (")); }
+
+// The Japanese name begins with the location and a space before its area
+// ("テンガンざん 2F").
+bool isAreaOf(std::string_view nameJa, std::string_view location) {
+  return nameJa.size() > location.size() && nameJa.starts_with(location) && nameJa[location.size()] == ' ';
+}
 
 }  // namespace
 
-std::vector<Place> placesNamed(Game game, std::string_view text) {
+std::vector<Place> placesNamed(Game game, std::string_view typed) {
+  const std::string text = tableForm(typed);
   std::vector<Place> out;
   for (const Place& p : places(game))
-    if (p.nameEn == text || p.nameJa == text || locationPart(p.nameEn) == text || locationPart(p.nameJa) == text)
+    if (p.nameEn == text || p.nameJa == text || locationPart(p.nameEn) == text || isAreaOf(p.nameJa, text))
       out.push_back(p);
   return out;
 }
 
-std::vector<std::string> closestPlaceNames(Game game, std::string_view text, std::size_t count) {
+std::vector<std::string> closestPlaceNames(Game game, std::string_view typed, std::size_t count) {
+  const std::string form = tableForm(typed);
+  const std::string_view text = form;
   // (does not begin with the text, distance): names that begin with it first.
   std::vector<std::pair<std::pair<bool, std::size_t>, std::string>> scored;
   const auto score = [&](std::string_view name) { return std::pair(!name.starts_with(text), editDistance(text, name)); };
