@@ -3,8 +3,9 @@
 set -euo pipefail
 
 VELMORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# python3: the test that the generated data tables match the vendored data.
 VELMORA_PACKAGES=(cmake g++ ninja-build pkg-config libgtest-dev libbenchmark-dev libcli11-dev qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
-  fonts-ipaexfont-gothic fonts-ipafont-gothic)
+  fonts-ipaexfont-gothic fonts-ipafont-gothic python3)
 
 velmora_install() {
   local missing=()

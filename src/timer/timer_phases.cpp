@@ -1,5 +1,6 @@
 #include "timer/timer_phases.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora::timer {
@@ -68,6 +69,55 @@ std::int64_t gen4Calibrated(const Gen4Timer& t, std::int64_t hit) {
   double error = static_cast<double>(toMs(static_cast<double>(hit), m) - toMs(static_cast<double>(t.targetDelay), m));
   if (std::abs(error) <= kDampingWindowMs) error *= kDamping;
   return t.calibratedDelay + toFrames(error, m);
+}
+
+std::optional<PhaseProblem> phasesProblem(const std::vector<Phase>& phases, TimerField field) {
+  for (std::size_t k = 0; k < phases.size(); ++k) {
+    if (!phases[k]) continue;
+    if (*phases[k] < 0) return PhaseProblem{PhaseProblem::Kind::Negative, static_cast<int>(k), field, std::nullopt};
+    if (*phases[k] > kLongestPhaseMs) return PhaseProblem{PhaseProblem::Kind::TooLong, static_cast<int>(k), field, std::nullopt};
+  }
+  return std::nullopt;
+}
+
+std::optional<PhaseProblem> gen4Problem(const Gen4Timer& t) {
+  const std::vector<Phase> p = gen4Phases(t);
+  using Kind = PhaseProblem::Kind;
+  if (*p[1] < 0) {
+    // The delay must outlast the calibration: the least target delay that does.
+    Gen4Timer later = t;
+    const double m = msPerFrame(t.fps);
+    const std::int64_t calibration = toMs(static_cast<double>(t.targetDelay), m) - *p[1];
+    later.targetDelay = std::max<std::int64_t>(0, toFrames(static_cast<double>(calibration), m) - 2);
+    while (*gen4Phases(later)[1] < 0) ++later.targetDelay;
+    return PhaseProblem{Kind::Negative, 1, TimerField::TargetDelay, later.targetDelay};
+  }
+  if (*p[0] < 0) {
+    // Only without a minimum length: the second comes before the delay ends.
+    Gen4Timer later = t;
+    while (later.targetSecond < 59 && *gen4Phases(later)[0] < 0) ++later.targetSecond;
+    const bool fits = *gen4Phases(later)[0] >= 0;
+    return PhaseProblem{Kind::Negative, 0, fits ? TimerField::TargetSecond : TimerField::MinimumLength,
+                        fits ? std::optional<std::int64_t>(later.targetSecond) : std::nullopt};
+  }
+  if (*p[1] > kLongestPhaseMs) return PhaseProblem{Kind::TooLong, 1, TimerField::TargetDelay, std::nullopt};
+  if (*p[0] > kLongestPhaseMs)
+    return PhaseProblem{Kind::TooLong, 0, t.minimumMs > kLongestPhaseMs ? TimerField::MinimumLength : TimerField::TargetSecond,
+                        std::nullopt};
+  return std::nullopt;
+}
+
+std::optional<PhaseProblem> gen3Problem(const Gen3Timer& t) {
+  using Kind = PhaseProblem::Kind;
+  if (t.preTimerMs < 0) return PhaseProblem{Kind::Negative, 0, TimerField::PreTimer, 0};
+  if (t.preTimerMs > kLongestPhaseMs) return PhaseProblem{Kind::TooLong, 0, TimerField::PreTimer, std::nullopt};
+  const std::int64_t frameMs = toMs(static_cast<double>(t.targetFrame), msPerFrame(t.fps));
+  const std::int64_t second = *gen3Phases(t)[1];
+  if (second < 0) return PhaseProblem{Kind::Negative, 1, TimerField::Calibration, -frameMs};
+  if (second > kLongestPhaseMs)
+    return PhaseProblem{Kind::TooLong, 1, frameMs > kLongestPhaseMs ? TimerField::TargetFrame : TimerField::Calibration,
+                        std::nullopt};
+  return std::nullopt;
 }
 
 std::vector<Phase> gen3Phases(const Gen3Timer& t, bool variableTarget) {

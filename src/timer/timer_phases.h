@@ -65,6 +65,22 @@ std::vector<Phase> gen3Phases(const Gen3Timer& t, bool variableTarget = false);
 // The calibration after hitting frame `hit`: plus the frames missed, in ms.
 double gen3Calibrated(const Gen3Timer& t, std::int64_t hit);
 
+// Phases that cannot be run: one below zero (a target the calibration puts
+// in the past) or longer than an hour (a typing slip, never a real target).
+inline constexpr std::int64_t kLongestPhaseMs = 3600000;
+enum class TimerField { TargetDelay, TargetSecond, MinimumLength, PreTimer, TargetFrame, Calibration, CustomPhases };
+struct PhaseProblem {
+  enum class Kind { Negative, TooLong } kind;
+  int phase;         // from 0
+  TimerField field;  // the input to change
+  // Negative: the least value of the field that makes the phase run
+  // (target delay in frames, target second, calibration in ms), when one does.
+  std::optional<std::int64_t> least;
+};
+std::optional<PhaseProblem> gen4Problem(const Gen4Timer& t);
+std::optional<PhaseProblem> gen3Problem(const Gen3Timer& t);
+std::optional<PhaseProblem> phasesProblem(const std::vector<Phase>& phases, TimerField field);
+
 // A custom phase: a target in milliseconds or in frames, its own calibration (ms).
 struct CustomPhase {
   enum class Unit { Ms, Frames } unit = Unit::Ms;

@@ -7,6 +7,7 @@
 
 #include "cli/mainform/cli_driver.h"
 #include "cli_run.h"
+#include "timer/timer_phases.h"
 #include "version.h"
 
 namespace velmora {
@@ -412,6 +413,62 @@ TEST(CliData, ANameFindsItsPlaceOrListsThePlacesItFits) {
     EXPECT_NE(several.err.find(part), std::string::npos) << several.err;
   // None: the names that begin with what was typed come first.
   EXPECT_NE(run("platinum", "Route 22", "grass").err.find("nearest names are Route 22"), std::string::npos);
+}
+
+// The timer's phases and calibration, by the window's arithmetic, for every
+// console; impossible phases are bad usage naming the option.
+TEST(CliTimer, PhasesAndCalibrationAsTheWindowHasThem) {
+  using namespace timer;
+  const std::pair<const char*, Console> consoles4[] = {{"nds", Console::Nds}, {"dsi", Console::Dsi}, {"3ds", Console::ThreeDs}};
+  for (const auto& [id, console] : consoles4) {
+    Gen4Timer t;
+    t.targetDelay = 5000;
+    t.targetSecond = 20;
+    t.calibratedDelay = 610;
+    t.calibratedSecond = 13;
+    t.minimumMs = 20000;
+    t.fps = framesPerSecond(console);
+    const auto p = gen4Phases(t);
+    EXPECT_EQ(cli({"timer", "gen4", "--delay", "5000", "--second", "20", "--calibrated-delay", "610",
+                   "--calibrated-second", "13", "--min-length", "20000", "--console", id}).out,
+              "phase,milliseconds\n1," + std::to_string(*p[0]) + "\n2," + std::to_string(*p[1]) + "\n");
+    EXPECT_EQ(cli({"timer", "gen4", "--delay", "5000", "--second", "20", "--calibrated-delay", "610",
+                   "--calibrated-second", "13", "--console", id, "--hit-delay", "5012"}).out,
+              "calibrated_delay,calibrated_second\n" + std::to_string(gen4Calibrated(t, 5012)) + ",13\n");
+  }
+  const std::pair<const char*, Console> consoles3[] = {{"gba", Console::Gba}, {"nds-slot2", Console::NdsSlot2}};
+  for (const auto& [id, console] : consoles3) {
+    const Gen3Timer t{4000, 2500, 12, framesPerSecond(console)};
+    const auto p = gen3Phases(t);
+    EXPECT_EQ(cli({"timer", "gen3", "--frame", "2500", "--pre-timer", "4000", "--calibration", "12", "--console", id}).out,
+              "phase,milliseconds\n1,4000\n2," + std::to_string(*p[1]) + "\n");
+    EXPECT_EQ(cli({"timer", "gen3", "--frame", "2500", "--pre-timer", "4000", "--calibration", "12", "--console", id,
+                   "--hit-frame", "2497"}).out,
+              "calibration\n" + std::to_string(static_cast<std::int64_t>(gen3Calibrated(t, 2497))) + "\n");
+  }
+  // The defaults: calibrated delay 500, second 14, DS, 14 s; pre-timer 5 s, GBA.
+  EXPECT_EQ(cli({"timer", "gen4", "--delay", "600", "--second", "50"}).out, "phase,milliseconds\n1,34521\n2,15679\n");
+  EXPECT_EQ(cli({"timer", "gen3", "--frame", "1000"}).out, "phase,milliseconds\n1,5000\n2,16743\n");
+
+  const std::pair<std::vector<std::string>, const char*> bad[] = {
+      {{"timer", "gen4", "--delay", "0", "--second", "50", "--calibrated-delay", "999999"}, "--delay"},
+      {{"timer", "gen4", "--delay", "400000", "--second", "50"}, "--delay"},
+      {{"timer", "gen4", "--delay", "5000", "--second", "0", "--min-length", "0"}, "--min-length"},
+      {{"timer", "gen3", "--frame", "10", "--calibration", "-5000"}, "--calibration"},
+      {{"timer", "gen4", "--second", "50"}, "--delay"},
+      {{"timer", "gen4", "--delay", "600", "--second", "60"}, "--second"},
+      {{"timer", "gen4", "--delay", "600", "--second", "50", "--hit-frame", "3"}, "--hit-frame"},
+      {{"timer", "gen3", "--frame", "100", "--console", "3ds"}, "--console"},
+      {{"timer", "gen3", "--frame", "100", "--min-length", "0"}, "--min-length"},
+      {{"timer", "gen5"}, "MODE"},
+  };
+  for (const auto& [args, named] : bad) {
+    const CliRun r = cli(args);
+    EXPECT_EQ(r.status, 2) << named;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find(named), std::string::npos) << r.err;
+  }
 }
 
 TEST(CliData, SpeciesEncountersAndLocations) {

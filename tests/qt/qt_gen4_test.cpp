@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTimeEdit>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -446,6 +447,22 @@ class QtGen4Test : public QObject {
     QVERIFY(timer->note()->text().contains("補正では直りません"));
     QCOMPARE(timer->findChild<QSpinBox*>("delayHit")->value(), 0);
 
+    // A target the calibration puts in the past marks the target delay and
+    // keeps Start off; a possible one clears the mark.
+    auto* delay = timer->findChild<QSpinBox*>("targetDelay");
+    auto* start = timer->findChild<QPushButton*>("start");
+    timer->findChild<QSpinBox*>("calibratedDelay")->setValue(999999);
+    delay->setValue(0);
+    QVERIFY(fieldProblem(delay).contains("目標の遅延を"));
+    QVERIFY(!start->isEnabled());
+    QCOMPARE(timer->status()->text(), fieldProblem(delay));
+    timer->startOrStop();
+    QVERIFY(!timer->running());
+    timer->findChild<QSpinBox*>("calibratedDelay")->setValue(300);
+    delay->setValue(600);
+    QVERIFY(fieldProblem(delay).isEmpty());
+    QVERIFY(start->isEnabled());
+
     // From a result row: the DP window's seed tab gives the delay and the second.
     program.main.dpWindowAction()->trigger();
     SeedTimesTab* seeds = program.main.dpWindow()->seedTab();
@@ -469,6 +486,7 @@ class QtGen4Test : public QObject {
     QVERIFY(timer->running());
     QVERIFY(done.wait(3000));
     QVERIFY(!timer->running());
+    QCOMPARE(timer->findChild<QProgressBar*>()->value(), 0);  // no fill left behind
     // Generation 3's variable target: once set, the open phase ends the
     // target frame's length after its own start.
     timer->findChild<QComboBox*>("mode")->setCurrentIndex(1);

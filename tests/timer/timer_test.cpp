@@ -75,6 +75,51 @@ TEST(Timer, Gen3PhasesAndUpdates) {
   EXPECT_EQ(gen3Calibrated({5000, 1000, 0, gba}, 1010), -167);
 }
 
+// A phase below zero names the field to change and the least value that
+// runs; one longer than an hour is refused too.
+TEST(Timer, ImpossiblePhasesNameTheirField) {
+  using Kind = PhaseProblem::Kind;
+  Gen4Timer far;
+  far.targetDelay = 0;
+  far.calibratedDelay = 999999;
+  const auto delay = gen4Problem(far);
+  ASSERT_TRUE(delay);
+  EXPECT_EQ(delay->kind, Kind::Negative);
+  EXPECT_EQ(delay->field, TimerField::TargetDelay);
+  ASSERT_TRUE(delay->least);
+  Gen4Timer least = far;
+  least.targetDelay = *delay->least;
+  EXPECT_FALSE(gen4Problem(least));  // the least value runs, one less does not
+  --least.targetDelay;
+  EXPECT_TRUE(gen4Problem(least));
+
+  Gen4Timer noMinimum;
+  noMinimum.targetDelay = 5000;
+  noMinimum.targetSecond = 0;
+  noMinimum.minimumMs = 0;
+  EXPECT_EQ(gen4Problem(noMinimum)->field, TimerField::MinimumLength);
+  noMinimum.targetDelay = 3000;  // 50 s: a later second fits
+  const auto second = gen4Problem(noMinimum);
+  ASSERT_TRUE(second && second->least);
+  EXPECT_EQ(second->field, TimerField::TargetSecond);
+  noMinimum.targetSecond = static_cast<int>(*second->least);
+  EXPECT_FALSE(gen4Problem(noMinimum));
+
+  Gen4Timer hours;
+  hours.targetDelay = 400000;  // nearly two hours of frames
+  EXPECT_EQ(gen4Problem(hours)->kind, Kind::TooLong);
+  EXPECT_FALSE(gen4Problem(Gen4Timer{}));
+
+  Gen3Timer early{5000, 10, -5000, framesPerSecond(Console::Gba)};
+  const auto calibration = gen3Problem(early);
+  ASSERT_TRUE(calibration && calibration->least);
+  EXPECT_EQ(calibration->field, TimerField::Calibration);
+  early.calibrationMs = static_cast<double>(*calibration->least);
+  EXPECT_FALSE(gen3Problem(early));
+  EXPECT_EQ(gen3Problem({5000, 300000, 0, framesPerSecond(Console::Gba)})->field, TimerField::TargetFrame);
+  EXPECT_EQ(phasesProblem({100, 4000000}, TimerField::CustomPhases)->phase, 1);
+}
+
 TEST(Timer, HelpersRoundHalvesToEvenAndAddWholeMinutes) {
   const std::pair<double, std::int64_t> frames[] = {{1.25, 1}, {1.5, 2}, {1.75, 2}, {2.5, 2}, {3.5, 4}};
   for (const auto& [ms, expected] : frames) EXPECT_EQ(toFrames(ms, 1.0), expected) << ms;

@@ -9,6 +9,7 @@
 #include "cli/gen4/egg_commands.h"
 #include "cli/gen3/gen3_commands.h"
 #include "cli/gen4/encounter_commands.h"
+#include "cli/timer/timer_commands.h"
 #include "mainform/clock.h"
 #include "mainform/controls.h"
 #include "mainform/memory_form.h"
@@ -174,6 +175,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   cli::addEggCommands(program);
   cli::addCallCommands(program);
   cli::addGbaCommands(program);
+  cli::addTimerCommands(program);
   if (args.empty()) {
     err << kShortUsage;
     return 2;

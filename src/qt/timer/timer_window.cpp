@@ -237,10 +237,15 @@ std::optional<std::vector<Phase>> TimerWindow::phases() {
       t.calibratedSecond = calibratedSecond_->value();
       t.fps = fps();
       t.minimumMs = minimum_->value() * 1000;
+      if (!phasesRun(timer::gen4Problem(t))) return std::nullopt;
       return timer::gen4Phases(t);
     }
     case 1: {
       const timer::Gen3Timer t{preTimer_->value(), frame_->value(), calibration_->value(), fps()};
+      // A target set while running leaves only the pre-timer to check.
+      if (!phasesRun(variable_->isChecked() ? timer::phasesProblem({t.preTimerMs}, timer::TimerField::PreTimer)
+                                            : timer::gen3Problem(t)))
+        return std::nullopt;
       return timer::gen3Phases(t);
     }
     default: {
@@ -262,9 +267,44 @@ std::optional<std::vector<Phase>> TimerWindow::phases() {
       }
       markField(customPhases_, list.empty() ? tr("フェーズを入力してください") : QString());
       if (list.empty()) return std::nullopt;
-      return timer::customPhases(list, fps());
+      const auto phases = timer::customPhases(list, fps());
+      if (!phasesRun(timer::phasesProblem(phases, timer::TimerField::CustomPhases))) return std::nullopt;
+      return phases;
     }
   }
+}
+
+bool TimerWindow::phasesRun(const std::optional<timer::PhaseProblem>& problem) {
+  if (planMark_) markField(planMark_, {});
+  planMark_ = nullptr;
+  if (!problem) return true;
+  using timer::TimerField;
+  switch (problem->field) {
+    case TimerField::TargetDelay: planMark_ = delay_; break;
+    case TimerField::TargetSecond: planMark_ = second_; break;
+    case TimerField::MinimumLength: planMark_ = minimum_; break;
+    case TimerField::PreTimer: planMark_ = preTimer_; break;
+    case TimerField::TargetFrame: planMark_ = frame_; break;
+    case TimerField::Calibration: planMark_ = calibration_; break;
+    case TimerField::CustomPhases: planMark_ = customPhases_; break;
+  }
+  const int phase = problem->phase + 1;
+  QString why;
+  if (problem->kind == timer::PhaseProblem::Kind::TooLong) {
+    why = tr("フェーズ%1が1時間を超えます。値を確かめてください").arg(phase);
+  } else if (problem->field == TimerField::TargetDelay && problem->least) {
+    why = tr("この補正では目標の遅延を %1 以上にしてください（フェーズ%2が負になります）").arg(*problem->least).arg(phase);
+  } else if (problem->field == TimerField::TargetSecond && problem->least) {
+    why = tr("この遅延では目標の秒を %1 以上にしてください（フェーズ%2が負になります）").arg(*problem->least).arg(phase);
+  } else if (problem->field == TimerField::Calibration && problem->least) {
+    why = tr("この目標フレームでは補正を %1 ms 以上にしてください（フェーズ%2が負になります）").arg(*problem->least).arg(phase);
+  } else if (problem->field == TimerField::MinimumLength) {
+    why = tr("遅延が目標の秒より長くなります。最短の長さを設定してください（既定は14秒）");
+  } else {
+    why = tr("フェーズ%1が負になります").arg(phase);
+  }
+  markField(planMark_, why);
+  return false;
 }
 
 // The plan before a run: the phases and the minutes before, from the phases that will run.
@@ -272,7 +312,17 @@ void TimerWindow::showPlan() {
   if (running()) return;
   customFps_->setVisible(consoleOf(console_) == Console::Custom);
   const auto p = phases();
-  if (!p) return;
+  start_->setEnabled(p.has_value());
+  if (!p) {
+    // What keeps the timer from starting, where the phases would show.
+    for (QWidget* field : {static_cast<QWidget*>(planMark_), static_cast<QWidget*>(customPhases_)})
+      if (field && !fieldProblem(field).isEmpty()) {
+        status_->setText(fieldProblem(field));
+        break;
+      }
+    countdown_->setText(QStringLiteral("—"));
+    return;
+  }
   QStringList lengths;
   for (const Phase& phase : *p) lengths << (phase ? secondsText(*phase) : QStringLiteral("∞"));
   QString text = tr("フェーズ: %1 秒").arg(lengths.join(QStringLiteral(" / ")));

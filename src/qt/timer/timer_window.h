@@ -58,6 +58,9 @@ class TimerWindow : public QWidget {
 
  private:
   double fps() const;
+  // Marks the field that makes the phases impossible, with the reason;
+  // false then. Clears the last such mark otherwise.
+  bool phasesRun(const std::optional<timer::PhaseProblem>& problem);
   void showPlan();
   void tick();
   void stop();
@@ -104,6 +107,7 @@ class TimerWindow : public QWidget {
   timer::Clock::time_point startedAt_;
   std::thread worker_;
   std::atomic<bool> stop_ = false;
+  QWidget* planMark_ = nullptr;  // the field phasesRun marked
 };
 
 }  // namespace velmora

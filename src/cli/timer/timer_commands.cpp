@@ -1,0 +1,168 @@
+#include "cli/timer/timer_commands.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cli/common/arguments.h"
+#include "cli/common/csv_out.h"
+#include "cli/common/option_readers.h"
+#include "timer/timer_phases.h"
+
+namespace velmora::cli {
+namespace {
+
+using timer::Console;
+using timer::PhaseProblem;
+using timer::TimerField;
+
+struct TimerArgs {
+  std::string mode;
+  std::optional<std::int64_t> delay, second, calibratedDelay, calibratedSecond, minLength, hitDelay;
+  std::optional<std::int64_t> frame, preTimer, calibration, hitFrame;
+  std::string console;
+};
+
+// The options of the other mode are refused.
+void refuse(const std::optional<std::int64_t>& option, const char* name, const char* mode) {
+  if (option) throw UsageError(std::string(name) + ": a " + mode + " option; not for this mode");
+}
+
+Console consoleOf(const std::string& id, bool gen4) {
+  if (id.empty()) return gen4 ? Console::Nds : Console::Gba;
+  if (gen4 && id == "nds") return Console::Nds;
+  if (gen4 && id == "dsi") return Console::Dsi;
+  if (gen4 && id == "3ds") return Console::ThreeDs;
+  if (!gen4 && id == "gba") return Console::Gba;
+  if (!gen4 && id == "nds-slot2") return Console::NdsSlot2;
+  throw UsageError(std::string("--console: ") + (gen4 ? "nds, dsi or 3ds" : "gba or nds-slot2") + " for " +
+                   (gen4 ? "gen4" : "gen3") + ", not " + id);
+}
+
+const char* optionOf(TimerField field) {
+  switch (field) {
+    case TimerField::TargetDelay: return "--delay";
+    case TimerField::TargetSecond: return "--second";
+    case TimerField::MinimumLength: return "--min-length";
+    case TimerField::PreTimer: return "--pre-timer";
+    case TimerField::TargetFrame: return "--frame";
+    case TimerField::Calibration: return "--calibration";
+    case TimerField::CustomPhases: return "phases";
+  }
+  return "";
+}
+
+// One line naming the option that makes the phases impossible, and why.
+[[noreturn]] void refusePhases(const PhaseProblem& p) {
+  std::string why = std::string(optionOf(p.field)) + ": phase " + std::to_string(p.phase + 1);
+  if (p.kind == PhaseProblem::Kind::TooLong) {
+    why += " would last more than an hour";
+  } else {
+    why += " would be below zero";
+    if (p.field == TimerField::MinimumLength) {
+      why += ": the delay outlasts the target second; a minimum length (14000 by default) lets it run";
+    } else if (p.least) {
+      why += "; it must be at least " + std::to_string(*p.least) + " for this " +
+             (p.field == TimerField::Calibration ? "target frame" : "calibration");
+    }
+  }
+  throw UsageError(why);
+}
+
+int runGen4(const Io& io, const TimerArgs& a) {
+  refuse(a.frame, "--frame", "gen3");
+  refuse(a.preTimer, "--pre-timer", "gen3");
+  refuse(a.calibration, "--calibration", "gen3");
+  refuse(a.hitFrame, "--hit-frame", "gen3");
+  if (!a.delay) throw UsageError("--delay: needed for gen4");
+  if (!a.second) throw UsageError("--second: needed for gen4");
+  timer::Gen4Timer t;
+  t.targetDelay = *a.delay;
+  t.targetSecond = static_cast<int>(*a.second);
+  t.calibratedDelay = a.calibratedDelay.value_or(t.calibratedDelay);
+  t.calibratedSecond = static_cast<int>(a.calibratedSecond.value_or(t.calibratedSecond));
+  t.minimumMs = a.minLength.value_or(timer::kDefaultMinimumMs);
+  t.fps = timer::framesPerSecond(consoleOf(a.console, true));
+  if (const auto problem = timer::gen4Problem(t)) refusePhases(*problem);
+  CsvOut csv(io.out);
+  if (a.hitDelay) {
+    csv << "calibrated_delay,calibrated_second\n"
+        << timer::gen4Calibrated(t, *a.hitDelay) << ',' << t.calibratedSecond << '\n';
+    return 0;
+  }
+  csv << "phase,milliseconds\n";
+  int k = 0;
+  for (const timer::Phase& phase : timer::gen4Phases(t)) csv << ++k << ',' << *phase << '\n';
+  return 0;
+}
+
+int runGen3(const Io& io, const TimerArgs& a) {
+  refuse(a.delay, "--delay", "gen4");
+  refuse(a.second, "--second", "gen4");
+  refuse(a.calibratedDelay, "--calibrated-delay", "gen4");
+  refuse(a.calibratedSecond, "--calibrated-second", "gen4");
+  refuse(a.minLength, "--min-length", "gen4");
+  refuse(a.hitDelay, "--hit-delay", "gen4");
+  if (!a.frame) throw UsageError("--frame: needed for gen3");
+  timer::Gen3Timer t;
+  t.targetFrame = *a.frame;
+  t.preTimerMs = a.preTimer.value_or(t.preTimerMs);
+  t.calibrationMs = static_cast<double>(a.calibration.value_or(0));
+  t.fps = timer::framesPerSecond(consoleOf(a.console, false));
+  if (const auto problem = timer::gen3Problem(t)) refusePhases(*problem);
+  CsvOut csv(io.out);
+  if (a.hitFrame) {
+    csv << "calibration\n" << static_cast<std::int64_t>(timer::gen3Calibrated(t, *a.hitFrame)) << '\n';
+    return 0;
+  }
+  csv << "phase,milliseconds\n";
+  int k = 0;
+  for (const timer::Phase& phase : timer::gen3Phases(t)) csv << ++k << ',' << *phase << '\n';
+  return 0;
+}
+
+}  // namespace
+
+void addTimerCommands(Program& p) {
+  auto a = std::make_shared<TimerArgs>();
+  CLI::App& app = p.add(
+      "timer", "The timer's phases and its calibration from what was hit",
+      "velmora-cli timer gen4 --delay D --second S [--calibrated-delay N] [--calibrated-second N]\n"
+      "                  [--console nds|dsi|3ds] [--min-length MS] [--hit-delay H]\n"
+      "velmora-cli timer gen3 --frame F [--pre-timer MS] [--calibration MS] [--console gba|nds-slot2]\n"
+      "                  [--hit-frame H]\n"
+      "  The phases the timer window runs, in milliseconds, as phase,milliseconds rows: for gen4 the\n"
+      "  target delay D at second S with the calibrated delay and second (500 and 14 by default) and a\n"
+      "  shortest first phase of 14000 ms; for gen3 a pre-timer (5000 ms) and then target frame F with\n"
+      "  the calibration (0 ms). --hit-delay prints the calibration after hitting delay H as\n"
+      "  calibrated_delay,calibrated_second; --hit-frame the one after hitting frame H as calibration.\n"
+      "  A phase below zero or longer than an hour is refused, naming the option to change.");
+  addText(app, "MODE", a->mode, "gen4 or gen3", "gen4|gen3")->required();
+  const auto number = [&app](const char* name, std::optional<std::int64_t>& target, std::int64_t min, std::int64_t max,
+                             const char* help, const char* type) {
+    addOption<std::optional<std::int64_t>>(
+        app, name, target,
+        [min, max](const std::string& text, const std::string& n) {
+          return std::optional<std::int64_t>(readNumber(text, min, max, n));
+        },
+        help, type);
+  };
+  number("--delay", a->delay, 0, 10000000, "gen4: the target delay", "D");
+  number("--second", a->second, 0, 59, "gen4: the target second", "S");
+  number("--calibrated-delay", a->calibratedDelay, -1000000, 1000000, "gen4: the calibrated delay (500)", "N");
+  number("--calibrated-second", a->calibratedSecond, 0, 59, "gen4: the calibrated second (14)", "N");
+  number("--min-length", a->minLength, 0, 120000, "gen4: the shortest first phase (14000 ms)", "MS");
+  number("--hit-delay", a->hitDelay, 1, 10000000, "gen4: the delay hit", "H");
+  number("--frame", a->frame, 0, 2000000000, "gen3: the target frame", "F");
+  number("--pre-timer", a->preTimer, 0, 600000, "gen3: the pre-timer (5000 ms)", "MS");
+  number("--calibration", a->calibration, -1000000000, 1000000000, "gen3: the calibration (0 ms)", "MS");
+  number("--hit-frame", a->hitFrame, 0, 2000000000, "gen3: the frame hit", "H");
+  addText(app, "--console", a->console, "gen4: nds, dsi, 3ds (nds); gen3: gba, nds-slot2 (gba)", "CONSOLE");
+  p.setRun("timer", [a, &io = p.io()] {
+    if (a->mode == "gen4") return runGen4(io, *a);
+    if (a->mode == "gen3") return runGen3(io, *a);
+    throw UsageError("MODE: gen4 or gen3, not " + a->mode);
+  });
+}
+
+}  // namespace velmora::cli
