@@ -17,6 +17,8 @@ namespace {
 
 using Kind = ResultColumn::Kind;
 
+constexpr std::size_t kTailBytes = 4096;
+
 std::int64_t modifiedNanoseconds(const struct stat& st) {
   return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
@@ -122,6 +124,7 @@ std::variant<std::unique_ptr<ResultFile>, std::string> ResultFile::open(const st
     f->unsized_ = true;
     f->size_ = have;
   }
+  if (!f->unsized_) f->tail_ = f->read(f->size_ - std::min<std::uint64_t>(f->size_, kTailBytes), kTailBytes);
   const std::string head = f->read(0, 64 * 1024);
   if (head.find('\0') != std::string::npos)
     return std::string("テキストではないファイルのようです（バイナリファイル）");
@@ -162,6 +165,28 @@ bool ResultFile::changedOnDisk() const {
   if (::stat(path_.c_str(), &st) != 0) return true;
   return st.st_dev != device_ || st.st_ino != inode_ || static_cast<std::uint64_t>(st.st_size) != size_ ||
          modifiedNanoseconds(st) != modified_;
+}
+
+ResultFile::DiskChange ResultFile::diskChange() const {
+  if (unsized_) return DiskChange::None;
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) != 0) return DiskChange::Vanished;
+  const auto size = static_cast<std::uint64_t>(st.st_size);
+  if (st.st_dev != device_ || st.st_ino != inode_ || size < size_) return DiskChange::Replaced;
+  if (size == size_) return modifiedNanoseconds(st) == modified_ ? DiskChange::None : DiskChange::Replaced;
+  // Longer: rows appended keep the old bytes and follow a whole last line.
+  const bool wholeLines = tail_.empty() || tail_.back() == layout_.lineEnd;
+  const std::uint64_t from = size_ - tail_.size();
+  return wholeLines && read(from, tail_.size()) == tail_ ? DiskChange::Grew : DiskChange::Replaced;
+}
+
+std::uint64_t ResultFile::takeGrowth() {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) return size_;
+  size_ = static_cast<std::uint64_t>(st.st_size);
+  modified_ = modifiedNanoseconds(st);
+  tail_ = read(size_ - std::min<std::uint64_t>(size_, kTailBytes), kTailBytes);
+  return size_;
 }
 
 }  // namespace velmora

@@ -54,6 +54,12 @@ class ResultFile {
   // Whether the name now stands for other contents than those opened (a new
   // search replaced the file, or it was deleted, cut or written to).
   bool changedOnDisk() const;
+  // How: nothing, rows appended after the last line opened (the bytes before
+  // the old end as they were), or anything else, or the name gone.
+  enum class DiskChange { None, Grew, Replaced, Vanished };
+  DiskChange diskChange() const;
+  // Takes the file as it is now after it grew; the new size.
+  std::uint64_t takeGrowth();
 
  private:
   ResultFile() = default;
@@ -63,6 +69,7 @@ class ResultFile {
   std::uint64_t device_ = 0, inode_ = 0;
   std::int64_t modified_ = 0;
   std::string snapshot_;  // the contents of a file without a size
+  std::string tail_;      // the last bytes as opened: appending leaves them, a rewrite rarely does
   bool unsized_ = false;
   ResultLayout layout_;
 };

@@ -85,6 +85,8 @@ std::string_view LineReader::bytesAt(std::uint64_t offset, std::size_t want) {
   }
   length_ = file_.readInto(offset, buffer_.get(), size);
   blockStart_ = offset;
+  const std::uint64_t promised = offset < file_.size() ? std::min<std::uint64_t>(size, file_.size() - offset) : 0;
+  if (length_ < promised) missed_ = true;
   return {buffer_.get(), std::min(want, length_)};
 }
 
@@ -289,6 +291,7 @@ bool exportRows(const ResultFile& file, const LineIndex& index, const std::vecto
     rows.maybeHandOver();
   }
   rows.finish();
+  if (reader.missedBytes()) return false;  // the new file is dropped unwritten
   return out.close();
 }
 

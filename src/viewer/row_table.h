@@ -51,6 +51,9 @@ class LineReader {
   std::string_view line(std::uint64_t k);
   // Where line k starts (k == size(): the end of the file).
   std::uint64_t startOf(std::uint64_t k);
+  // Whether a read found fewer bytes than the file had when opened (it was
+  // cut meanwhile): the lines read since may be short or empty.
+  bool missedBytes() const { return missed_; }
 
  private:
   // At least min(want, what the file has there) bytes from offset.
@@ -63,6 +66,7 @@ class LineReader {
   std::size_t pieceBytes_ = 0;             // of the last piece read
   std::uint64_t blockStart_ = 0;
   std::uint64_t nextLine_ = ~std::uint64_t{0}, nextStart_ = 0;  // where the last line read ended
+  bool missed_ = false;
 };
 
 // Field `column` of a line (empty when the line has fewer).
@@ -93,7 +97,8 @@ void sortRows(const ResultFile& file, const LineIndex& index, std::vector<std::u
 
 // The header lines and the rows of the view, in its order, into a new file
 // in the source's own bytes (code page 932, CR LF). False when it could not
-// be written.
+// be written, or when the file was cut meanwhile so that rows could not be
+// read: then nothing is written.
 bool exportRows(const ResultFile& file, const LineIndex& index, const std::vector<std::uint32_t>& view,
                 const std::string& path);
 

@@ -644,6 +644,59 @@ class QtWindowTest : public QObject {
     viewer.close();
   }
 
+  // A file changed under the open view: rows appended join it where it
+  // stands; a file emptied or deleted is closed and the counts say so; the
+  // rows saved are those the file has.
+  void viewerFollowsItsFileOnDisk() {
+    TempWorkingDirectory dir;
+    const auto write = [](const char* name, int from, int to, std::ios::openmode mode) {
+      std::ofstream out(name, std::ios::binary | mode);
+      for (int k = from; k < to; ++k) out << "row " << k << "\r\n";
+    };
+    write("rows.txt", 0, 3481, std::ios::trunc);
+    ViewerWindow viewer;
+    viewer.show();
+    QSignalSpy indexed(&viewer, &ViewerWindow::indexed);
+    QVERIFY(viewer.openFile(QFileInfo("rows.txt").absoluteFilePath()));
+    QVERIFY(indexed.count() > 0 || indexed.wait(5000));
+    PagedTable* table = viewer.table();
+    table->scrollBar()->setValue(100);
+    viewer.view()->selectRow(2);
+    QCOMPARE(table->top(), 100u);
+    QCOMPARE(table->selectedRows(), std::vector<std::uint64_t>{102});
+
+    write("rows.txt", 3481, 3500, std::ios::app);
+    viewer.checkFileOnDisk();
+    QCOMPARE(viewer.model().rows(), 3500u);
+    QCOMPARE(table->top(), 100u);
+    QCOMPARE(table->selectedRows(), std::vector<std::uint64_t>{102});
+    QCOMPARE(viewer.model().rowTexts(3499).join(','), QString("row 3499"));
+    QVERIFY(viewer.message().contains("19 行が追加"));
+
+    // Rewritten shorter: read again; saved rows are the new ones.
+    write("rows.txt", 0, 10, std::ios::trunc);
+    QVERIFY(viewer.saveViewTo(QFileInfo("saved.txt").absoluteFilePath()));
+    QCOMPARE(viewer.model().rows(), 10u);
+    QVERIFY(viewer.message().contains("10 行を保存"));
+    QCOMPARE(QFileInfo("saved.txt").size(), QFileInfo("rows.txt").size());
+
+    { std::ofstream emptied("rows.txt", std::ios::trunc); }  // : > rows.txt
+    viewer.checkFileOnDisk();
+    QVERIFY(!viewer.model().file());
+    QCOMPARE(viewer.model().rows(), 0u);
+    QVERIFY(viewer.message().contains("空のファイル"));
+    QVERIFY(!viewer.saveViewTo(QFileInfo("saved2.txt").absoluteFilePath()));
+    QVERIFY(!QFileInfo::exists("saved2.txt"));
+
+    write("rows.txt", 0, 5, std::ios::trunc);
+    QVERIFY(viewer.openFile(QFileInfo("rows.txt").absoluteFilePath()));
+    QVERIFY(QFile::remove("rows.txt"));
+    viewer.checkFileOnDisk();
+    QVERIFY(!viewer.model().file());
+    QVERIFY(viewer.message().contains("削除されたので閉じました"));
+    viewer.close();
+  }
+
   // 検索の条件 keeps, of a wide search's file, exactly the rows a search with
   // the narrower fields writes.
   void viewerReadsTheSearchFilterLikeTheSearch() {

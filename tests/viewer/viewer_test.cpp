@@ -175,8 +175,37 @@ TEST_F(ViewerFiles, AFileReplacedOrCutWhileOpenIsNoticedAndNeverReadPastItsEnd) 
   LineReader cutReader(*cut, cutStarts);
   EXPECT_TRUE(cutReader.line(cutStarts.size() - 1).empty());  // past the end: nothing, no fault
   EXPECT_EQ(cut->read(cut->size() - 10, 10), "");
+  // Rows that can no longer be read are never saved as empty lines.
+  std::vector<std::uint32_t> all(cutStarts.size() - 1);
+  for (std::uint32_t r = 0; r < all.size(); ++r) all[r] = r;
+  EXPECT_FALSE(exportRows(*cut, cutStarts, all, "cut-view.txt"));
+  EXPECT_FALSE(fs::exists("cut-view.txt"));
+  EXPECT_EQ(cut->diskChange(), ResultFile::DiskChange::Replaced);
   fs::remove("seed.txt");
   EXPECT_TRUE(cut->changedOnDisk());
+  EXPECT_EQ(cut->diskChange(), ResultFile::DiskChange::Vanished);
+}
+
+// Rows appended after whole lines are growth; bytes changed before the old
+// end, or a last line still being written, are a rewrite.
+TEST(ViewerGrowth, AppendedRowsAreTakenWithoutRereading) {
+  TempWorkingDirectory dir;
+  { std::ofstream("a.txt", std::ios::binary) << "one\ntwo\n"; }
+  auto opened = ResultFile::open("a.txt");
+  auto& f = std::get<std::unique_ptr<ResultFile>>(opened);
+  EXPECT_EQ(f->diskChange(), ResultFile::DiskChange::None);
+  { std::ofstream("a.txt", std::ios::binary | std::ios::app) << "three\n"; }
+  EXPECT_EQ(f->diskChange(), ResultFile::DiskChange::Grew);
+  EXPECT_EQ(f->takeGrowth(), 14u);
+  EXPECT_EQ(f->diskChange(), ResultFile::DiskChange::None);
+  { std::ofstream("a.txt", std::ios::binary | std::ios::app) << "four\n"; }
+  { std::ofstream("a.txt", std::ios::binary | std::ios::in | std::ios::out) << "ONE"; }  // and rewritten before
+  EXPECT_EQ(f->diskChange(), ResultFile::DiskChange::Replaced);
+
+  { std::ofstream("b.txt", std::ios::binary) << "one\ntw"; }
+  auto partial = ResultFile::open("b.txt");
+  { std::ofstream("b.txt", std::ios::binary | std::ios::app) << "o\n"; }
+  EXPECT_EQ(std::get<std::unique_ptr<ResultFile>>(partial)->diskChange(), ResultFile::DiskChange::Replaced);
 }
 
 TEST(ViewerBadFiles, EachSaysWhyAndNothingHangs) {

@@ -66,6 +66,20 @@ void ResultFileModel::setFile(std::shared_ptr<ResultFile> file) {
   });
 }
 
+bool ResultFileModel::takeAppendedRows() {
+  if (!file_ || !indexed_ || busy_) return false;
+  const std::uint64_t from = file_->size();
+  file_->takeGrowth();
+  LineIndexer indexer(*file_, from);
+  LineIndex more;
+  while (indexer.step(more, kIndexStepBytes)) {
+  }
+  index_.append(more);
+  reader_ = std::make_unique<LineReader>(*file_, index_);
+  if (!view_) emit rowsAdded();
+  return true;
+}
+
 void ResultFileModel::appendIndex(LineIndex more, std::uint64_t position, bool done) {
   if (!file_) return;
   index_.append(more);

@@ -30,6 +30,10 @@ class ResultFileModel : public QObject {
   // background index reaches them.
   void setFile(std::shared_ptr<ResultFile> file);
   void close();
+  // Takes the rows appended to the file since it was indexed (the file only
+  // grew): the rows shown stay where they are. False while the first index
+  // still runs.
+  bool takeAppendedRows();
   const ResultFile* file() const { return file_.get(); }
   bool indexed() const { return indexed_; }
   // Rows of the file (after its header lines), indexed so far.
@@ -74,7 +78,7 @@ class ResultFileModel : public QObject {
   void computeView(std::function<std::optional<std::vector<std::uint32_t>>()> work);
   std::vector<std::uint32_t> allRows() const;
 
-  std::shared_ptr<ResultFile> file_;
+  std::shared_ptr<ResultFile> file_;  // shared with the workers; grown only when none runs
   LineIndex index_;
   std::optional<std::vector<std::uint32_t>> view_;
   bool indexed_ = false;

@@ -287,14 +287,49 @@ void ViewerWindow::showCounts() {
 
 void ViewerWindow::checkFileOnDisk() {
   const ResultFile* file = model_->file();
-  if (!file || !model_->indexed() || !file->changedOnDisk()) return;
-  if (QFileInfo::exists(path_)) {
-    const QString path = path_;
-    if (openFile(path)) message_->setText(QStringLiteral("ファイルが書き換えられたので読み直しました"));
-  } else {
-    watch_->stop();
-    message_->setText(QStringLiteral("ファイルが削除されました（開いたときの内容を表示しています）"));
+  if (!file || !model_->indexed() || model_->busy()) return;
+  const QString name = QFileInfo(path_).fileName();
+  switch (file->diskChange()) {
+    case ResultFile::DiskChange::None: return;
+    case ResultFile::DiskChange::Grew: {
+      const std::uint64_t before = model_->fileRows();
+      if (!model_->takeAppendedRows()) return;
+      if (!active_.empty()) applyFilters();  // the new rows go through the filters too
+      message_->setText(QStringLiteral("ファイルに %1 行が追加されました").arg(model_->fileRows() - before));
+      showCounts();
+      return;
+    }
+    case ResultFile::DiskChange::Replaced: {
+      // Read again from the start; a file that cannot be shown now is closed.
+      const auto opened = ResultFile::open(QFile::encodeName(path_).toStdString());
+      if (const auto* problem = std::get_if<std::string>(&opened)) {
+        closeFile(QStringLiteral("%1: %2（ファイルが変わったので閉じました）").arg(name, QString::fromStdString(*problem)));
+        return;
+      }
+      const QString path = path_;
+      if (openFile(path)) message_->setText(QStringLiteral("ファイルが書き換えられたので読み直しました"));
+      return;
+    }
+    case ResultFile::DiskChange::Vanished:
+      closeFile(QStringLiteral("%1: ファイルが削除されたので閉じました").arg(name));
+      return;
   }
+}
+
+void ViewerWindow::closeFile(const QString& why) {
+  watch_->stop();
+  model_->close();
+  active_.clear();
+  filters_->clear();
+  add_->setEnabled(false);
+  searchFilter_->setEnabled(false);
+  header_->clear();
+  header_->hide();
+  fileLabel_->clear();
+  column_->clear();
+  progress_->hide();
+  showCounts();
+  message_->setText(why);
 }
 
 QTableView* ViewerWindow::view() const { return view_; }
@@ -306,15 +341,28 @@ void ViewerWindow::copySelection() const {
 }
 
 void ViewerWindow::saveView() {
+  checkFileOnDisk();
   if (!model_->file()) return;
   const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("表示中の行を保存"), QString(),
                                                     QStringLiteral("結果 (*.csv *.txt)"));
-  if (path.isEmpty()) return;
+  if (!path.isEmpty()) saveViewTo(path);
+}
+
+bool ViewerWindow::saveViewTo(const QString& path) {
+  checkFileOnDisk();  // rows saved are rows the file has now
+  if (!model_->file()) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool ok = model_->exportView(QFile::encodeName(path).toStdString());
   QApplication::restoreOverrideCursor();
+  if (!ok && model_->file()->changedOnDisk()) {
+    // The file changed while the rows were read: nothing was saved.
+    checkFileOnDisk();
+    message_->setText(QStringLiteral("元のファイルが変わり読めない行があったため、保存しませんでした"));
+    return false;
+  }
   message_->setText(ok ? QStringLiteral("%1 行を保存しました").arg(model_->rows())
                        : QStringLiteral("保存できませんでした: ") + path);
+  return ok;
 }
 
 bool ViewerWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -45,6 +45,13 @@ class ViewerWindow : public QWidget {
   // The shiny search's own filter, read from its fields, as filters of the
   // columns of a search CSV: the rows the search with those fields keeps.
   void useSearchFilter();
+  // Looks at the file on disk (every second while it is open): rows
+  // appended are added where they are, a file rewritten is read again, and
+  // one emptied, unreadable or deleted is closed, saying so.
+  void checkFileOnDisk();
+  // Writes the rows shown into a new file (表示中の行を保存), saying in the
+  // message line how it went; false when nothing was written.
+  bool saveViewTo(const QString& path);
 
  signals:
   void indexed();
@@ -62,7 +69,8 @@ class ViewerWindow : public QWidget {
   bool appendFilter(int column, const QString& contains, const QString& min, const QString& max);
   void applyFilters();
   void showCounts();
-  void checkFileOnDisk();
+  // Shows no file, with the reason in the message line.
+  void closeFile(const QString& why);
   void copySelection() const;
   void saveView();
 
