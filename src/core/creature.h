@@ -38,6 +38,10 @@ struct EncounterRow {
   u32 ivState = 0;  // the state of the first IV half of the kept try
 };
 
+// Where an egg's IV came from: drawn, or the first or second parent's (in
+// the day-care's order).
+enum class Inherited : char { Random = '-', A = 'A', B = 'B' };
+
 // 'M', 'F' or '-' for a species' gender threshold: 255 genderless, 254
 // always female, 0 always male, else male when the PID's low byte reaches it.
 constexpr char genderLetter(int threshold, u32 pid) {

@@ -62,8 +62,7 @@ bool forEachHeldEgg(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance
 std::vector<HeldEgg> heldEggs(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance,
                               const HeldEggRequest& request);
 
-// Where an IV came from.
-enum class Inherited : char { Random = '-', A = 'A', B = 'B' };
+using velmora::Inherited;
 
 struct PickedUpEgg {
   std::uint32_t advance = 0;
