@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "gen3/initial_seeds.h"
+#include "gen3/egg.h"
 #include "gen3/search.h"
 
 namespace {
@@ -93,5 +94,21 @@ void BM_Search3LatiasJolly20(benchmark::State& state) {
   searchJolly(state, e, 20);
 }
 BENCHMARK(BM_Search3LatiasJolly20)->Unit(benchmark::kMillisecond);
+
+// The shiny held-egg finder over 100,000 held advances × 6 redraws (Emerald),
+// with and without an Everstone: the target is well under a second.
+void BM_Egg3Shiny100kX6(benchmark::State& state) {
+  gen3::EggRequest r;
+  r.maxHeld = 99999;
+  r.maxRedraws = 5;
+  r.trainer = {12345, 54321};
+  if (state.range(0)) r.everstone = 13;
+  for (auto _ : state) {
+    int rows = 0;
+    gen3::forEachShinyHeldEgg(r, EncounterFilter{}, [&](const gen3::Egg&) { return ++rows, true; });
+    benchmark::DoNotOptimize(rows);
+  }
+}
+BENCHMARK(BM_Egg3Shiny100kX6)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -94,7 +94,45 @@ TEST(CliGba, GrassAndLandNameTheSameKindEverywhere) {
   EXPECT_EQ(withKind("grass").out, land.out);
 }
 
+// egg3's rows are the core's held eggs paired with its pickups, in its
+// columns; egg3-shiny's are the shiny ones of egg3's held eggs.
+TEST(CliGba, EggRows) {
+  EXPECT_EQ(cli({"egg3", "--game", "emerald", "--held-advances", "0-2", "--pickup-advances", "5-5", "--method", "normal",
+                 "--parent-a", "31/31/31/31/31/31", "--parent-b", "0/0/0/0/0/0", "--species", "ニドラン♀", "--tid",
+                 "12345", "--sid", "54321"}).out,
+            "held_advance,pickup_advance,redraws,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe\n"
+            "0,5,0,41C6618E,れいせい,0,F,0,12,22,24,0B,11,0B\n"
+            "1,5,0,838C1693,ひかえめ,1,F,0,12,22,24,0B,11,0B\n"
+            "2,5,0,C553CFB9,れいせい,1,M,0,12,22,24,0B,11,0B\n");
+  EXPECT_EQ(cli({"egg3", "--game", "ruby", "--held-advances", "0-1", "--pickup-advances", "5-5", "--method", "mixed",
+                 "--parent-a", "31/31/31/31/31/31", "--parent-b", "0/0/0/0/0/0"}).out,
+            "held_advance,pickup_advance,redraws,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe\n"
+            "0,5,0,E2CCE97F,おくびょう,1,M,-,5,30,0B,0B,31A,27\n");
+  const auto shiny = lines(cli({"egg3-shiny", "--game", "emerald", "--held-advances", "0-20000", "--redraws", "0-2",
+                                "--tid", "12345", "--sid", "54321"}).out);
+  ASSERT_GT(shiny.size(), 1u);
+  EXPECT_EQ(shiny[0], "held_advance,redraws,pid,nature,ability,gender");
+  const auto cells = [](const std::string& line) {
+    std::vector<std::string> f;
+    std::istringstream row(line);
+    for (std::string cell; std::getline(row, cell, ',');) f.push_back(cell);
+    return f;
+  };
+  const auto found = cells(shiny[1]);  // held_advance,redraws,pid,...
+  const auto egg = lines(cli({"egg3", "--game", "emerald", "--held-advances", found[0] + "-" + found[0], "--redraws",
+                              found[1] + "-" + found[1], "--pickup-advances", "0-0", "--method", "normal", "--parent-a",
+                              "31/31/31/31/31/31", "--parent-b", "0/0/0/0/0/0", "--tid", "12345", "--sid", "54321"}).out);
+  ASSERT_EQ(egg.size(), 2u);
+  EXPECT_EQ(cells(egg[1])[3], found[2]);
+  EXPECT_EQ(cells(egg[1])[7], "1");
+}
+
 TEST(CliGba, BadUsageNamesTheArgument) {
+  const auto egg = [](const char* game) {
+    return std::vector<std::string>{"egg3", "--game", game, "--held-advances", "0-9", "--pickup-advances", "0-9",
+                                    "--method", "normal", "--parent-a", "31/31/31/31/31/31", "--parent-b",
+                                    "0/0/0/0/0/0"};
+  };
   const std::vector<std::string> wild = {"wild3", "0", "--game", "emerald", "--method", "1"};
   const auto with = [](std::vector<std::string> base, std::vector<std::string> more) {
     base.insert(base.end(), more.begin(), more.end());
@@ -123,6 +161,21 @@ TEST(CliGba, BadUsageNamesTheArgument) {
       {{"search3", "--game", "firered", "--method", "1", "--species", "1", "--ivs", "31/31/31/31/31/31"}, "--initial"},
       {{"search3", "--game", "emerald", "--method", "1", "--species", "1", "--ivs", "31/31/31/31/31/31", "--shiny"},
        "--tid"},
+      // Eggs: options of the other games, parents that cannot breed, the finder outside Emerald.
+      {with(egg("ruby"), {"--redraws", "0-1"}), "--redraws"},
+      {with(egg("ruby"), {"--calibration", "20"}), "--calibration"},
+      {with(egg("ruby"), {"--everstone", "ようき"}), "--everstone"},
+      {with(egg("emerald"), {"--held-seed", "5"}), "--held-seed"},
+      {with(egg("emerald"), {"--pickup-seed", "5"}), "--pickup-seed"},
+      {{"egg3", "--game", "emerald", "--held-advances", "0-9", "--pickup-advances", "0-9", "--method", "mixed",
+        "--parent-a", "31/31/31/31/31/31", "--parent-b", "0/0/0/0/0/0"}, "--method"},
+      {with(egg("emerald"), {"--compatibility", "60"}), "--compatibility"},
+      {with(egg("emerald"), {"--species", "Mewtwo"}), "--species"},
+      {with(egg("emerald"), {"--species", "Lucario"}), "--species"},
+      {with(egg("emerald"), {"--species", "Snorlax", "--incense"}), "--incense"},
+      {with(egg("emerald"), {"--shiny"}), "--shiny"},
+      {{"egg3-shiny", "--game", "ruby", "--held-advances", "0-9", "--tid", "1", "--sid", "2"}, "--game"},
+      {{"egg3-shiny", "--game", "emerald", "--held-advances", "0-9"}, "--tid"},
   };
   for (const auto& [args, named] : cases) {
     const CliRun r = cli(args);

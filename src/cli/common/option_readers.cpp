@@ -41,6 +41,37 @@ int speciesNumberOf(const std::string& text, const std::string& name) {
   throw UsageError(name + ": no species " + text + "; the nearest names are " + joined(data::closestSpeciesNames(text)));
 }
 
+std::optional<char> genderOf(const std::string& text, const std::string& name) {
+  if (text == "M" || text == "F" || text == "-") return text[0];
+  throw UsageError(name + " must be M, F or -: " + text);
+}
+
+std::optional<int> hiddenPowerTypeOf(const std::string& text, const std::string& name) {
+  if (const std::size_t i = hiddenPowerTypeNames.find(text); i < hiddenPowerTypeNames.size()) return static_cast<int>(i);
+  return static_cast<int>(readNumber(text, 0, 15, name));
+}
+
+Ivs parentOf(const std::string& text, const std::string& name) {
+  const StatRow row = readStatRow(text, 0, 31, name);
+  Ivs ivs{};
+  for (std::size_t k = 0; k < 6; ++k) ivs[static_cast<std::size_t>(kDisplayOrder[k])] = static_cast<u32>(row[k]);
+  return ivs;
+}
+
+int eggSpeciesOf(const std::string& text, bool incense, int lastSpecies) {
+  const int parent = speciesNumberOf(text, "--species");
+  const std::string name(data::species(parent)->nameEn);
+  if (parent > lastSpecies) throw UsageError("--species: " + name + " is not in this game");
+  if (parent == data::kDitto) throw UsageError("--species: Ditto gives the other parent's egg; name that parent");
+  const auto egg = data::eggSpecies(parent, incense);
+  if (!egg) throw UsageError("--species: " + name + " cannot breed");
+  if (incense && !data::eggNeedsIncense(parent))
+    throw UsageError("--incense: " + name + "'s family has no baby that needs an incense");
+  if (*egg > lastSpecies)
+    throw UsageError("--incense: " + name + "'s incense baby is not in this game");
+  return *egg;
+}
+
 std::uint32_t naturesOf(const std::string& text, const std::string& name) {
   std::uint32_t mask = 0;
   std::size_t at = 0;

@@ -57,6 +57,17 @@ T oneOf(const std::string& text, const std::string& name, std::initializer_list<
   throw UsageError(name + " must be " + all + ": " + text);
 }
 
+// M, F or - (genderless).
+std::optional<char> genderOf(const std::string& text, const std::string& name);
+// A hidden power's type: its Japanese name, or 0 to 15.
+std::optional<int> hiddenPowerTypeOf(const std::string& text, const std::string& name);
+// A parent's six IVs HP/ATK/DEF/SPA/SPD/SPE, in IV-slot order.
+Ivs parentOf(const std::string& text, const std::string& name);
+// The egg of the parent --species names (the mother, or the parent beside
+// Ditto): its family's first stage, an incense baby with `incense`; a
+// parent that cannot breed, or an egg past `lastSpecies`, is refused.
+int eggSpeciesOf(const std::string& text, bool incense, int lastSpecies);
+
 // --tid and --sid, given together or not at all (then both 0).
 struct TrainerOptions {
   std::optional<std::uint16_t> tid, sid;

@@ -14,36 +14,6 @@ namespace {
 
 using Span = std::pair<std::int64_t, std::int64_t>;
 
-std::optional<char> genderOf(const std::string& text, const std::string& name) {
-  if (text == "M" || text == "F" || text == "-") return text[0];
-  throw UsageError(name + " must be M, F or -: " + text);
-}
-
-std::optional<int> hiddenPowerTypeOf(const std::string& text, const std::string& name) {
-  if (const std::size_t i = hiddenPowerTypeNames.find(text); i < hiddenPowerTypeNames.size()) return static_cast<int>(i);
-  return static_cast<int>(readNumber(text, 0, 15, name));
-}
-
-// Six IVs HP/ATK/DEF/SPA/SPD/SPE into IV-slot order.
-Ivs parentOf(const std::string& text, const std::string& name) {
-  const StatRow row = readStatRow(text, 0, 31, name);
-  Ivs ivs{};
-  for (std::size_t k = 0; k < 6; ++k) ivs[static_cast<std::size_t>(kDisplayOrder[k])] = static_cast<u32>(row[k]);
-  return ivs;
-}
-
-// The egg of the parent named by --species.
-int eggSpeciesOf(const std::string& text, bool incense) {
-  const int parent = speciesNumberOf(text, "--species");
-  const std::string name(data::species(parent)->nameEn);
-  if (parent == data::kDitto) throw UsageError("--species: Ditto gives the other parent's egg; name that parent");
-  const auto egg = data::eggSpecies(parent, incense);
-  if (!egg) throw UsageError("--species: " + name + " cannot breed");
-  if (incense && !data::eggNeedsIncense(parent))
-    throw UsageError("--incense: " + name + "'s family has no baby that needs an incense");
-  return *egg;
-}
-
 void addHeld(Program& p) {
   struct Args {
     u32 seed = 0;
@@ -88,7 +58,7 @@ void addHeld(Program& p) {
   p.setRun("egg4-held", [a, &io = p.io()] {
     if (a->incense && a->species.empty()) throw UsageError("--incense: needs --species");
     const gen4::HeldEggRequest r{a->masuda, trainerOf(a->trainer),
-                                 a->species.empty() ? 0 : eggSpeciesOf(a->species, a->incense)};
+                                 a->species.empty() ? 0 : eggSpeciesOf(a->species, a->incense, data::kLastSpecies)};
     CsvOut csv(io.out);
     csv << "advance,pid,rerolls,nature,ability,gender,species,shiny\n";
     const ProgressLine progress(io, "egg4-held");

@@ -1,0 +1,212 @@
+#include "cli/gen3/egg3_commands.h"
+
+#include <memory>
+
+#include "cli/common/csv_out.h"
+#include "cli/common/option_readers.h"
+#include "core/traits.h"
+#include "gen3/egg.h"
+
+namespace velmora::cli {
+namespace {
+
+using data::Game;
+using Span = std::pair<std::int64_t, std::int64_t>;
+constexpr int kLastGen3Species = 386;
+
+Game gbaGameOf(const std::string& text, const std::string& name) {
+  if (const auto game = data::gameOfId(text); game && data::isGbaGame(*game)) return *game;
+  throw UsageError(name + " must be ruby, sapphire, emerald, firered or leafgreen: " + text);
+}
+
+// What egg3 and egg3-shiny share: the held egg, the species, the trainer
+// and the filters.
+struct EggOptions {
+  Game game = Game::Emerald;
+  Span held{0, 0};
+  std::optional<std::int64_t> calibration, compatibility;
+  std::optional<Span> redraws;
+  std::optional<int> everstone;
+  std::optional<u32> heldSeed;
+  std::string species;
+  bool incense = false;
+  TrainerOptions trainer;
+  EncounterFilter filter;
+};
+
+void addHeldOptions(CLI::App& app, EggOptions& o, bool gba) {
+  addOption<Game>(app, "--game", o.game, gbaGameOf, "the game", "GAME")->required();
+  addOption<Span>(app, "--held-advances", o.held, spanIn(0, 0xFFFFFFFFLL),
+                  "the held egg's advances (Emerald: frame - calibration - 3 x redraws)", "A-B")
+      ->required();
+  addOption<std::optional<std::int64_t>>(
+      app, "--calibration", o.calibration,
+      [](const std::string& t, const std::string& n) { return std::optional<std::int64_t>(readNumber(t, 0, 65535, n)); },
+      "Emerald: the VBlank calibration (18)", "N");
+  addOption<std::optional<Span>>(
+      app, "--redraws", o.redraws,
+      [](const std::string& t, const std::string& n) { return std::optional<Span>(readSpan(t, 0, 1000, n)); },
+      "Emerald: the redraws (0-0)", "A-B");
+  addOption<std::optional<std::int64_t>>(
+      app, "--compatibility", o.compatibility,
+      [](const std::string& t, const std::string& n) -> std::optional<std::int64_t> {
+        const std::int64_t c = readNumber(t, 0, 100, n);
+        if (c != 20 && c != 50 && c != 70) throw UsageError(n + " must be 20, 50 or 70: " + t);
+        return c;
+      },
+      "20, 50 or 70 (70)", "N");
+  addOption<std::optional<int>>(app, "--everstone", o.everstone, natureOf,
+                                "Emerald: the nature of the parent holding an Everstone", "NATURE");
+  if (gba) {
+    addOption<std::optional<u32>>(
+        app, "--held-seed", o.heldSeed,
+        [](const std::string& t, const std::string& n) { return std::optional<u32>(seedOf(t, n)); },
+        "Ruby to LeafGreen: the held egg's seed (0)", "S");
+  }
+  addText(app, "--species", o.species, "the mother (or the parent beside Ditto): a number 1-386, or a name", "N|NAME");
+  app.add_flag("--incense", o.incense, "a parent holds the family's incense");
+  addTrainerOptions(app, o.trainer);
+  addOption<std::uint32_t>(app, "--nature", o.filter.natures, naturesOf, "natures (names or 0 to 24)", "NAME,...");
+  addOption<std::optional<char>>(app, "--gender", o.filter.gender, genderOf, "the gender: M, F or - (genderless)",
+                                 "M|F|-");
+  addOption<std::optional<int>>(
+      app, "--ability", o.filter.ability,
+      [](const std::string& t, const std::string& n) -> std::optional<int> { return static_cast<int>(readNumber(t, 0, 1, n)); },
+      "the ability slot, 0 or 1", "0|1");
+}
+
+// The request of the held options, refusing those the game does not have.
+gen3::EggRequest heldRequestOf(const EggOptions& o) {
+  const bool emerald = o.game == Game::Emerald;
+  if (!emerald && o.calibration) throw UsageError("--calibration: Emerald only");
+  if (!emerald && o.redraws) throw UsageError("--redraws: Emerald only");
+  if (!emerald && o.everstone) throw UsageError("--everstone: Emerald only (the other games pass no nature on)");
+  if (emerald && o.heldSeed) throw UsageError("--held-seed: not for Emerald (its eggs come from seed 0)");
+  if (o.incense && o.species.empty()) throw UsageError("--incense: needs --species");
+  gen3::EggRequest r;
+  r.game = o.game;
+  r.minHeld = static_cast<std::uint32_t>(o.held.first);
+  r.maxHeld = static_cast<std::uint32_t>(o.held.second);
+  r.calibration = static_cast<int>(o.calibration.value_or(gen3::kEggCalibration));
+  if (o.redraws) {
+    r.minRedraws = static_cast<int>(o.redraws->first);
+    r.maxRedraws = static_cast<int>(o.redraws->second);
+  }
+  r.compatibility = static_cast<int>(o.compatibility.value_or(70));
+  r.everstone = o.everstone;
+  r.heldSeed = o.heldSeed.value_or(0);
+  r.species = o.species.empty() ? 0 : eggSpeciesOf(o.species, o.incense, kLastGen3Species);
+  r.trainer = trainerOf(o.trainer);
+  return r;
+}
+
+gen3::EggMethod eggMethodOf(const std::string& text, const std::string& name) {
+  return oneOf<gen3::EggMethod>(text, name,
+                                {{"normal", gen3::EggMethod::Normal}, {"split", gen3::EggMethod::Split},
+                                 {"alternate", gen3::EggMethod::Alternate}, {"mixed", gen3::EggMethod::Mixed}});
+}
+
+void addEgg3(Program& p) {
+  struct Args {
+    EggOptions o;
+    Span pickup{0, 0};
+    std::optional<u32> pickupSeed;
+    gen3::EggMethod method = gen3::EggMethod::Normal;
+    Ivs parentA{}, parentB{};
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add(
+      "egg3", "GBA eggs: the held egg's PID with the IVs at pickup",
+      "velmora-cli egg3 --game GAME [--held-seed S] --held-advances A-B [--calibration N] [--redraws A-B]\n"
+      "                 [--compatibility 20|50|70] [--everstone NATURE] [--pickup-seed S] --pickup-advances C-D\n"
+      "                 --method normal|split|alternate|mixed --parent-a IVS --parent-b IVS\n"
+      "                 [--species N|NAME [--incense]] [--tid T --sid S] [--ivs IVS] [--nature NAME,...]\n"
+      "                 [--shiny] [--gender M|F|-] [--ability 0|1] [--hidden-power TYPE]\n"
+      "  Every held egg of the held advances with every pickup of the pickup advances. Emerald: held\n"
+      "  advances count as the public tools do, frame - calibration (18) - 3 x redraws, and the IVs come\n"
+      "  from seed 0; Ruby, Sapphire, FireRed, LeafGreen: advances from the held and pickup seeds (0), the\n"
+      "  PID's high half drawn at pickup, and the mixed method too. --species is the mother (or the parent\n"
+      "  beside Ditto); the egg is its family's first stage. IVS: HP/ATK/DEF/SPA/SPD/SPE; an inherited IV\n"
+      "  is written with its parent, 31A or 31B.\n"
+      "  Prints held_advance,pickup_advance,redraws,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe.\n"
+      "  shiny is 1 or 0 for the trainer of --tid and --sid, and - without them.");
+  addHeldOptions(app, a->o, true);
+  addOption<std::optional<u32>>(
+      app, "--pickup-seed", a->pickupSeed,
+      [](const std::string& t, const std::string& n) { return std::optional<u32>(seedOf(t, n)); },
+      "Ruby to LeafGreen: the pickup's seed (0)", "S");
+  addOption<Span>(app, "--pickup-advances", a->pickup, spanIn(0, 0xFFFFFFFFLL), "the pickup's advances", "C-D")
+      ->required();
+  addOption<gen3::EggMethod>(app, "--method", a->method, eggMethodOf, "normal, split, alternate or mixed", "METHOD")
+      ->required();
+  addOption<Ivs>(app, "--parent-a", a->parentA, parentOf, "the first parent's IVs (day-care order)", "IVS")->required();
+  addOption<Ivs>(app, "--parent-b", a->parentB, parentOf, "the second parent's IVs", "IVS")->required();
+  addOption<IvRanges>(app, "--ivs", a->o.filter.ivs, ivsOf, "the six IVs, each a or a-b", "IVS");
+  app.add_flag("--shiny", a->o.filter.shinyOnly, "only shiny eggs");
+  addOption<std::optional<int>>(app, "--hidden-power", a->o.filter.hiddenPowerType, hiddenPowerTypeOf,
+                                "the hidden power's type (its Japanese name, or 0-15)", "TYPE");
+  p.setRun("egg3", [a, &io = p.io()] {
+    gen3::EggRequest r = heldRequestOf(a->o);
+    const bool emerald = r.game == Game::Emerald;
+    if (emerald && a->pickupSeed) throw UsageError("--pickup-seed: not for Emerald (its IVs come from seed 0)");
+    if (emerald && a->method == gen3::EggMethod::Mixed) throw UsageError("--method: mixed is not Emerald's");
+    if (a->o.filter.shinyOnly && !a->o.trainer.tid) throw UsageError("--shiny: needs --tid and --sid");
+    r.pickupSeed = a->pickupSeed.value_or(0);
+    r.minPickup = static_cast<std::uint32_t>(a->pickup.first);
+    r.maxPickup = static_cast<std::uint32_t>(a->pickup.second);
+    r.method = a->method;
+    r.parentA = a->parentA;
+    r.parentB = a->parentB;
+    const bool shinyKnown = a->o.trainer.tid.has_value();
+    CsvOut csv(io.out);
+    csv << "held_advance,pickup_advance,redraws,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe\n";
+    const ProgressLine progress(io, "egg3");
+    gen3::forEachEgg(r, a->o.filter, writeRows<gen3::Egg>(io, [&](const gen3::Egg& e) {
+      csv << e.heldAdvance << ',' << e.pickupAdvance << ',' << e.redraws << ',' << Hex8{e.pid} << ','
+          << natureNames[static_cast<std::size_t>(e.nature)] << ',' << abilitySlot(e.pid) << ',' << e.gender << ','
+          << ShinyCell{e.shiny, shinyKnown};
+      for (const int slot : kDisplayOrder) {
+        const auto i = static_cast<std::size_t>(slot);
+        csv << ',' << e.ivs[i];
+        if (e.from[i] != Inherited::Random) csv << static_cast<char>(e.from[i]);
+      }
+      csv << '\n';
+    }), progress.control());
+    return 0;
+  });
+}
+
+void addEgg3Shiny(Program& p) {
+  auto o = std::make_shared<EggOptions>();
+  CLI::App& app = p.add(
+      "egg3-shiny", "Emerald's shiny held eggs over held advances and redraws",
+      "velmora-cli egg3-shiny --game emerald --held-advances A-B [--redraws A-B] [--calibration N]\n"
+      "                       [--compatibility N] [--everstone NATURE] --tid T --sid S [--species N|NAME]\n"
+      "                       [--nature NAME,...] [--gender M|F|-] [--ability 0|1]\n"
+      "  The held eggs that are shiny for the IDs, held advances outer, redraws inner.\n"
+      "  Prints held_advance,redraws,pid,nature,ability,gender.");
+  addHeldOptions(app, *o, false);
+  p.setRun("egg3-shiny", [o, &io = p.io()] {
+    if (o->game != Game::Emerald)
+      throw UsageError("--game: emerald only (the others' PIDs are whole only at pickup: use egg3 --shiny)");
+    if (!o->trainer.tid) throw UsageError("--tid: needed with --sid for a shiny egg");
+    const gen3::EggRequest r = heldRequestOf(*o);
+    CsvOut csv(io.out);
+    csv << "held_advance,redraws,pid,nature,ability,gender\n";
+    const ProgressLine progress(io, "egg3-shiny");
+    gen3::forEachShinyHeldEgg(r, o->filter, writeRows<gen3::Egg>(io, [&](const gen3::Egg& e) {
+      csv << e.heldAdvance << ',' << e.redraws << ',' << Hex8{e.pid} << ','
+          << natureNames[static_cast<std::size_t>(e.nature)] << ',' << abilitySlot(e.pid) << ',' << e.gender << '\n';
+    }), progress.control());
+    return 0;
+  });
+}
+
+}  // namespace
+
+void addGbaEggCommands(Program& p) {
+  addEgg3(p);
+  addEgg3Shiny(p);
+}
+
+}  // namespace velmora::cli
