@@ -37,7 +37,8 @@ namespace velmora::gen3 {
 
 // Normal, split, alternate (every game) and mixed (not Emerald).
 enum class EggMethod { Normal, Split, Alternate, Mixed };
-inline constexpr int kEggCalibration = 18;  // the public tools' default VBlank offset
+inline constexpr int kEggCalibration = 18;
+inline constexpr int kLastGbaSpecies = 386;  // the public tools' default VBlank offset
 
 struct EggRequest {
   data::Game game = data::Game::Emerald;

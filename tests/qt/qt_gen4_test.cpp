@@ -340,6 +340,69 @@ class QtGen4Test : public QObject {
     dp->close();
   }
 
+  // タマゴ: Emerald's held eggs with their pickup IVs, the same rows as the
+  // core's; Ruby's seeds and mixed; a row's held frame to the timer.
+  void gbaEggTabPairsHeldAndPickup() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"E", data::Game::Emerald, 12345, 54321},
+                                          data::TrainerProfile{"R", data::Game::Ruby, 12345, 54321}});
+    Program program(clock_);
+    program.main.gbaAction()->trigger();
+    GbaWindow* w = program.main.gbaWindow();
+    w->profileBar()->choose(0);
+    const auto spin = [w](const char* name, int value) { w->findChild<QSpinBox*>(name)->setValue(value); };
+    spin("eggHeldMin", 0);
+    spin("eggHeldMax", 2);
+    spin("eggPickupMin", 5);
+    spin("eggPickupMax", 5);
+    spin("eggCalibration", 18);
+    spin("eggRedrawMin", 0);
+    spin("eggRedrawMax", 0);
+    for (int k = 0; k < 6; ++k) {
+      spin(QStringLiteral("eggParentA%1").arg(k).toUtf8().constData(), 31);
+      spin(QStringLiteral("eggParentB%1").arg(k).toUtf8().constData(), 0);
+      spin(QStringLiteral("eggmin%1").arg(k).toUtf8().constData(), 0);
+      spin(QStringLiteral("eggmax%1").arg(k).toUtf8().constData(), 31);
+    }
+    auto* method = w->findChild<QComboBox*>("eggMethod");
+    method->setCurrentIndex(method->findData("normal"));
+    w->findChild<QComboBox*>("eggEverstone")->setCurrentIndex(0);
+    w->findChild<SpeciesPicker*>("eggSpecies")->setSpecies(29);
+    QCOMPARE(w->findChild<QLabel*>("eggShown")->text(), QString("タマゴ: ニドラン♀"));
+    runAndWait(w->eggRunner());
+    ResultModel& rows = w->eggTable()->model();
+    QCOMPARE(rows.rowCount(), 3);
+    QCOMPARE(rows.row(2).mid(0, 5), (QStringList{"2", "5", "0", "C553CFB9", ""}));
+    QCOMPARE(rows.row(2)[8], QString("ニドラン♂"));  // PID bit 15
+    QCOMPARE(rows.row(2).mid(9, 6), (QStringList{"12", "22", "24", "0 B", "11", "0 B"}));
+
+    // Mixed is not Emerald's; Ruby has it, and takes its seeds.
+    method->setCurrentIndex(method->findData("mixed"));
+    QVERIFY(!fieldProblem(method).isEmpty());
+    QTest::mouseClick(w->eggRunner()->startButton(), Qt::LeftButton);
+    QVERIFY(!w->eggRunner()->running());
+    w->profileBar()->choose(1);
+    QVERIFY(fieldProblem(method).isEmpty());
+    QVERIFY(!w->findChild<QSpinBox*>("eggCalibration")->isEnabled());
+    w->findChild<QLineEdit*>("eggHeldSeed")->setText("0");
+    w->findChild<QLineEdit*>("eggPickupSeed")->setText("0");
+    spin("eggHeldMax", 1);
+    runAndWait(w->eggRunner());
+    QCOMPARE(rows.rowCount(), 1);
+    QCOMPARE(rows.row(0)[3], QString("E2CCE97F"));
+
+    // The held egg's frame goes to the timer.
+    w->profileBar()->choose(0);
+    method->setCurrentIndex(method->findData("normal"));
+    spin("eggHeldMax", 2);
+    runAndWait(w->eggRunner());
+    w->eggTable()->view()->selectRow(1);
+    for (QPushButton* b : w->eggTable()->findChildren<QPushButton*>())
+      if (b->text() == "タイマーへ（預かり）") QTest::mouseClick(b, Qt::LeftButton);
+    QVERIFY(program.main.timerWindow());
+    QCOMPARE(program.main.timerWindow()->findChild<QSpinBox*>("targetFrame")->value(), 1 + 18);
+    w->close();
+  }
+
   void gbaWindowGivesFramesRowsIdsAndSearches() {
     ProfileStore::instance().setProfiles({data::TrainerProfile{"E", data::Game::Emerald, 12345, 54321}});
     Program program(clock_);

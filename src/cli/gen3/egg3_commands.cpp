@@ -12,7 +12,6 @@ namespace {
 
 using data::Game;
 using Span = std::pair<std::int64_t, std::int64_t>;
-constexpr int kLastGen3Species = 386;
 
 Game gbaGameOf(const std::string& text, const std::string& name) {
   if (const auto game = data::gameOfId(text); game && data::isGbaGame(*game)) return *game;
@@ -95,7 +94,7 @@ gen3::EggRequest heldRequestOf(const EggOptions& o) {
   r.compatibility = static_cast<int>(o.compatibility.value_or(70));
   r.everstone = o.everstone;
   r.heldSeed = o.heldSeed.value_or(0);
-  r.species = o.species.empty() ? 0 : eggSpeciesOf(o.species, o.incense, kLastGen3Species);
+  r.species = o.species.empty() ? 0 : eggSpeciesOf(o.species, o.incense, gen3::kLastGbaSpecies);
   r.trainer = trainerOf(o.trainer);
   return r;
 }

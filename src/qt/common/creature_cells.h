@@ -16,6 +16,8 @@ namespace velmora {
 
 // ♂, ♀ or - for a gender letter.
 QString genderCell(char gender);
+// A species' Japanese name (empty for none).
+QString speciesCell(int species);
 
 // creature(row) gives the row's EncounterRow.
 template <class Row, class Creature>

@@ -59,12 +59,23 @@ FilterPanel::FilterPanel(QWidget* parent) : QGroupBox(tr("条件"), parent) {
   others->addWidget(ability_);
   others->addWidget(new QLabel(tr("めざパ"), this));
   others->addWidget(hiddenPower_);
-  others->addWidget(new QLabel(tr("スロット"), this));
+  slotsLabel_ = new QLabel(tr("スロット"), this);
+  slotsLabel_->setBuddy(slots_);
+  others->addWidget(slotsLabel_);
   others->addWidget(slots_);
   others->addStretch(1);
   grid->addLayout(others, 3, 0, 1, 8);
   grid->setColumnStretch(7, 1);
   showNatures();
+}
+
+void FilterPanel::keepApart(const QString& prefix) {
+  for (QWidget* w : findChildren<QWidget*>())
+    if (!w->objectName().isEmpty()) w->setObjectName(prefix + w->objectName());
+  setObjectName(prefix + objectName());
+  slots_->hide();
+  slotsLabel_->hide();
+  slots_->clear();
 }
 
 std::uint32_t FilterPanel::natures() const {

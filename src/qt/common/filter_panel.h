@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QSettings;
 class QSpinBox;
@@ -27,6 +28,9 @@ class FilterPanel : public QGroupBox {
   void restore(QSettings& s, const QString& key);
   std::uint32_t natures() const;
   void setNatures(std::uint32_t mask);
+  // A second panel of a window: its fields kept under names with the prefix,
+  // and without the slot field (for rows that have no slot).
+  void keepApart(const QString& prefix);
 
  private:
   void showNatures();
@@ -39,6 +43,7 @@ class FilterPanel : public QGroupBox {
   QComboBox* ability_;
   QComboBox* hiddenPower_;
   QLineEdit* slots_;
+  QLabel* slotsLabel_;
 };
 
 }  // namespace velmora

@@ -78,7 +78,9 @@ GbaWindow::GbaWindow(QWidget* parent) : ToolWindow(kGroup, tr("第3世代 (GBA)"
   makeWildTab();
   makeIdTab();
   makeSearchTab();
+  makeEggTab();
   connect(profileBar(), &ProfileBar::profileChanged, this, [this] { refreshGame(); });
+  connect(eggMethod_, &QComboBox::currentIndexChanged, this, [this] { refreshEggFields(); });
   refreshGame();
   restoreKeptFields();
   refreshGame();
@@ -327,6 +329,7 @@ void GbaWindow::refreshGame() {
     field->setToolTip(emerald ? QString() : tr("先頭の特性が効くのはエメラルドだけです"));
   }
   feebasTile_->setEnabled(gen3::isRubySapphireEmerald(g));
+  refreshEggFields();
   showInitialSeeds();
 }
 

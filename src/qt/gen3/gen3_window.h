@@ -3,7 +3,8 @@
 // Sapphire's clock or dry battery, or FireRed/LeafGreen seeds typed in. Tabs:
 // フレーム (a state's frame after the initial seed, or the 16-bit seeds that
 // reach it), 固定シンボル (Methods 1, 2, 4), 野生 (H-1, H-2, H-4 with a place
-// and a lead), ID, and 検索 (IVs back to frames, never walking them).
+// and a lead), ID, 検索 (IVs back to frames, never walking them), and タマゴ
+// (the held egg's PID with the IVs at pickup).
 #pragma once
 
 #include <optional>
@@ -40,6 +41,8 @@ class GbaWindow : public ToolWindow {
   ResultTable* wildTable() const { return wild_.table; }
   ResultTable* idTable() const { return id_.table; }
   ResultTable* searchTable() const { return search_.table; }
+  ResultTable* eggTable() const { return egg_.table; }
+  SearchRunner* eggRunner() const { return egg_.runner; }
   SearchRunner* frameRunner() const { return frame_.runner; }
   SearchRunner* stationaryRunner() const { return stationary_.runner; }
   SearchRunner* wildRunner() const { return wild_.runner; }
@@ -49,6 +52,11 @@ class GbaWindow : public ToolWindow {
   std::optional<std::vector<u32>> initialSeeds();
   void showFrames();
   void listIds();
+  void listEggs();
+
+ signals:
+  // A row's frame for the Generation 3 timer.
+  void eggTimer(qint64 frame);
 
  private:
   QWidget* makeInitialRow();
@@ -57,6 +65,11 @@ class GbaWindow : public ToolWindow {
   void makeWildTab();
   void makeIdTab();
   void makeSearchTab();
+  void makeEggTab();
+  void refreshEggFields();
+  void showEggSpecies();
+  // The egg of the parent picked (0: none picked), nothing when it gives none here.
+  std::optional<int> eggSpecies() const;
   std::optional<data::Game> game();
   std::optional<gen3::Encounter> stationaryEncounter();
   std::optional<gen3::Encounter> wildEncounter();
@@ -71,7 +84,7 @@ class GbaWindow : public ToolWindow {
   QTimeEdit* clockTime_;
   QLineEdit* typedSeeds_;
   QLabel* initialShown_;
-  RunTab frame_, stationary_, wild_, id_, search_;
+  RunTab frame_, stationary_, wild_, id_, search_, egg_;
   // フレーム
   QComboBox* targetKind_;  // a state, or a stationary creature's PID
   QLineEdit* target_;
@@ -101,6 +114,27 @@ class GbaWindow : public ToolWindow {
   FilterPanel* filter_;
   QSpinBox* maxFrame_;
   QCheckBox* wholeCycle_;
+  // タマゴ
+  QSpinBox* eggHeldMin_;
+  QSpinBox* eggHeldMax_;
+  QSpinBox* eggCalibration_;
+  QSpinBox* eggRedrawMin_;
+  QSpinBox* eggRedrawMax_;
+  QComboBox* eggCompatibility_;
+  QComboBox* eggEverstone_;
+  QLineEdit* eggHeldSeed_;
+  QLineEdit* eggPickupSeed_;
+  QSpinBox* eggPickupMin_;
+  QSpinBox* eggPickupMax_;
+  QComboBox* eggMethod_;
+  SpeciesPicker* eggSpecies_;
+  QCheckBox* eggIncense_;
+  QLabel* eggShown_;
+  QSpinBox* eggParentA_[6];
+  QSpinBox* eggParentB_[6];
+  FilterPanel* eggFilter_;
+  bool eggEmerald_ = true;     // of the rows shown: their frames for the timer
+  int eggCalibrationRun_ = 0;
 };
 
 }  // namespace velmora

@@ -10,11 +10,6 @@ QString callCell(gen4::Method method, u32 firstState) {
   return QString::fromUtf8(chatotBandName(chatotBand(chatotPitch(firstState))));
 }
 
-QString speciesCell(int species) {
-  const auto s = data::species(species);
-  return s ? fromUtf8(s->nameJa) : QString();
-}
-
 std::vector<TypedColumn<EncounterRow>> encounterColumns(const gen4::Encounter& e) {
   return encounterColumns<EncounterRow>(e, [](const EncounterRow& r) -> const EncounterRow& { return r; });
 }

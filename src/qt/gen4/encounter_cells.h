@@ -14,7 +14,6 @@ namespace velmora {
 
 // Elm's call letter (HeartGold/SoulSilver) or Chatot's band (低 … 高) of a row's first draw.
 QString callCell(gen4::Method method, u32 firstState);
-QString speciesCell(int species);
 
 // 消費数, then for wild tables the check, slot, species and level, the
 // creature, for wild tables the item, and last Elm's call (HeartGold,

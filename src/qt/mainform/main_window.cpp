@@ -104,6 +104,10 @@ void MainWindow::openGbaWindow() {
         openTimer();
         timerWindow_->setGen3Target(row[QStringLiteral("フレーム")].toLongLong());
       });
+    connect(w, &GbaWindow::eggTimer, this, [this](qint64 frame) {
+      openTimer();
+      timerWindow_->setGen3Target(frame);
+    });
     return w;
   });
 }
