@@ -495,6 +495,8 @@ class QtGen4Test : public QObject {
     program.main.timerAction()->trigger();
     TimerWindow* timer = program.main.timerWindow();
     QVERIFY(timer && timer->isVisible());
+    timer->findChild<QComboBox*>("mode")->setCurrentIndex(0);  // another test may have left it on 第3世代
+    timer->findChild<QComboBox*>("console")->setCurrentIndex(timer->findChild<QComboBox*>("console")->findData("nds"));
     timer->reset();
     QCOMPARE(timer->status()->text(), QString("フェーズ: 34.521 / 15.679 秒　分前: 0"));
 
