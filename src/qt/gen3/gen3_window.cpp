@@ -84,6 +84,7 @@ GbaWindow::GbaWindow(QWidget* parent) : ToolWindow(kGroup, tr("第3世代 (GBA)"
   refreshGame();
   restoreKeptFields();
   refreshGame();
+  showEggSpecies();
   resize(960, 700);
 }
 
