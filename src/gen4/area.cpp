@@ -43,4 +43,16 @@ Encounter stationaryEncounter(data::Game game, int species, int level, std::opti
   return e;
 }
 
+Encounter honeyTreeEncounter(data::Game game, int species) {
+  Encounter e = stationaryEncounter(game, species, 5, false);
+  e.special = Encounter::Special::HoneyTree;
+  return e;
+}
+
+Encounter radarEncounter(data::Game game, int species, int level, bool shinyPatch) {
+  Encounter e = stationaryEncounter(game, species, level, false);
+  e.special = shinyPatch ? Encounter::Special::RadarShiny : Encounter::Special::RadarChain;
+  return e;
+}
+
 }  // namespace velmora::gen4

@@ -25,4 +25,11 @@ std::optional<Encounter> wildEncounter(data::Game game, int place, data::Encount
 // game's list (J or K for a species not on it) unless they are given.
 Encounter stationaryEncounter(data::Game game, int species, int level = 0, std::optional<bool> methodOne = {});
 
+// A honey tree's battle (Diamond, Pearl, Platinum): the species slathered,
+// its level drawn (5-15).
+Encounter honeyTreeEncounter(data::Game game, int species);
+// A Poké Radar patch (Diamond, Pearl, Platinum): the chain's species and
+// level; a shiny patch's PID is chain-shiny.
+Encounter radarEncounter(data::Game game, int species, int level, bool shinyPatch);
+
 }  // namespace velmora::gen4

@@ -6,6 +6,7 @@
 
 #include "core/advance_walk.h"
 #include "core/data/pokedex.h"
+#include "gen4/chain_shiny.h"
 #include "gen4/chatot.h"
 
 namespace velmora::gen4 {
@@ -106,6 +107,7 @@ Roller::Roller(const Encounter& encounter, const Lead& lead, Trainer trainer)
 
 int Roller::maxDrawsBeforeCuteCharm() const {
   if (!encounter_.wild && encounter_.methodOne) return 0;
+  if (!encounter_.wild && encounter_.special == Encounter::Special::HoneyTree) return 2;  // level, Pressure
   // check, Feebas, two of (Magnet Pull, slot, Feebas's thrown draws), level, Pressure
   return encounter_.wild ? 6 : 0;
 }
@@ -177,6 +179,10 @@ EncounterRow Roller::roll(u32 start) const {
   } else {
     row.species = encounter_.slotTable.at(0).species;
     row.level = encounter_.slotTable[0].minLevel;
+    if (encounter_.special == Encounter::Special::HoneyTree) {
+      row.level = 5 + static_cast<int>(bounded(draw(), 11));
+      if (lead == LeadKind::Pressure && bounded(draw(), 2) != 0) row.level = 15;
+    }
   }
   if (!encounter_.wild && encounter_.methodOne) {
     const u32 low = draw(), high = draw();
@@ -192,6 +198,7 @@ EncounterRow Roller::roll(u32 start) const {
 
   const int threshold = info_[static_cast<std::size_t>(encounter_.wild ? slot : 0)].threshold;
   const bool oneGender = threshold == 0 || threshold >= 254;
+  if (!encounter_.wild && encounter_.special == Encounter::Special::RadarShiny) return rollShinyPatch(row, s, threshold);
   const bool cuteCharmLead = lead == LeadKind::CuteCharmFemale || lead == LeadKind::CuteCharmMale;
   const bool cuteCharm = cuteCharmLead && !oneGender && bounded(draw(), 3) != 0;
   // A female lead wants a male: the lowest gender value above the threshold
@@ -222,16 +229,54 @@ EncounterRow Roller::roll(u32 start) const {
     // The contest keeps a creature with some IV of 31, or the fourth.
     if (std::find(row.ivs.begin(), row.ivs.end(), 31u) != row.ivs.end()) break;
   }
-  if (encounter_.wild) {
+  if (encounter_.wild || encounter_.special != Encounter::Special::None) {
     // Drawn for every species; one with the same item in both slots always holds it.
-    const int r = static_cast<int>(draw() % 100u);
-    const data::HeldItems& items = info_[static_cast<std::size_t>(slot)].items;
-    const bool compoundEyes = lead == LeadKind::CompoundEyes;
-    row.item = items.always()                    ? items.common
-               : r < (compoundEyes ? 20 : 45)    ? 0
-               : r < (compoundEyes ? 80 : 95)    ? items.common
-                                                 : items.rare;
+    row.item = heldItem(draw(), slot);
   }
+  row.nature = static_cast<int>(row.pid % 25u);
+  row.gender = genderLetter(threshold, row.pid);
+  row.shiny = isShiny(trainer_, row.pid);
+  return row;
+}
+
+// The item of a draw: none, the common or the rare one (Compound Eyes
+// 20/80 for 45/95); an item in both slots always.
+int Roller::heldItem(u32 draw, int slot) const {
+  const int r = static_cast<int>(draw % 100u);
+  const data::HeldItems& items = info_[static_cast<std::size_t>(slot)].items;
+  const bool compoundEyes = lead_.kind == LeadKind::CompoundEyes;
+  return items.always()                 ? items.common
+         : r < (compoundEyes ? 20 : 45) ? 0
+         : r < (compoundEyes ? 80 : 95) ? items.common
+                                        : items.rare;
+}
+
+// A shiny patch: Cute Charm (a species of both genders) or Synchronize may
+// fire, and then chain-shiny PIDs are drawn until the gender or the nature
+// fits; else one. No nature draw.
+EncounterRow Roller::rollShinyPatch(EncounterRow row, u32 s, int threshold) const {
+  const auto draw = [&s] {
+    s = prngNext(s);
+    return s >> 16;
+  };
+  const LeadKind lead = lead_.kind;
+  const bool bothGenders = threshold != 0 && threshold < 254;
+  const bool cuteCharmLead = lead == LeadKind::CuteCharmFemale || lead == LeadKind::CuteCharmMale;
+  std::optional<char> gender;
+  std::optional<u32> nature;
+  if (cuteCharmLead && bothGenders) {
+    if (bounded(draw(), 3) != 0) gender = lead == LeadKind::CuteCharmFemale ? 'M' : 'F';
+  } else if (lead == LeadKind::Synchronize) {
+    if (bounded(draw(), 2) == 0) nature = static_cast<u32>(lead_.nature);
+  }
+  while (true) {
+    row.pid = chainShinyPid(draw, trainer_);
+    if ((!gender || genderLetter(threshold, row.pid) == *gender) && (!nature || row.pid % 25u == *nature)) break;
+  }
+  row.ivState = prngNext(s);
+  const u32 half1 = draw(), half2 = draw();
+  row.ivs = unpackIvs(ivWordFromPair(half1, half2));
+  row.item = heldItem(draw(), 0);
   row.nature = static_cast<int>(row.pid % 25u);
   row.gender = genderLetter(threshold, row.pid);
   row.shiny = isShiny(trainer_, row.pid);

@@ -46,6 +46,13 @@ struct Encounter {
   // A stationary creature made by Method 1 (PID low half, high half, the IV
   // halves; no lead applies) rather than by `method`.
   bool methodOne = false;
+  // A stationary encounter's own steps, Diamond, Pearl and Platinum: a honey
+  // tree's battle draws its level (5 + div(11)) and Pressure's draw before
+  // the steps from Cute Charm on; a Poké Radar chain patch takes those steps
+  // alone; its shiny patch the chain-shiny PID (again for Cute Charm or
+  // Synchronize until the gender or nature fits) instead of the nature and
+  // PID. All three draw the held item after the IVs.
+  enum class Special { None, HoneyTree, RadarChain, RadarShiny } special = Special::None;
   data::EncounterKind kind = data::EncounterKind::Grass;
   std::vector<Slot> slotTable;  // in the game's slot order (not "slots": a Qt macro)
   int rate = 0;                // the check's rate: rods, rock smash
@@ -75,6 +82,7 @@ class Roller {
   EncounterRow roll(u32 start) const;
   const Encounter& encounter() const { return encounter_; }
   const Lead& lead() const { return lead_; }
+  const Trainer& trainer() const { return trainer_; }
   // The most draws the steps before Cute Charm can take.
   int maxDrawsBeforeCuteCharm() const;
   // A draw bounded to m values as the method bounds a constant range.
@@ -88,6 +96,8 @@ class Roller {
     data::HeldItems items;
   };
   int slotOfDraw(u32 r) const;
+  EncounterRow rollShinyPatch(EncounterRow row, u32 state, int threshold) const;
+  int heldItem(u32 draw, int slot) const;
 
   Encounter encounter_;
   Lead lead_;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/data/pokedex.h"
+#include "gen4/chain_shiny.h"
+
 namespace velmora::gen4 {
 namespace {
 
@@ -35,7 +38,40 @@ void tryStarts(const Roller& roller, u32 ivState, std::vector<u32>& out) {
 
 }  // namespace
 
+// A shiny patch's rows: the last chain-shiny PID ends just before the IVs;
+// a lead that fired may have drawn PIDs before it that did not fit, back to
+// the lead's own draw.
+std::vector<u32> shinyPatchStarts(const Roller& roller, u32 ivState) {
+  constexpr int kMaxTries = 400;  // a Synchronize nature takes 25 tries on average
+  u32 pidStart = ivState;
+  for (int k = 0; k < kChainShinyDraws + 1; ++k) pidStart = prngPrev(pidStart);
+  std::vector<u32> starts = {pidStart, prngPrev(pidStart)};
+  const Lead& lead = roller.lead();
+  const auto s = data::species(roller.encounter().slotTable.at(0).species);
+  const int threshold = s ? s->genderThreshold : 127;
+  const bool cuteCharm = (lead.kind == LeadKind::CuteCharmFemale || lead.kind == LeadKind::CuteCharmMale) &&
+                         threshold != 0 && threshold < 254;
+  if (cuteCharm || lead.kind == LeadKind::Synchronize) {
+    const char wanted = lead.kind == LeadKind::CuteCharmFemale ? 'M' : 'F';
+    const auto fits = [&](u32 pid) {
+      return cuteCharm ? genderLetter(threshold, pid) == wanted : pid % 25u == static_cast<u32>(lead.nature);
+    };
+    u32 block = pidStart;
+    for (int k = 0; k < kMaxTries; ++k) {
+      u32 earlier = block;
+      for (int d = 0; d < kChainShinyDraws; ++d) earlier = prngPrev(earlier);
+      if (fits(chainShinyPidAfter(earlier, roller.trainer()))) break;  // the loop would have stopped there
+      starts.push_back(prngPrev(earlier));
+      block = earlier;
+    }
+  }
+  std::erase_if(starts, [&](u32 start) { return roller.roll(start).ivState != ivState; });
+  return starts;
+}
+
 std::vector<u32> rowStartsOf(const Roller& roller, u32 ivState) {
+  if (!roller.encounter().wild && roller.encounter().special == Encounter::Special::RadarShiny)
+    return shinyPatchStarts(roller, ivState);
   if (!roller.encounter().wild && roller.encounter().methodOne) {
     // The PID's two halves just before the IVs.
     return {prngPrev(prngPrev(prngPrev(ivState)))};

@@ -288,6 +288,12 @@ TEST(Gen4Search, FindsEveryGeneratedRowAndOnlyThose) {
       {"stationary K cute charm", stationaryEncounter(Game::SoulSilver, 143, 50), {LeadKind::CuteCharmFemale}},
       {"stationary J", stationaryEncounter(Game::Diamond, 425, 22), {}},
       {"method 1", stationaryEncounter(Game::HeartGold, 152), {}},
+      {"honey tree pressure", honeyTreeEncounter(Game::Platinum, 446), {LeadKind::Pressure}},
+      {"honey tree cute charm", honeyTreeEncounter(Game::Diamond, 415), {LeadKind::CuteCharmMale}},
+      {"radar chain synchronize", radarEncounter(Game::Platinum, 25, 30, false), {LeadKind::Synchronize, 3}},
+      {"radar shiny", radarEncounter(Game::Platinum, 25, 30, true), {}},
+      {"radar shiny synchronize", radarEncounter(Game::Platinum, 25, 30, true), {LeadKind::Synchronize, 3}},
+      {"radar shiny cute charm", radarEncounter(Game::Pearl, 25, 30, true), {LeadKind::CuteCharmFemale}},
   };
   const InitialSeedRequest request{0, 400, kSeed & 0xFFFF, kSeed & 0xFFFF};
   // Every IV over a few advances is walked forwards, every seed of the

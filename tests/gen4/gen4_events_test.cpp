@@ -1,0 +1,87 @@
+// Honey trees, the Poké Radar and Mystery Gift against the research's rows
+// worked out by hand: Munchlax trees, slathering, honey battles, shiny
+// patches, the chained SID and the gift IVs.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "gen4/area.h"
+#include "gen4/chain_shiny.h"
+#include "gen4/encounter.h"
+#include "gen4/honey_tree.h"
+
+namespace velmora::gen4 {
+namespace {
+
+using data::Game;
+
+TEST(HoneyTrees, MunchlaxTreesOfTheIds) {
+  EXPECT_EQ(munchlaxTrees({12345, 54321}), (std::array<int, 4>{2, 7, 6, 15}));  // 206, 210 N, 210 S, 221
+  EXPECT_EQ(munchlaxTrees({0, 0x0100}), (std::array<int, 4>{1, 0, 1, 2}));      // one pass: a repeat stays
+  EXPECT_TRUE(isMunchlaxTree({12345, 54321}, 15));
+  EXPECT_FALSE(isMunchlaxTree({12345, 54321}, 16));
+  EXPECT_EQ(findHoneyTree("Route 221")->index, 15);
+  EXPECT_EQ(findHoneyTree("20")->nameEn, "Floaroma Meadow");
+  EXPECT_FALSE(findHoneyTree("21"));
+}
+
+TEST(HoneyTrees, SlatheringAtEachAdvance) {
+  std::vector<std::tuple<HoneyGroup, int, int>> rows;
+  forEachSlathering(0, 0, 4, {Game::Platinum, false, std::nullopt}, [&](const Slathering& s) {
+    rows.emplace_back(s.group, s.slot, s.species);
+    return true;
+  });
+  const std::vector<std::tuple<HoneyGroup, int, int>> expected = {{HoneyGroup::None, -1, 0},
+                                                                   {HoneyGroup::A, 2, 412},   // Burmy
+                                                                   {HoneyGroup::A, 3, 420},   // Cherubi
+                                                                   {HoneyGroup::B, 1, 420},   // Cherubi
+                                                                   {HoneyGroup::A, 0, 415}};  // Combee
+  EXPECT_EQ(rows, expected);
+  EXPECT_EQ(slatherAt(0, {Game::Platinum, true, std::nullopt}).species, kMunchlax);
+  // The same tree: nine times in ten the group is kept, and the slot drawn from it.
+  int kept = 0;
+  u32 s = 0;
+  for (int k = 0; k < 20000; ++k, s = prngNext(s)) {
+    const Slathering again = slatherAt(s, {Game::Diamond, false, HoneyGroup::B});
+    if (again.kept) {
+      ++kept;
+      EXPECT_EQ(again.group, HoneyGroup::B);
+    }
+  }
+  EXPECT_NEAR(kept / 20000.0, 0.9, 0.01);
+}
+
+// Honey battles: levels 5-15 (15 for half of Pressure's rows), every lead's
+// draws as the research orders them; shiny patches are always shiny, and a
+// Synchronize that fires gives its nature.
+TEST(HoneyTreesAndRadar, BattlesAndPatches) {
+  const auto rowsOf = [](const Encounter& e, const Lead& lead) {
+    return encounterRows(Roller(e, lead, {12345, 54321}), 0x4B0C02A8, 0, 3999);
+  };
+  int fifteen = 0;
+  for (const EncounterRow& r : rowsOf(honeyTreeEncounter(Game::Platinum, kMunchlax), {LeadKind::Pressure})) {
+    EXPECT_GE(r.level, 5);
+    EXPECT_LE(r.level, 15);
+    fifteen += r.level == 15;
+  }
+  EXPECT_NEAR(fifteen / 4000.0, 0.5 + 0.5 / 11, 0.03);
+  // No lead: level, nature, PID pairs, IVs. Advance 0 of seed 0 by hand: the
+  // level draw 0 gives 5, the nature draw 0xE97E / 2622 = 22.
+  const EncounterRow first = encounterRows(Roller(honeyTreeEncounter(Game::Diamond, 415), {}, {}), 0, 0, 0).at(0);
+  EXPECT_EQ(first.level, 5);
+  EXPECT_EQ(first.nature, 22);
+
+  int synchronized = 0;
+  for (const EncounterRow& r : rowsOf(radarEncounter(Game::Platinum, 25, 30, true), {LeadKind::Synchronize, 3})) {
+    EXPECT_TRUE(r.shiny);
+    synchronized += r.nature == 3;
+  }
+  EXPECT_NEAR(synchronized / 4000.0, 0.5 + 0.5 / 25, 0.03);
+  for (const EncounterRow& r : rowsOf(radarEncounter(Game::Pearl, 25, 30, false), {})) EXPECT_EQ(r.level, 30);
+  // A chain-shiny PID from draws all 0xFFFF: low all ones, high from the IDs.
+  EXPECT_EQ(chainShinyPid([] { return 0xFFFFu; }, {12345, 54321}),
+            ((((0xFFFFu ^ 12345u ^ 54321u) & 0xFFF8u) | 7u) << 16) | 0xFFFFu);
+}
+
+}  // namespace
+}  // namespace velmora::gen4
