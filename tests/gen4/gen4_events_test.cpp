@@ -9,6 +9,8 @@
 #include "gen4/chain_shiny.h"
 #include "gen4/encounter.h"
 #include "gen4/honey_tree.h"
+#include "gen4/mystery_gift.h"
+#include "gen4/radar.h"
 
 namespace velmora::gen4 {
 namespace {
@@ -81,6 +83,70 @@ TEST(HoneyTreesAndRadar, BattlesAndPatches) {
   // A chain-shiny PID from draws all 0xFFFF: low all ones, high from the IDs.
   EXPECT_EQ(chainShinyPid([] { return 0xFFFFu; }, {12345, 54321}),
             ((((0xFFFFu ^ 12345u ^ 54321u) & 0xFFF8u) | 7u) << 16) | 0xFFFFu);
+}
+
+// The radar's shiny chance by chain; its patches as the draws place them;
+// the chained SID from PIDs and from caught creatures (the research's
+// Gyarados case needs all three).
+TEST(Radar, PatchesChanceAndChainedSid) {
+  const std::pair<int, int> chances[] = {{0, 0}, {1, 9}, {10, 11}, {20, 16}, {30, 30}, {39, 164}, {40, 328}, {999, 328}};
+  for (const auto& [chain, chance] : chances) EXPECT_EQ(shinyPatchChance(chain), chance) << chain;
+  // Every ring's patch lies on its own border, and only active rings draw
+  // a setup: the same state with the inner rings off ends sooner.
+  u32 s = 0;
+  for (int k = 0; k < 2000; ++k, s = prngNext(s)) {
+    for (const RadarPatch& p : radarPatches(s, {})) {
+      const int lo = p.ring, hi = 8 - p.ring;
+      EXPECT_TRUE((p.x == lo || p.x == hi || p.z == lo || p.z == hi) && p.x >= lo && p.x <= hi && p.z >= lo && p.z <= hi);
+    }
+  }
+  const auto none = radarPatches(0, {5, {false, false, false, false}});
+  for (const RadarPatch& p : none) EXPECT_FALSE(p.active || p.continues || p.shiny);
+
+  const Trainer t{12345, 54321};
+  std::vector<u32> pids;
+  for (u32 st = 0x1234; pids.size() < 3; st = jumpAhead(st, 77)) pids.push_back(chainShinyPidAfter(st, t));
+  EXPECT_EQ(chainedSidOfPids(12345, pids), std::optional<std::uint16_t>(54321 & 0xFFF8));
+  pids.push_back(0x12345678);
+  EXPECT_FALSE(chainedSidOfPids(12345, pids));
+
+  // HP/Atk/Def/SpA/SpD/Spe in IV-slot order: HP, Atk, Def, Spe, SpA, SpD.
+  const std::vector<ChainedCatch> gyarados = {{{7, 29, 18, 22, 14, 23}, 11, 0, 'M'},
+                                              {{22, 14, 23, 24, 11, 4}, 5, 0, 'M'},
+                                              {{24, 11, 4, 6, 29, 9}, 22, 1, 'M'}};
+  EXPECT_EQ(chainedSidOfCatches(12345, 127, gyarados), std::vector<std::uint16_t>{54320});
+}
+
+TEST(MysteryGift, IvsAtEachAdvanceAndTheSearch) {
+  std::vector<std::vector<u32>> rows;
+  forEachGiftIvs(0, 0, 2, [&](const GiftIvs& g) {
+    std::vector<u32> shown;
+    for (const int slot : kDisplayOrder) shown.push_back(g.ivs[static_cast<std::size_t>(slot)]);
+    rows.push_back(shown);
+    return true;
+  });
+  EXPECT_EQ(rows, (std::vector<std::vector<u32>>{{0, 0, 0, 11, 26, 30}, {30, 11, 26, 19, 20, 17}, {17, 19, 20, 13, 12, 16}}));
+  // Every generated row with a target's IVs is found back, and only those.
+  const u32 seed = 0x4B0C02A8;
+  std::vector<GiftIvs> generated;
+  forEachGiftIvs(seed, 0, 3000, [&](const GiftIvs& g) {
+    generated.push_back(g);
+    return true;
+  });
+  const GiftIvs& target = generated[1234];
+  IvRanges exact{};
+  for (std::size_t k = 0; k < 6; ++k) {
+    const int iv = static_cast<int>(target.ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
+    exact[k] = {iv, iv};
+  }
+  std::set<std::uint32_t> expected, found;
+  for (const GiftIvs& g : generated)
+    if (g.ivs == target.ivs) expected.insert(g.advance);
+  forEachFoundGift(exact, std::nullopt, {0, 3000, seed & 0xFFFF, seed & 0xFFFF}, [&](const FoundGift& f) {
+    if (f.seed == seed) found.insert(f.row.advance);
+    return true;
+  });
+  EXPECT_EQ(found, expected);
 }
 
 }  // namespace
