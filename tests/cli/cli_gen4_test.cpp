@@ -109,6 +109,43 @@ TEST(CliGen4, StationaryListAndMethods) {
   EXPECT_EQ(row({"--species", "152", "--method", "1"}), "E97E0000");
 }
 
+// Honey trees, the radar and Mystery Gift as the research works them out.
+TEST(CliGen4, HoneyRadarAndGifts) {
+  const auto trees = lines(cli({"honey-trees", "--tid", "12345", "--sid", "54321"}).out);
+  ASSERT_EQ(trees.size(), 22u);
+  EXPECT_EQ(trees[3], "2,Route 206,206番道路,1");
+  EXPECT_EQ(cli({"honey-slather", "0", "--game", "platinum", "--tree", "Route 205 South", "--advances", "0-4"}).out,
+            "advance,group,slot,species,shakes\n0,-,,,91\n1,A,2,412,19\n2,A,3,420,55\n3,B,1,420,88\n4,A,0,415,68\n");
+  // Seed 0's first shiny patches are the research's Gyarados catches' IVs and natures.
+  const auto radar = lines(cli({"wild4", "0", "--game", "platinum", "--encounter", "radar", "--species", "130", "--level",
+                                "30", "--shiny-patch", "--tid", "12345", "--sid", "54321", "--advances", "0-1"}).out);
+  ASSERT_EQ(radar.size(), 3u);
+  EXPECT_EQ(radar[1].substr(0, radar[1].find(",ほのお")), "0,1,,130,30,B7865388,せっかち,0,M,1,7,29,18,14,23,22");
+  EXPECT_EQ(cli({"chained-sid", "--tid", "12345", "--pids", "B7865388,4DC9A9C6"}).out, "sid\n54320\n");
+  EXPECT_EQ(cli({"event4", "0", "--game", "heartgold", "--advances", "0-2"}).out,
+            "advance,hp,atk,def,spa,spd,spe,hidden_power,power,call\n0,0,0,0,11,26,30,じめん,65,E\n"
+            "1,30,11,26,19,20,17,ゴースト,44,P\n2,17,19,20,13,12,16,いわ,31,E\n");
+  EXPECT_EQ(cli({"radar-patches", "0", "--chain", "40", "--grass", "01"}).out.substr(0, 45),
+            "ring,x,z,active,continues,shiny\n0,0,0,1,1,0\n1");
+  // The searches find the generators' rows.
+  const auto honey = lines(cli({"search4", "--game", "platinum", "--encounter", "honey-tree", "--species", "446",
+                                "--ivs", "28-31/28-31/28-31/28-31/28-31/28-31", "--advances", "0-3000", "--delays",
+                                "680-680"}).out);
+  ASSERT_GT(honey.size(), 1u);
+  const std::string seed = honey[1].substr(0, 8), rest = honey[1].substr(9);
+  const std::string advance = rest.substr(0, rest.find(','));
+  EXPECT_EQ(lines(cli({"wild4", seed, "--game", "platinum", "--encounter", "honey-tree", "--species", "446",
+                       "--advances", advance + "-" + advance}).out)[1],
+            rest);
+  const auto gifts = lines(cli({"event4", "--search", "--game", "diamond", "--ivs", "31/31/31/0-31/0-31/0-31",
+                                "--advances", "0-500", "--delays", "600-700"}).out);
+  ASSERT_GT(gifts.size(), 1u);
+  const std::string giftSeed = gifts[1].substr(0, 8), giftRest = gifts[1].substr(9);
+  const std::string giftAdvance = giftRest.substr(0, giftRest.find(','));
+  EXPECT_EQ(lines(cli({"event4", giftSeed, "--game", "diamond", "--advances", giftAdvance + "-" + giftAdvance}).out)[1],
+            giftRest);
+}
+
 TEST(CliGen4, EverySearchRowIsTheGeneratorsRowAtItsSeedAndAdvance) {
   struct Case {
     std::vector<std::string> what;  // the encounter options shared by search4 and wild4/static4
@@ -318,6 +355,23 @@ TEST(CliGen4, BadUsageNamesTheArgument) {
       {{"static4", "0", "--game", "heartgold", "--species", "243", "--method", "j"}, "--method"},
       {{"static4", "0", "--game", "heartgold", "--species", "243", "--method", "2"}, "--method"},
       {{"static4", "0", "--game", "heartgold", "--list"}, "--list"},
+      {{"wild4", "0", "--game", "heartgold", "--encounter", "honey-tree", "--species", "446"}, "--encounter"},
+      {{"wild4", "0", "--game", "platinum", "--encounter", "honey-tree"}, "--species"},
+      {{"wild4", "0", "--game", "platinum", "--encounter", "radar", "--species", "25"}, "--level"},
+      {{"wild4", "0", "--game", "platinum", "--encounter", "honey-tree", "--species", "25", "--tree", "3"}, "--species"},
+      {{"wild4", "0", "--game", "platinum", "--encounter", "honey-tree", "--species", "415", "--tree", "99"}, "--tree"},
+      {{"wild4", "0", "--game", "platinum", "--encounter", "honey-tree", "--species", "415", "--chain", "3"}, "--chain"},
+      {{"wild4", "0", "--game", "platinum", "--encounter", "grass", "--location", "Route 222", "--shiny-patch"},
+       "--shiny-patch"},
+      {{"honey-trees", "--sid", "3"}, "--tid"},
+      {{"honey-slather", "0", "--game", "soulsilver", "--tree", "0"}, "--game"},
+      {{"honey-slather", "0", "--game", "pearl", "--tree", "0", "--same-tree", "C"}, "--same-tree"},
+      {{"radar-patches", "0", "--chain", "5", "--grass", "45"}, "--grass"},
+      {{"radar-patches", "0"}, "--chain"},
+      {{"chained-sid", "--tid", "1", "--pids", "xyz"}, "--pids"},
+      {{"event4", "--game", "diamond"}, "SEED"},
+      {{"event4", "0", "--game", "diamond", "--ivs", "31/31/31/31/31/31"}, "--ivs"},
+      {{"event4", "--search", "--game", "diamond"}, "--ivs"},
       {{"search4", "--game", "diamond", "--encounter", "grass", "--location", "Route 201", "--method", "1", "--ivs",
         "31/31/31/31/31/31"}, "--method"},
       {{"search4", "--game", "diamond", "--species", "1", "--ivs", "31/31/31/31/31/31", "--delays", "0-70000"},

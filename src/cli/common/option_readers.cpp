@@ -148,10 +148,13 @@ CLI::Option* addPlaceOptions(CLI::App& app, PlaceOptions& o) {
   using Tree = EncounterSettings::Tree;
   addOption<Tree>(
       app, "--tree", o.settings.tree,
-      [](const std::string& text, const std::string& name) {
-        return oneOf<Tree>(text, name, {{"common", Tree::Common}, {"rare", Tree::Rare}});
+      [&o](const std::string& text, const std::string& name) {
+        if (text == "common" || text == "rare") return oneOf<Tree>(text, name, {{"common", Tree::Common}, {"rare", Tree::Rare}});
+        o.honeyTree = text;  // a honey tree's: checked with --encounter honey-tree
+        return Tree::Common;
       },
-      "the headbutt tree (common by default)", "common|rare");
+      "the headbutt tree (common by default); with --encounter honey-tree the honey tree (0-20 or a name)",
+      "common|rare|TREE");
   return location;
 }
 

@@ -82,6 +82,7 @@ struct PlaceOptions {
   std::optional<data::EncounterSettings::Time> time;
   bool swarm = false, radar = false;
   data::EncounterSettings settings;
+  std::string honeyTree;  // --tree naming a honey tree rather than common or rare
 };
 // Adds them; the returned option is --location.
 CLI::Option* addPlaceOptions(CLI::App& app, PlaceOptions& options);

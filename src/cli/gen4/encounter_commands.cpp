@@ -8,6 +8,8 @@
 #include "core/data/pokedex.h"
 #include "gen4/area.h"
 #include "gen4/search.h"
+#include "gen4/honey_tree.h"
+#include "gen4/radar.h"
 #include "gen4/stationary.h"
 #include "core/text/strprintf.h"
 #include "gen4/initial_seeds.h"
@@ -48,14 +50,28 @@ struct EncounterOptions {
   bool feebas = false;
   std::string species;
   std::string method;  // a stationary creature's: "1", "j", "k", or empty for the list's
+  std::string special;  // --encounter honey-tree or radar
+  std::optional<int> chain, level;
+  bool shinyPatch = false;
   Lead lead;
   TrainerOptions trainer;
 };
 
 void addWildOptions(CLI::App& app, EncounterOptions& o) {
   addOption<std::optional<EncounterKind>>(
-      app, "--encounter", o.kind, [](const std::string& t, const std::string& n) { return kindOf(t, n); },
+      app, "--encounter", o.kind,
+      [&o](const std::string& t, const std::string& n) -> std::optional<EncounterKind> {
+        if (t == "honey-tree" || t == "radar") {
+          o.special = t;
+          return std::nullopt;
+        }
+        return kindOf(t, n);
+      },
       "the kind of encounter", "KIND");
+  addOption<std::optional<int>>(app, "--chain", o.chain, numberAs<int>(0, gen4::kMaxChain),
+                                "radar: the chain's length (the shine of the next patches depends on it)", "N");
+  addOption<std::optional<int>>(app, "--level", o.level, numberAs<int>(1, 100), "radar: the chain's level", "N");
+  app.add_flag("--shiny-patch", o.shinyPatch, "radar: a shiny patch (a chain-shiny PID)");
   addPlaceOptions(app, o.place);
   addText(app, "--slots", o.slots, "the table in slot order, each DEX:LEVEL or DEX:MIN-MAX", "DEX:MIN-MAX,...");
   addOption<std::optional<int>>(app, "--rate", o.rate, numberAs<int>(0, 100), "the check's rate with --slots", "N");
@@ -151,7 +167,47 @@ Encounter stationaryEncounterOf(const EncounterOptions& o) {
   return e;
 }
 
+// A honey tree's battle or a Poké Radar patch: Diamond, Pearl and Platinum,
+// one species.
+Encounter specialEncounterOf(const EncounterOptions& o) {
+  const bool honey = o.special == "honey-tree";
+  if (gen4::methodOf(o.game) != Method::J)
+    throw UsageError("--encounter: " + o.special + " is Diamond, Pearl and Platinum's");
+  if (!o.place.location.empty() || !o.slots.empty())
+    throw UsageError("--encounter: " + o.special + " takes --species, not --location or --slots");
+  if (o.species.empty()) throw UsageError("--species: needed for " + o.special);
+  if (!o.method.empty()) throw UsageError("--method: only a stationary creature has one");
+  if (honey && (o.chain || o.level || o.shinyPatch))
+    throw UsageError(std::string(o.chain ? "--chain" : o.level ? "--level" : "--shiny-patch") + ": radar only");
+  if (!honey && !o.place.honeyTree.empty()) throw UsageError("--tree: common or rare, or a honey tree with honey-tree");
+  const int species = speciesNumberOf(o.species, "--species");
+  if (honey) {
+    if (!o.place.honeyTree.empty()) {
+      const auto tree = gen4::findHoneyTree(o.place.honeyTree);
+      if (!tree)
+        throw UsageError("--tree: no honey tree " + o.place.honeyTree + "; 0-20 or a name such as \"Route 205 South\"");
+      bool found = false;
+      for (const auto group : {gen4::HoneyGroup::A, gen4::HoneyGroup::B})
+        for (int slot = 0; slot < 6; ++slot) found = found || gen4::honeySpecies(o.game, group, slot) == species;
+      const bool munchlax = species == gen4::kMunchlax && o.trainer.tid &&
+                            gen4::isMunchlaxTree(trainerOf(o.trainer), tree->index);
+      if (!found && !munchlax)
+        throw UsageError("--species: " + std::string(data::species(species)->nameEn) + " is not in " +
+                         std::string(tree->nameEn) + "'s honey tree" +
+                         (species == gen4::kMunchlax ? " for these IDs (give --tid and --sid)" : ""));
+    }
+    return gen4::honeyTreeEncounter(o.game, species);
+  }
+  if (!o.level) throw UsageError("--level: needed for radar (the chain's level)");
+  return gen4::radarEncounter(o.game, species, *o.level, o.shinyPatch);
+}
+
 Encounter encounterOf(const EncounterOptions& o) {
+  if (!o.special.empty()) return specialEncounterOf(o);
+  if (!o.place.honeyTree.empty()) throw UsageError("--tree: common or rare: " + o.place.honeyTree);
+  if (o.chain || o.level || o.shinyPatch)
+    throw UsageError(std::string(o.chain ? "--chain" : o.level ? "--level" : "--shiny-patch") +
+                     ": only with --encounter honey-tree or radar");
   if (o.species.empty()) {
     if (!o.method.empty()) throw UsageError("--method: only a stationary creature (--species) has one");
     return wildEncounterOf(o);
@@ -161,12 +217,19 @@ Encounter encounterOf(const EncounterOptions& o) {
 
 // The columns after `advance`: wild rows have the check, slot, species,
 // level and item; stationary rows only the creature.
+// Honey trees and radar patches print the wild columns, the slot empty.
+bool wildColumns(const Encounter& e) { return e.wild || e.special != Encounter::Special::None; }
+
 void writeColumns(CsvOut& csv, const EncounterRow& r, const Encounter& e, bool shinyKnown) {
   const strMezapa hp = hiddenPowerOfIvs(r.ivs);
-  if (e.wild) csv << (r.valid ? '1' : '0') << ',' << r.slot << ',' << r.species << ',' << r.level << ',';
+  if (wildColumns(e)) {
+    csv << (r.valid ? '1' : '0') << ',';
+    if (e.wild) csv << r.slot;
+    csv << ',' << r.species << ',' << r.level << ',';
+  }
   csv << Hex8{r.pid} << ',' << natureNames[static_cast<std::size_t>(r.nature)] << ',' << abilitySlot(r.pid) << ','
       << r.gender << ',' << ShinyCell{r.shiny, shinyKnown} << ',' << r.ivs << ',' << hp.typeName << ',' << hp.power << ',';
-  if (e.wild) csv << data::item(r.item).nameEn << ',';
+  if (wildColumns(e)) csv << data::item(r.item).nameEn << ',';
   csv << gen4::callCode(e.method, r.firstState) << '\n';
 }
 
@@ -179,7 +242,7 @@ using Span = std::pair<std::int64_t, std::int64_t>;
 int printRows(const Io& io, const EncounterOptions& o, const Encounter& e, u32 seed, const Span& advances) {
   const gen4::Roller roller(e, o.lead, trainerOf(o.trainer));
   CsvOut csv(io.out);
-  csv << "advance," << (e.wild ? kWildHeader : kStationaryHeader) << '\n';
+  csv << "advance," << (wildColumns(e) ? kWildHeader : kStationaryHeader) << '\n';
   const ProgressLine progress(io, e.wild ? "wild4" : "static4");
   gen4::forEachRow(roller, seed, static_cast<std::uint32_t>(advances.first),
                             static_cast<std::uint32_t>(advances.second),
@@ -212,15 +275,23 @@ void addWild4(Program& p) {
       "  LEAD: none, synchronize:NATURE, cute-charm-f, cute-charm-m, pressure, magnet-pull, static, suction-cups,\n"
       "  compound-eyes, arena-trap. call: Elm's call E/K/P (HeartGold/SoulSilver), else Chatot's band L/ML/M/MH/H.\n"
       "  item: the held item's English name, empty for none.\n"
+      "  Diamond, Pearl, Platinum: --encounter honey-tree --species N|NAME [--tree INDEX|NAME] (a honey tree's\n"
+      "  battle, level 5-15) or --encounter radar --species N|NAME --level N [--chain N] [--shiny-patch] (a Poke\n"
+      "  Radar chain patch, or a shiny patch's chain-shiny PID); the slot column is then empty.\n"
       "  Prints advance,valid,slot,species,level,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe,\n"
       "  hidden_power,power,item,call.\n"
       "  shiny is 1 or 0 for the trainer of --tid and --sid, and - without them.");
   addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
   addOption<data::Game>(app, "--game", a->o.game, gen4GameOf, "the game", "GAME")->required();
   addWildOptions(app, a->o);
+  addText(app, "--species", a->o.species, "honey-tree, radar: the species", "N|NAME");
   addLeadAndTrainer(app, a->o);
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
-  p.setRun("wild4", [a, &io = p.io()] { return printRows(io, a->o, wildEncounterOf(a->o), a->seed, a->advances); });
+  p.setRun("wild4", [a, &io = p.io()] {
+    if (a->o.special.empty() && !a->o.species.empty())
+      throw UsageError("--species: wild4 takes it with --encounter honey-tree or radar; static4 for the others");
+    return printRows(io, a->o, encounterOf(a->o), a->seed, a->advances);
+  });
 }
 
 int printStationaryList(const Io& io, data::Game game) {
@@ -309,7 +380,7 @@ void addSearch4(Program& p) {
     r.minLowHalf = static_cast<std::uint32_t>(a->delays.first);
     r.maxLowHalf = static_cast<std::uint32_t>(a->delays.second);
     CsvOut csv(io.out);
-    csv << "initial_seed,advance," << (e.wild ? kWildHeader : kStationaryHeader) << '\n';
+    csv << "initial_seed,advance," << (wildColumns(e) ? kWildHeader : kStationaryHeader) << '\n';
     const ProgressLine progress(io, "search4");
     gen4::forEachFound(roller, a->filter, r, writeRows<gen4::Found>(io, [&](const gen4::Found& f) {
       csv << Hex8{f.seed} << ',' << f.row.advance << ',';

@@ -10,6 +10,7 @@
 #include "cli/gen3/egg3_commands.h"
 #include "cli/gen3/gen3_commands.h"
 #include "cli/gen4/encounter_commands.h"
+#include "cli/gen4/event_commands.h"
 #include "cli/timer/timer_commands.h"
 #include "mainform/clock.h"
 #include "mainform/controls.h"
@@ -177,6 +178,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   cli::addCallCommands(program);
   cli::addGbaCommands(program);
   cli::addGbaEggCommands(program);
+  cli::addEventCommands(program);
   cli::addTimerCommands(program);
   if (args.empty()) {
     err << kShortUsage;
