@@ -7,6 +7,7 @@
 #include "gen4/area.h"
 #include "gen4/egg.h"
 #include "gen4/hgss_calls.h"
+#include "gen4/mystery_gift.h"
 #include "gen4/search.h"
 #include "gen4/initial_seeds.h"
 
@@ -91,5 +92,48 @@ void BM_CallCalibration60SecondsBy100Delays(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CallCalibration60SecondsBy100Delays)->Unit(benchmark::kMillisecond);
+
+// Honey trees, the radar and Mystery Gift: each generator over 100,000
+// advances (target: under 50 ms), each search for IVs 30-31 over advances
+// 0-10,000 and delays 600-10,000 (target: under 0.1 s). Arg: 0 honey tree
+// (Pressure), 1 radar chain, 2 shiny patch (Synchronize), 3 Mystery Gift.
+Encounter eventEncounter(std::int64_t kind) {
+  return kind == 0 ? honeyTreeEncounter(data::Game::Platinum, 446)
+                   : radarEncounter(data::Game::Platinum, 25, 30, kind == 2);
+}
+Lead eventLead(std::int64_t kind) { return kind == 0 ? Lead{LeadKind::Pressure} : Lead{LeadKind::Synchronize, 3}; }
+
+void BM_Event100000Advances(benchmark::State& state) {
+  const std::int64_t kind = state.range(0);
+  for (auto _ : state) {
+    u32 sum = 0;
+    if (kind == 3) {
+      forEachGiftIvs(0x4B0C02A8, 0, 99999, [&](const GiftIvs& g) { return sum += g.ivs[0], true; });
+    } else {
+      const Roller roller(eventEncounter(kind), eventLead(kind), {12345, 54321});
+      forEachRow(roller, 0x4B0C02A8, 0, 99999, [&](const EncounterRow& r) { return sum += r.pid, true; });
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_Event100000Advances)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void BM_EventSearchIvs30To31(benchmark::State& state) {
+  const std::int64_t kind = state.range(0);
+  EncounterFilter filter;
+  filter.ivs.fill({30, 31});
+  const InitialSeedRequest request{0, 10000, 600, 10000};
+  for (auto _ : state) {
+    std::size_t found = 0;
+    if (kind == 3) {
+      forEachFoundGift(filter.ivs, std::nullopt, request, [&](const FoundGift&) { return ++found, true; });
+    } else {
+      const Roller roller(eventEncounter(kind), eventLead(kind), {12345, 54321});
+      forEachFound(roller, filter, request, [&](const Found&) { return ++found, true; });
+    }
+    benchmark::DoNotOptimize(found);
+  }
+}
+BENCHMARK(BM_EventSearchIvs30To31)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
