@@ -168,6 +168,65 @@ class QtGen4Test : public QObject {
     w->close();
   }
 
+  // ミツの木 and ポケトレ beside the other kinds, and the tabs for slathering
+  // and Mystery Gift: each the core's rows.
+  void honeyRadarAndGiftsInTheWildWindow() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"Pt", data::Game::Platinum, 12345, 54321}});
+    Program program(clock_);
+    program.main.wild4Action()->trigger();
+    Wild4Window* w = program.main.wild4Window();
+    for (int k = 0; k < 6; ++k) {  // the filter as another test may have left it
+      w->findChild<QSpinBox*>(QStringLiteral("min%1").arg(k))->setValue(0);
+      w->findChild<QSpinBox*>(QStringLiteral("max%1").arg(k))->setValue(31);
+    }
+    auto* mode = w->findChild<QComboBox*>("mode");
+    mode->setCurrentIndex(mode->findData("honey"));
+    auto* tree = w->findChild<QComboBox*>("honeyTree");
+    tree->setCurrentIndex(tree->findData(15));  // Route 221: a Munchlax tree of these IDs
+    QVERIFY(w->findChild<QLabel*>("honeyNote")->text().contains("ゴンベの出る木"));
+    w->findChild<SpeciesPicker*>("species")->setSpecies(446);
+    w->findChild<QComboBox*>("lead")->setCurrentIndex(0);
+    w->findChild<QLineEdit*>("seed")->setText("0");
+    w->findChild<QSpinBox*>("minAdvance")->setValue(0);
+    w->findChild<QSpinBox*>("maxAdvance")->setValue(20);
+    w->tabs()->setCurrentIndex(0);
+    runAndWait(w->generatorRunner());
+    const gen4::Encounter honey = gen4::honeyTreeEncounter(data::Game::Platinum, 446);
+    const auto rows = gen4::encounterRows(gen4::Roller(honey, {}, {12345, 54321}), 0, 0, 20);
+    QCOMPARE(w->generatorTable()->model().rowCount(), 21);
+    QCOMPARE(w->generatorTable()->model().row(7), encounterCells(rows[7], honey));
+    tree->setCurrentIndex(tree->findData(16));  // Route 222: no Munchlax there
+    QTest::mouseClick(w->generatorRunner()->startButton(), Qt::LeftButton);
+    QVERIFY(!w->generatorRunner()->running());
+    QVERIFY(!fieldProblem(w->findChild<SpeciesPicker*>("species")).isEmpty());
+
+    mode->setCurrentIndex(mode->findData("radar"));
+    w->findChild<QSpinBox*>("radarLevel")->setValue(30);
+    w->findChild<QCheckBox*>("shinyPatch")->setChecked(true);
+    w->findChild<SpeciesPicker*>("species")->setSpecies(130);
+    runAndWait(w->generatorRunner());
+    QCOMPARE(w->generatorTable()->model().row(0).mid(0, 5), (QStringList{"0", "ギャラドス", "30", "B7865388", "せっかち"}));
+
+    // Slathering Route 205 South: the research's rows.
+    w->tabs()->setCurrentWidget(w->slatherTable()->parentWidget()->parentWidget());
+    w->findChild<QLineEdit*>("slatherSeed")->setText("0");
+    auto* slatherTree = w->findChild<QComboBox*>("slatherTree");
+    slatherTree->setCurrentIndex(slatherTree->findData(0));
+    w->findChild<QSpinBox*>("slatherMin")->setValue(0);
+    w->findChild<QSpinBox*>("slatherMax")->setValue(4);
+    runAndWait(w->slatherRunner());
+    QCOMPARE(w->slatherTable()->model().row(1), (QStringList{"1", "A", "2", "ミノムッチ", "19"}));
+    QVERIFY(w->findChild<QLabel*>("munchlaxTrees")->text().contains("221番道路"));
+
+    // Mystery Gift: seed 0's IVs; the search finds them back.
+    w->findChild<QLineEdit*>("giftSeed")->setText("0");
+    w->findChild<QSpinBox*>("giftMin")->setValue(0);
+    w->findChild<QSpinBox*>("giftMax")->setValue(2);
+    runAndWait(w->giftRunner());
+    QCOMPARE(w->giftTable()->model().row(1).mid(0, 7), (QStringList{"1", "30", "11", "26", "19", "20", "17"}));
+    w->close();
+  }
+
   // The picker names the parent; the rows are of its egg, and a parent
   // that cannot breed blocks the run.
   void eggWindowTakesTheParentAndShowsItsEgg() {

@@ -23,16 +23,20 @@ std::vector<TypedColumn<Row>> encounterColumns(const gen4::Encounter& e, Creatur
   std::vector<TypedColumn<Row>> c;
   c.push_back({{QObject::tr("消費数"), ColumnKind::Decimal}, [=](const Row& r) { return QString::number(creature(r).advance); },
                [=](const Row& r) { return static_cast<qlonglong>(creature(r).advance); }});
-  if (e.wild) {
+  // Honey trees and radar patches have a species and level of their own, and an item.
+  const bool own = e.wild || e.special != gen4::Encounter::Special::None;
+  if (own) {
+    if (e.wild) {
     c.push_back({{QObject::tr("判定")}, [=](const Row& r) { return creature(r).valid ? QStringLiteral("○") : QStringLiteral("×"); }});
     c.push_back({{QObject::tr("スロット"), ColumnKind::Decimal}, [=](const Row& r) { return QString::number(creature(r).slot); },
                  [=](const Row& r) { return static_cast<qlonglong>(creature(r).slot); }});
+    }
     c.push_back({{QObject::tr("ポケモン")}, [=](const Row& r) { return speciesCell(creature(r).species); }});
     c.push_back({{QObject::tr("Lv"), ColumnKind::Decimal}, [=](const Row& r) { return QString::number(creature(r).level); },
                  [=](const Row& r) { return static_cast<qlonglong>(creature(r).level); }});
   }
   appendCreatureColumns(c, creature);
-  if (e.wild)
+  if (own)
     c.push_back({{QObject::tr("持ち物")}, [=](const Row& r) {
                    return QString::fromUtf8(data::item(creature(r).item).nameJa);
                  }});

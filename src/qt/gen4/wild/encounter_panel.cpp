@@ -8,6 +8,8 @@
 
 #include "core/data/pokedex.h"
 #include "gen4/area.h"
+#include "gen4/honey_tree.h"
+#include "gen4/radar.h"
 #include "gen4/stationary.h"
 #include "qt/common/fields.h"
 #include "qt/common/place_picker.h"
@@ -51,7 +53,8 @@ QString categoryName(gen4::StationaryCategory category) {
 }  // namespace
 
 EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), parent) {
-  mode_ = makeCombo(this, "mode", {{"wild", tr("野生")}, {"stationary", tr("固定シンボル")}});
+  mode_ = makeCombo(this, "mode", {{"wild", tr("野生")}, {"stationary", tr("固定シンボル")}, {"honey", tr("ミツの木")},
+                                   {"radar", tr("ポケトレ")}});
   kind_ = new QComboBox(this);
   kind_->setObjectName("kind");
   place_ = new PlacePicker(this);
@@ -86,6 +89,15 @@ EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), par
                          "Method J（ダイヤモンド・パール・プラチナ）か K（ハートゴールド・ソウルシルバー）"));
   stationaryNote_ = new QLabel(this);
   stationaryNote_->setObjectName("stationaryNote");
+  honeyTree_ = new QComboBox(this);
+  honeyTree_->setObjectName("honeyTree");
+  for (const gen4::HoneyTree& t : gen4::honeyTrees()) honeyTree_->addItem(fromUtf8(t.nameJa), t.index);
+  honeyNote_ = new QLabel(this);
+  honeyNote_->setObjectName("honeyNote");
+  radarLevel_ = makeSpin(this, "radarLevel", 1, 100, 30);
+  chain_ = makeSpin(this, "chain", 0, gen4::kMaxChain, 0);
+  shinyPatch_ = new QCheckBox(tr("光る草むら"), this);
+  shinyPatch_->setObjectName("shinyPatch");
   slots_ = new QLabel(this);
   slots_->setWordWrap(true);
   slots_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -128,6 +140,28 @@ EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), par
   stationaryRow->addStretch(1);
   grid->addLayout(stationaryRow, 1, 0, 1, 6);
   stationaryOnly_ = {methodLabel, method_, stationaryNote_};
+  QLabel* treeLabel2 = label(tr("木"));
+  auto* honeyRow = new QHBoxLayout;
+  honeyRow->addWidget(treeLabel2);
+  honeyRow->addWidget(honeyTree_);
+  honeyRow->addWidget(honeyNote_);
+  honeyRow->addStretch(1);
+  grid->addLayout(honeyRow, 1, 0, 1, 6);
+  honeyOnly_ = {treeLabel2, honeyTree_, honeyNote_};
+  QLabel* levelLabel = label(tr("Lv"));
+  QLabel* chainLabel = label(tr("連鎖"));
+  auto* radarRow = new QHBoxLayout;
+  radarRow->addWidget(levelLabel);
+  radarRow->addWidget(radarLevel_);
+  radarRow->addWidget(chainLabel);
+  radarRow->addWidget(chain_);
+  radarRow->addWidget(shinyPatch_);
+  radarRow->addStretch(1);
+  grid->addLayout(radarRow, 1, 0, 1, 6);
+  radarOnly_ = {levelLabel, radarLevel_, chainLabel, chain_, shinyPatch_};
+  levelLabel->setBuddy(radarLevel_);
+  chainLabel->setBuddy(chain_);
+  treeLabel2->setBuddy(honeyTree_);
   auto* leadRow = new QHBoxLayout;
   leadRow->addWidget(label(tr("先頭")));
   leadRow->addWidget(lead_);
@@ -140,9 +174,9 @@ EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), par
   wildOnly_ = {kind_, placeLabel, place_, timeLabel, time_, swarm_, radar_, treeLabel, tree_, feebas_, bonusLabel,
                rodBonus_, slots_};
 
-  for (QComboBox* c : {mode_, kind_, time_, tree_, lead_, syncNature_, method_})
+  for (QComboBox* c : {mode_, kind_, time_, tree_, lead_, syncNature_, method_, honeyTree_})
     connect(c, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
-  for (QCheckBox* c : {swarm_, radar_, feebas_}) connect(c, &QCheckBox::toggled, this, [this] { refresh(); });
+  for (QCheckBox* c : {swarm_, radar_, feebas_, shinyPatch_}) connect(c, &QCheckBox::toggled, this, [this] { refresh(); });
   connect(place_, &PlacePicker::placeChosen, this, [this] { refresh(); });
   connect(species_, &SpeciesPicker::speciesChosen, this, [this] { refresh(); });
   setProfile(profile_);
@@ -164,7 +198,12 @@ data::EncounterSettings EncounterPanel::settings() const {
 
 bool EncounterPanel::onFeebasTile() const { return feebas_->isChecked() && feebas_->isEnabled(); }
 
-bool EncounterPanel::wild() const { return comboId(mode_) != "stationary"; }
+bool EncounterPanel::wild() const { return comboId(mode_) == "wild"; }
+
+QString EncounterPanel::special() const {
+  const QString mode = comboId(mode_);
+  return mode == "honey" || mode == "radar" ? mode : QString();
+}
 
 bool EncounterPanel::methodOne() const {
   const QString id = comboId(method_);
@@ -202,16 +241,31 @@ void EncounterPanel::setProfile(const data::TrainerProfile& profile) {
 
 void EncounterPanel::refresh() {
   const bool isWild = wild();
+  const QString mode = comboId(mode_);
   for (QWidget* w : wildOnly_) w->setVisible(isWild);
   species_->setVisible(!isWild);
   speciesLabel_->setVisible(!isWild);
-  for (QWidget* w : stationaryOnly_) w->setVisible(!isWild);
+  for (QWidget* w : stationaryOnly_) w->setVisible(mode == "stationary");
+  for (QWidget* w : honeyOnly_) w->setVisible(mode == "honey");
+  for (QWidget* w : radarOnly_) w->setVisible(mode == "radar");
+  markField(mode_, !special().isEmpty() && gen4::methodOf(profile_.game) != gen4::Method::J
+                       ? tr("ミツの木とポケトレはダイヤモンド・パール・プラチナだけです")
+                       : QString());
+  if (mode == "honey") {
+    const Trainer trainer{profile_.tid, profile_.sid};
+    honeyNote_->setText(gen4::isMunchlaxTree(trainer, honeyTree_->currentData().toInt())
+                            ? tr("このIDではゴンベの出る木です")
+                            : tr("ゴンベは出ません"));
+  }
+  shinyPatch_->setToolTip(tr("光る草むらの色違い：連鎖 %1 で各草むらが光る確率は %2/65536")
+                              .arg(chain_->value())
+                              .arg(gen4::shinyPatchChance(chain_->value())));
   // A Method 1 creature is made without a look at the party.
-  const bool leads = isWild || !methodOne();
+  const bool leads = isWild || !special().isEmpty() || !methodOne();
   lead_->setEnabled(leads);
   syncNature_->setEnabled(leads && lead().kind == gen4::LeadKind::Synchronize);
   stationaryNote_->clear();
-  if (!isWild && species_->species() != 0) {
+  if (mode == "stationary" && species_->species() != 0) {
     const auto listed = gen4::stationaryCreature(profile_.game, species_->species());
     const QString made = methodOne() ? tr("Method 1（先頭のポケモンは効きません）")
                                      : (gen4::methodOf(profile_.game) == gen4::Method::K ? tr("Method K") : tr("Method J"));
@@ -263,7 +317,24 @@ std::optional<gen4::Encounter> EncounterPanel::encounter() {
       markField(species_, tr("ポケモンを選んでください"));
       return std::nullopt;
     }
-    return gen4::stationaryEncounter(profile_.game, species_->species(), 0, methodOne());
+    const int species = species_->species();
+    if (special() == "honey") {
+      if (!fieldProblem(mode_).isEmpty()) return std::nullopt;
+      const int tree = honeyTree_->currentData().toInt();
+      bool found = species == gen4::kMunchlax && gen4::isMunchlaxTree({profile_.tid, profile_.sid}, tree);
+      for (const auto group : {gen4::HoneyGroup::A, gen4::HoneyGroup::B})
+        for (int slot = 0; slot < 6; ++slot) found = found || gen4::honeySpecies(profile_.game, group, slot) == species;
+      if (!found) {
+        markField(species_, tr("このポケモンはこの木に来ません"));
+        return std::nullopt;
+      }
+      return gen4::honeyTreeEncounter(profile_.game, species);
+    }
+    if (special() == "radar") {
+      if (!fieldProblem(mode_).isEmpty()) return std::nullopt;
+      return gen4::radarEncounter(profile_.game, species, radarLevel_->value(), shinyPatch_->isChecked());
+    }
+    return gen4::stationaryEncounter(profile_.game, species, 0, methodOne());
   }
   const auto k = kind();
   if (place_->place() == 0 || !k) {

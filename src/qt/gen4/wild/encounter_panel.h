@@ -29,6 +29,8 @@ class EncounterPanel : public QGroupBox {
   std::optional<gen4::Encounter> encounter();
   gen4::Lead lead() const;
   bool wild() const;
+  // ミツの木 or ポケトレ (Diamond, Pearl, Platinum): a species without a table.
+  QString special() const;
 
  signals:
   void changed();
@@ -59,7 +61,12 @@ class EncounterPanel : public QGroupBox {
   QLabel* speciesLabel_;
   QComboBox* method_;
   QLabel* stationaryNote_;  // the listed creature and its method
-  QList<QWidget*> wildOnly_, stationaryOnly_;
+  QComboBox* honeyTree_;
+  QLabel* honeyNote_;
+  QSpinBox* radarLevel_;
+  QSpinBox* chain_;
+  QCheckBox* shinyPatch_;
+  QList<QWidget*> wildOnly_, stationaryOnly_, honeyOnly_, radarOnly_;
 };
 
 }  // namespace velmora

@@ -41,10 +41,13 @@ Wild4Window::Wild4Window(Form& mainForm, QWidget* parent)
   addAboveTabs(filter_);
   makeGeneratorTab();
   makeSearchTab();
+  makeHoneyTab();
+  makeGiftTabs();
 
   // A GBA profile stays marked on the bar; the places stay those of the last Generation 4 one.
   const auto showProfile = [this] {
     if (profileBar()->fits()) encounter_->setProfile(profileBar()->profile());
+    showMunchlaxTrees();
   };
   showProfile();
   connect(profileBar(), &ProfileBar::profileChanged, this, showProfile);

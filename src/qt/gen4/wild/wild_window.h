@@ -9,6 +9,8 @@
 
 #include "core/prng.h"
 
+class QComboBox;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QTabWidget;
@@ -33,8 +35,17 @@ class Wild4Window : public ToolWindow {
   ResultTable* searchTable() const { return searcher_.table; }
   SearchRunner* generatorRunner() const { return generator_.runner; }
   SearchRunner* searchRunner() const { return searcher_.runner; }
+  ResultTable* slatherTable() const { return slather_.table; }
+  SearchRunner* slatherRunner() const { return slather_.runner; }
+  ResultTable* giftTable() const { return gift_.table; }
+  SearchRunner* giftRunner() const { return gift_.runner; }
+  ResultTable* giftSearchTable() const { return giftSearch_.table; }
+  SearchRunner* giftSearchRunner() const { return giftSearch_.runner; }
   void generate();
   void search();
+  void slather();
+  void listGifts();
+  void searchGifts();
 
  signals:
   // A row's initial seed, for シード→日時.
@@ -43,6 +54,9 @@ class Wild4Window : public ToolWindow {
  private:
   void makeGeneratorTab();
   void makeSearchTab();
+  void makeHoneyTab();
+  void makeGiftTabs();
+  void showMunchlaxTrees();
   void addRowActions(ResultTable* table, bool withInitialSeed);
 
   Form& mainForm_;
@@ -58,6 +72,25 @@ class Wild4Window : public ToolWindow {
   QSpinBox* minDelay_;
   QSpinBox* maxDelay_;
   u32 generatedSeed_ = 0;  // the seed the generator's rows were made from
+  // ミツの木 (slathering)
+  RunTab slather_;
+  QLabel* munchlax_;
+  QLineEdit* slatherSeed_;
+  QComboBox* slatherTree_;
+  QComboBox* sameTree_;
+  QSpinBox* slatherMin_;
+  QSpinBox* slatherMax_;
+  u32 slatheredSeed_ = 0;
+  // ふしぎなおくりもの
+  RunTab gift_, giftSearch_;
+  QLineEdit* giftSeed_;
+  QSpinBox* giftMin_;
+  QSpinBox* giftMax_;
+  QSpinBox* giftSearchMin_;
+  QSpinBox* giftSearchMax_;
+  QSpinBox* giftMinDelay_;
+  QSpinBox* giftMaxDelay_;
+  u32 giftSeedRun_ = 0;
 };
 
 }  // namespace velmora
