@@ -53,6 +53,9 @@ struct Encounter {
   // Synchronize until the gender or nature fits) instead of the nature and
   // PID. All three draw the held item after the IVs.
   enum class Special { None, HoneyTree, RadarChain, RadarShiny } special = Special::None;
+  // The Manaphy egg as it hatches for the trainer who received it: a PID
+  // shiny for them is re-rolled (pid × 0x6C078965 + 1) until it is not.
+  bool hatchedManaphy = false;
   data::EncounterKind kind = data::EncounterKind::Grass;
   std::vector<Slot> slotTable;  // in the game's slot order (not "slots": a Qt macro)
   int rate = 0;                // the check's rate: rods, rock smash

@@ -107,6 +107,18 @@ TEST(CliGen4, StationaryListAndMethods) {
   EXPECT_EQ(row({"--species", "490"}), "E97E0000");
   EXPECT_NE(row({"--species", "490", "--method", "j"}), "E97E0000");
   EXPECT_EQ(row({"--species", "152", "--method", "1"}), "E97E0000");
+  // The Manaphy egg of seed 0 at advance 9152 is shiny for 12345/54321; hatched, its PID is re-rolled once.
+  const auto manaphy = [](std::vector<std::string> more) {
+    std::vector<std::string> args = {"static4", "0", "--game", "platinum", "--species", "490", "--tid", "12345",
+                                      "--sid", "54321", "--advances", "9152-9152"};
+    args.insert(args.end(), more.begin(), more.end());
+    return fields(lines(cli(args).out).at(1));
+  };
+  EXPECT_EQ(manaphy({})[1], "5A5EBE54");
+  const auto hatched = manaphy({"--hatched"});
+  EXPECT_EQ(hatched[1], "FF880B25");
+  EXPECT_EQ(hatched[2], "やんちゃ");
+  EXPECT_EQ(hatched[5], "0");
 }
 
 // Honey trees, the radar and Mystery Gift as the research works them out.
@@ -364,6 +376,8 @@ TEST(CliGen4, BadUsageNamesTheArgument) {
       {{"wild4", "0", "--game", "platinum", "--encounter", "grass", "--location", "Route 222", "--shiny-patch"},
        "--shiny-patch"},
       {{"honey-trees", "--sid", "3"}, "--tid"},
+      {{"static4", "0", "--game", "platinum", "--species", "25", "--hatched", "--tid", "1", "--sid", "2"}, "--hatched"},
+      {{"static4", "0", "--game", "platinum", "--species", "490", "--hatched"}, "--hatched"},
       {{"honey-slather", "0", "--game", "soulsilver", "--tree", "0"}, "--game"},
       {{"honey-slather", "0", "--game", "pearl", "--tree", "0", "--same-tree", "C"}, "--same-tree"},
       {{"radar-patches", "0", "--chain", "5", "--grass", "45"}, "--grass"},

@@ -144,6 +144,9 @@ class QtGen4Test : public QObject {
     auto* method = w->findChild<QComboBox*>("stationaryMethod");
     QVERIFY(!lead->isEnabled());
     QVERIFY(w->findChild<QLabel*>("stationaryNote")->text().contains("Method 1"));
+    auto* hatched = w->findChild<QCheckBox*>("hatchedManaphy");
+    QVERIFY(hatched->isEnabled());  // the Manaphy egg's alone
+    hatched->setChecked(false);
     w->findChild<QLineEdit*>("seed")->setText("0");
     w->findChild<QSpinBox*>("minAdvance")->setValue(0);
     w->findChild<QSpinBox*>("maxAdvance")->setValue(0);

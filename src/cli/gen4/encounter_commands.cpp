@@ -53,6 +53,7 @@ struct EncounterOptions {
   std::string special;  // --encounter honey-tree or radar
   std::optional<int> chain, level;
   bool shinyPatch = false;
+  bool hatched = false;  // the Manaphy egg once hatched by its trainer
   Lead lead;
   TrainerOptions trainer;
 };
@@ -162,6 +163,11 @@ Encounter stationaryEncounterOf(const EncounterOptions& o) {
     methodOne = o.method == "1";
   }
   Encounter e = gen4::stationaryEncounter(o.game, species, 0, methodOne);
+  if (o.hatched) {
+    if (species != 490) throw UsageError("--hatched: the Manaphy egg's (species 490)");
+    if (!o.trainer.tid) throw UsageError("--hatched: needs --tid and --sid (a PID shiny for them is re-rolled)");
+    e.hatchedManaphy = true;
+  }
   if (e.methodOne && o.lead.kind != LeadKind::None)
     throw UsageError("--lead: a Method 1 creature is made without a look at the party; no lead applies");
   return e;
@@ -319,7 +325,8 @@ void addStatic4(Program& p) {
                         "  The stationary creature of each advance (0-99 by default) of the seed, made as the game\n"
                         "  makes it: gifts, starters, fossils, game-corner prizes, eggs handed over and roamers by\n"
                         "  Method 1 (no lead applies), the others by Method J (Diamond, Pearl, Platinum) or K\n"
-                        "  (HeartGold, SoulSilver); --method overrides. LEAD as for wild4.\n"
+                        "  (HeartGold, SoulSilver); --method overrides. LEAD as for wild4. --hatched: the Manaphy egg\n"
+                        "  hatched by the trainer of --tid and --sid, its PID re-rolled while shiny for them.\n"
                         "  Prints advance,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe,hidden_power,power,"
                         "call.\n"
                         "  shiny is 1 or 0 for the trainer of --tid and --sid, and - without them.\n"
@@ -330,6 +337,7 @@ void addStatic4(Program& p) {
   addOption<data::Game>(app, "--game", a->o.game, gen4GameOf, "the game", "GAME")->required();
   addText(app, "--species", a->o.species, "a number 1-493, or a name", "N|NAME");
   addMethodOption(app, a->o);
+  app.add_flag("--hatched", a->o.hatched, "the Manaphy egg as it hatches for its own trainer (never shiny)");
   addLeadAndTrainer(app, a->o);
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
   app.add_flag("--list", a->list, "the game's stationary and gift creatures");

@@ -89,6 +89,9 @@ EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), par
                          "Method J（ダイヤモンド・パール・プラチナ）か K（ハートゴールド・ソウルシルバー）"));
   stationaryNote_ = new QLabel(this);
   stationaryNote_->setObjectName("stationaryNote");
+  hatched_ = new QCheckBox(tr("孵化後（受け取った本人が孵す）"), this);
+  hatched_->setObjectName("hatchedManaphy");
+  hatched_->setToolTip(tr("マナフィのタマゴ：受け取ったトレーナーが孵すと、色違いの性格値は色違いでなくなるまで引き直されます"));
   honeyTree_ = new QComboBox(this);
   honeyTree_->setObjectName("honeyTree");
   for (const gen4::HoneyTree& t : gen4::honeyTrees()) honeyTree_->addItem(fromUtf8(t.nameJa), t.index);
@@ -137,9 +140,10 @@ EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), par
   stationaryRow->addWidget(methodLabel);
   stationaryRow->addWidget(method_);
   stationaryRow->addWidget(stationaryNote_);
+  stationaryRow->addWidget(hatched_);
   stationaryRow->addStretch(1);
   grid->addLayout(stationaryRow, 1, 0, 1, 6);
-  stationaryOnly_ = {methodLabel, method_, stationaryNote_};
+  stationaryOnly_ = {methodLabel, method_, stationaryNote_, hatched_};
   QLabel* treeLabel2 = label(tr("木"));
   auto* honeyRow = new QHBoxLayout;
   honeyRow->addWidget(treeLabel2);
@@ -176,7 +180,7 @@ EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), par
 
   for (QComboBox* c : {mode_, kind_, time_, tree_, lead_, syncNature_, method_, honeyTree_})
     connect(c, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
-  for (QCheckBox* c : {swarm_, radar_, feebas_, shinyPatch_}) connect(c, &QCheckBox::toggled, this, [this] { refresh(); });
+  for (QCheckBox* c : {swarm_, radar_, feebas_, shinyPatch_, hatched_}) connect(c, &QCheckBox::toggled, this, [this] { refresh(); });
   connect(place_, &PlacePicker::placeChosen, this, [this] { refresh(); });
   connect(species_, &SpeciesPicker::speciesChosen, this, [this] { refresh(); });
   setProfile(profile_);
@@ -265,6 +269,7 @@ void EncounterPanel::refresh() {
   lead_->setEnabled(leads);
   syncNature_->setEnabled(leads && lead().kind == gen4::LeadKind::Synchronize);
   stationaryNote_->clear();
+  hatched_->setEnabled(species_->species() == 490 && methodOne());
   if (mode == "stationary" && species_->species() != 0) {
     const auto listed = gen4::stationaryCreature(profile_.game, species_->species());
     const QString made = methodOne() ? tr("Method 1（先頭のポケモンは効きません）")
@@ -334,7 +339,9 @@ std::optional<gen4::Encounter> EncounterPanel::encounter() {
       if (!fieldProblem(mode_).isEmpty()) return std::nullopt;
       return gen4::radarEncounter(profile_.game, species, radarLevel_->value(), shinyPatch_->isChecked());
     }
-    return gen4::stationaryEncounter(profile_.game, species, 0, methodOne());
+    gen4::Encounter e = gen4::stationaryEncounter(profile_.game, species, 0, methodOne());
+    e.hatchedManaphy = hatched_->isEnabled() && hatched_->isChecked();
+    return e;
   }
   const auto k = kind();
   if (place_->place() == 0 || !k) {

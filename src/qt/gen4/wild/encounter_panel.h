@@ -61,6 +61,7 @@ class EncounterPanel : public QGroupBox {
   QLabel* speciesLabel_;
   QComboBox* method_;
   QLabel* stationaryNote_;  // the listed creature and its method
+  QCheckBox* hatched_;  // the Manaphy egg as hatched by its trainer
   QComboBox* honeyTree_;
   QLabel* honeyNote_;
   QSpinBox* radarLevel_;
