@@ -134,6 +134,10 @@ TEST(CliGen4, HoneyRadarAndGifts) {
   ASSERT_EQ(radar.size(), 3u);
   EXPECT_EQ(radar[1].substr(0, radar[1].find(",ほのお")), "0,1,,130,30,B7865388,せっかち,0,M,1,7,29,18,14,23,22");
   EXPECT_EQ(cli({"chained-sid", "--tid", "12345", "--pids", "B7865388,4DC9A9C6"}).out, "sid\n54320\n");
+  // From the three Gyarados catches alone: one SID left.
+  EXPECT_EQ(cli({"chained-sid", "--tid", "12345", "--species", "130", "--catch", "7/29/18/14/23/22:せっかち:0:M", "--catch",
+                 "22/14/23/11/4/24:ずぶとい:0:M", "--catch", "24/11/4/29/9/6:なまいき:1:M"}).out,
+            "sid\n54320\n");
   EXPECT_EQ(cli({"event4", "0", "--game", "heartgold", "--advances", "0-2"}).out,
             "advance,hp,atk,def,spa,spd,spe,hidden_power,power,call\n0,0,0,0,11,26,30,じめん,65,E\n"
             "1,30,11,26,19,20,17,ゴースト,44,P\n2,17,19,20,13,12,16,いわ,31,E\n");
@@ -383,6 +387,9 @@ TEST(CliGen4, BadUsageNamesTheArgument) {
       {{"radar-patches", "0", "--chain", "5", "--grass", "45"}, "--grass"},
       {{"radar-patches", "0"}, "--chain"},
       {{"chained-sid", "--tid", "1", "--pids", "xyz"}, "--pids"},
+      {{"chained-sid", "--tid", "1"}, "--pids"},
+      {{"chained-sid", "--tid", "1", "--catch", "7/29/18/14/23/22:せっかち:0:M"}, "--species"},
+      {{"chained-sid", "--tid", "1", "--species", "130", "--catch", "7/29/18/14/23/22:せっかち:2:M"}, "--catch"},
       {{"event4", "--game", "diamond"}, "SEED"},
       {{"event4", "0", "--game", "diamond", "--ivs", "31/31/31/31/31/31"}, "--ivs"},
       {{"event4", "--search", "--game", "diamond"}, "--ivs"},

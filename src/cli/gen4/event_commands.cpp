@@ -4,6 +4,7 @@
 
 #include "cli/common/csv_out.h"
 #include "cli/common/option_readers.h"
+#include "core/data/pokedex.h"
 #include "gen4/encounter.h"
 #include "gen4/honey_tree.h"
 #include "gen4/mystery_gift.h"
@@ -137,13 +138,18 @@ void addChainedSid(Program& p) {
   struct Args {
     std::optional<std::uint16_t> tid;
     std::vector<u32> pids;
+    std::string species;
+    std::vector<gen4::ChainedCatch> catches;
   };
   auto a = std::make_shared<Args>();
-  CLI::App& app = p.add("chained-sid", "The SID from chain-shiny PIDs",
+  CLI::App& app = p.add("chained-sid", "The SID from chain-shiny PIDs or caught chain shinies",
                         "velmora-cli chained-sid --tid T --pids PID,PID,...\n"
+                        "velmora-cli chained-sid --tid T --species N|NAME --catch IVS:NATURE:ABILITY:GENDER ...\n"
                         "  The secret ID that makes the Poke Radar's chain-shiny PIDs shiny: a chain-shiny PID gives\n"
-                        "  its top 13 bits only, so the SID is the one printed plus 0 to 7. Nothing is printed when\n"
-                        "  the PIDs disagree (one is not a chain shiny of this trainer). Prints sid.");
+                        "  its top 13 bits only, so each SID printed stands for it plus 0 to 7. From PIDs, one SID or\n"
+                        "  none when they disagree; from caught creatures (IVS HP/ATK/DEF/SPA/SPD/SPE, the nature, the\n"
+                        "  ability slot 0 or 1, the gender M, F or -), every SID they all allow: more catches, fewer.\n"
+                        "  Prints sid.");
   addOption<std::optional<std::uint16_t>>(app, "--tid", a->tid, numberAs<std::uint16_t>(0, 65535), "the trainer ID", "T")
       ->required();
   addOption<std::vector<u32>>(
@@ -158,10 +164,37 @@ void addChainedSid(Program& p) {
           at = comma + 1;
         }
       },
-      "the PIDs, hexadecimal, comma-separated", "PID,...")
-      ->required();
+      "the PIDs, hexadecimal, comma-separated", "PID,...");
+  addText(app, "--species", a->species, "the caught creatures' species", "N|NAME");
+  app.add_option_function<std::vector<std::string>>(
+         "--catch",
+         [a](const std::vector<std::string>& texts) {
+           for (const std::string& text : texts) {
+             const auto c1 = text.find(':'), c2 = text.find(':', c1 + 1), c3 = text.find(':', c2 + 1);
+             if (c1 == std::string::npos || c2 == std::string::npos || c3 == std::string::npos)
+               throw UsageError("--catch: IVS:NATURE:ABILITY:GENDER, as 7/29/18/14/23/22:せっかち:0:M: " + text);
+             gen4::ChainedCatch c;
+             c.ivs = parentOf(text.substr(0, c1), "--catch");
+             c.nature = *natureOf(text.substr(c1 + 1, c2 - c1 - 1), "--catch");
+             c.ability = static_cast<int>(readNumber(text.substr(c2 + 1, c3 - c2 - 1), 0, 1, "--catch"));
+             c.gender = *genderOf(text.substr(c3 + 1), "--catch");
+             a->catches.push_back(c);
+           }
+         },
+         "a caught chain shiny: IVS:NATURE:ABILITY:GENDER (repeat it)")
+      ->type_name("CATCH");
   p.setRun("chained-sid", [a, &io = p.io()] {
     CsvOut csv(io.out);
+    if (a->pids.empty() == a->catches.empty()) throw UsageError("--pids: give --pids or --catch, not both");
+    if (!a->catches.empty()) {
+      if (a->species.empty()) throw UsageError("--species: needed with --catch");
+      const int species = speciesNumberOf(a->species, "--species");
+      csv << "sid\n";
+      for (const std::uint16_t sid : gen4::chainedSidOfCatches(*a->tid, data::species(species)->genderThreshold, a->catches))
+        csv << sid << '\n';
+      return 0;
+    }
+    if (!a->species.empty()) throw UsageError("--species: only with --catch");
     csv << "sid\n";
     if (const auto sid = gen4::chainedSidOfPids(*a->tid, a->pids)) csv << *sid << '\n';
     else io.err << "velmora-cli chained-sid: the PIDs give different SIDs: not all are chain shinies of this trainer\n";
