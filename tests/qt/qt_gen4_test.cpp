@@ -462,6 +462,7 @@ class QtGen4Test : public QObject {
       if (b->text() == "タイマーへ（預かり）") QTest::mouseClick(b, Qt::LeftButton);
     QVERIFY(program.main.timerWindow());
     QCOMPARE(program.main.timerWindow()->findChild<QSpinBox*>("targetFrame")->value(), 1 + 18);
+    QCOMPARE(program.main.timerWindow()->findChild<QComboBox*>("console")->currentData().toString(), QString("gba"));
     w->close();
   }
 
@@ -492,6 +493,23 @@ class QtGen4Test : public QObject {
     runAndWait(w->wildRunner());
     const QStringList first = w->wildTable()->model().row(0);
     QCOMPARE(first.mid(0, 6), (QStringList{"1C71C71C", "0", "3", "21", "ナックラー", "3C5ACFFA"}));
+    // The generators take the filter above the tabs: frame 0's HP only.
+    const int allRows = w->wildTable()->model().rowCount();
+    auto* hpMin = w->findChild<QSpinBox*>("min0");
+    auto* hpMax = w->findChild<QSpinBox*>("max0");
+    int hpColumn = -1;
+    for (std::size_t c = 0; c < w->wildTable()->model().columns().size(); ++c)
+      if (w->wildTable()->model().columns()[c].title == "HP") hpColumn = static_cast<int>(c);
+    QVERIFY(hpColumn > 0);
+    const int hp = first[hpColumn].toInt();
+    hpMin->setValue(hp);
+    hpMax->setValue(hp);
+    runAndWait(w->wildRunner());
+    QVERIFY(w->wildTable()->model().rowCount() >= 1 && w->wildTable()->model().rowCount() < allRows);
+    for (int r = 0; r < w->wildTable()->model().rowCount(); ++r)
+      QCOMPARE(w->wildTable()->model().row(r)[hpColumn].toInt(), hp);
+    hpMin->setValue(0);
+    hpMax->setValue(31);
 
     // A Tanoby chamber names each Unown's letter, the one of its slot.
     data::TrainerProfile fireRed;

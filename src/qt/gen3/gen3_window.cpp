@@ -310,13 +310,14 @@ void GbaWindow::makeSearchTab() {
   QWidget* tab = search_.page;
   searchTarget_ = makeCombo(tab, "searchTarget", {{"stationary", tr("固定シンボル（固定シンボルのタブの設定）")},
                                                   {"wild", tr("野生（野生のタブの設定）")}});
-  filter_ = new FilterPanel(tab);
+  // The filter stands above the tabs: the generators take it too.
+  filter_ = new FilterPanel(this);
+  addAboveTabs(filter_);
   maxFrame_ = makeSpin(tab, "maxFrame", 0, 2000000000, 1000000);
   wholeCycle_ = new QCheckBox(tr("全周期（2^32）"), tab);
   wholeCycle_->setObjectName("wholeCycle");
   QVBoxLayout* layout = search_.layout;
   layout->addLayout(fieldRow(tab, {{tr("対象"), searchTarget_}, {tr("最大フレーム"), maxFrame_}, {QString(), wholeCycle_}}));
-  layout->addWidget(filter_);
   finishRunTab(search_);
 }
 
@@ -376,19 +377,21 @@ void GbaWindow::generate(bool wild) {
   const auto encounter = wild ? wildEncounter() : stationaryEncounter();
   const auto seeds = initialSeeds();
   const bool range = readRange(min, max);
+  const auto filter = filter_->filter();
   ResultTable* table = wild ? wild_.table : stationary_.table;
-  const std::initializer_list<const QWidget*> scopes = {profileBar(), initialMode_->parentWidget(), table->parentWidget()};
-  if (!range || !encounter || !seeds) return runner->refuse(scopes);
+  const std::initializer_list<const QWidget*> scopes = {profileBar(), initialMode_->parentWidget(), filter_,
+                                                        table->parentWidget()};
+  if (!range || !encounter || !seeds || !filter) return runner->refuse(scopes);
   const gen3::Method method = methodOf(wild ? wildMethod_ : stationaryMethod_);
   const data::TrainerProfile& p = profileBar()->profile();
   const gen3::Roller roller(*encounter, method, wild ? lead() : gen3::Lead{}, {p.tid, p.sid});
   (wild ? wild_.table : stationary_.table)->model().setColumns(rowColumns(wild));
   const u32 seed = seeds->front();
   const auto first = static_cast<std::uint32_t>(min->value()), last = static_cast<std::uint32_t>(max->value());
-  runner->startChecked<gen3::Found>(scopes, [roller, seed, first, last](const SearchRunner::AddRowOf<gen3::Found>& add,
-                                                                       const SearchControl& control) {
+  runner->startChecked<gen3::Found>(scopes, [roller, seed, first, last, f = *filter](
+                                                const SearchRunner::AddRowOf<gen3::Found>& add, const SearchControl& control) {
     return gen3::forEachRow(roller, seed, first, last, [&](const EncounterRow& r) {
-      return !r.valid || add({seed, r});
+      return !r.valid || !passes(f, r) || add({seed, r});
     }, control);
   });
 }

@@ -188,6 +188,13 @@ TimerWindow::TimerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   new QShortcut(QKeySequence(Qt::Key_F6), this, [this] { update(); });
   new QShortcut(QKeySequence(Qt::Key_F5), this, [this] { reset(); });
   connect(mode_, &QComboBox::currentIndexChanged, pages_, &QStackedWidget::setCurrentIndex);
+  // Each mode keeps its console: the GBA's frames are not a DS's.
+  connect(mode_, &QComboBox::currentIndexChanged, this, [this](int mode) {
+    const QString kept = consoleOfMode_.value(mode, mode == 1 ? QStringLiteral("gba") : QStringLiteral("nds"));
+    console_->setCurrentIndex(console_->findData(kept));
+  });
+  connect(console_, &QComboBox::currentIndexChanged, this,
+          [this] { consoleOfMode_[mode_->currentIndex()] = comboId(console_); });
   connect(cueKind_, &QComboBox::currentIndexChanged, this,
           [this](int k) { player_->setKind(static_cast<CuePlayer::Kind>(k)); });
   connect(volume_, &QSlider::valueChanged, this, [this](int v) { player_->setVolume(v / 100.0); });
@@ -454,6 +461,8 @@ void TimerWindow::setGen4Target(qint64 delay, int second) {
 
 void TimerWindow::setGen3Target(qint64 frame) {
   mode_->setCurrentIndex(1);
+  const QString console = comboId(console_);
+  if (console != "gba" && console != "nds-slot2") console_->setCurrentIndex(console_->findData(QStringLiteral("gba")));
   frame_->setValue(static_cast<int>(std::min<qint64>(frame, frame_->maximum())));
   showPlan();
 }

@@ -8,6 +8,7 @@
 // fields are not.
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 #include <atomic>
 #include <optional>
@@ -108,6 +109,7 @@ class TimerWindow : public QWidget {
   std::thread worker_;
   std::atomic<bool> stop_ = false;
   QWidget* planMark_ = nullptr;  // the field phasesRun marked
+  QHash<int, QString> consoleOfMode_;  // the console id each mode last had
 };
 
 }  // namespace velmora
