@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "core/data/pokedex.h"
 #include "gen4/area.h"
 #include "qt/common/application_setup.h"
 #include "qt/gen4/timing/timing_window.h"
@@ -163,6 +164,14 @@ class QtGen4Test : public QObject {
     runAndWait(w->generatorRunner());
     QCOMPARE(rows.rowCount(), 1);
     QCOMPARE(pid(), QString("E97E0000"));  // draws 1-4 of seed 0
+    // The row shows the list's level and the ability by name (Manaphy has one).
+    const auto cell = [&](const QString& title) {
+      for (std::size_t c = 0; c < rows.columns().size(); ++c)
+        if (rows.columns()[c].title == title) return rows.row(0)[static_cast<int>(c)];
+      return QString();
+    };
+    QCOMPARE(cell("Lv"), QString("1"));
+    QCOMPARE(cell("特性"), QString::fromUtf8(data::species(490)->abilitiesJa[0]));
     method->setCurrentIndex(method->findData("lcg"));
     QVERIFY(lead->isEnabled());
     QVERIFY(w->findChild<QLabel*>("stationaryNote")->text().contains("Method J"));

@@ -18,6 +18,9 @@ namespace velmora {
 QString genderCell(char gender);
 // A species' Japanese name (empty for none).
 QString speciesCell(int species);
+// The ability a PID gives a species, by name (a species of one ability has
+// it whatever the PID); 特性１ or 特性２ when the species is not known.
+QString abilityCell(int species, u32 pid);
 
 // creature(row) gives the row's EncounterRow.
 template <class Row, class Creature>
@@ -26,7 +29,7 @@ void appendCreatureColumns(std::vector<TypedColumn<Row>>& c, Creature creature) 
                [=](const Row& r) { return static_cast<qlonglong>(creature(r).pid); }});
   c.push_back({{QObject::tr("性格")},
                [=](const Row& r) { return QString::fromUtf8(natureNames[static_cast<std::size_t>(creature(r).nature)]); }});
-  c.push_back({{QObject::tr("特性")}, [=](const Row& r) { return QString::fromUtf8(abilityText(creature(r).pid)); }});
+  c.push_back({{QObject::tr("特性")}, [=](const Row& r) { return abilityCell(creature(r).species, creature(r).pid); }});
   c.push_back({{QObject::tr("性別")}, [=](const Row& r) { return genderCell(creature(r).gender); }});
   c.push_back({{QObject::tr("色違い")}, [=](const Row& r) { return creature(r).shiny ? QStringLiteral("★") : QString(); }});
   for (std::size_t k = 0; k < 6; ++k) {

@@ -35,6 +35,9 @@ std::vector<TypedColumn<Row>> encounterColumns(const gen4::Encounter& e, Creatur
     c.push_back({{QObject::tr("Lv"), ColumnKind::Decimal}, [=](const Row& r) { return QString::number(creature(r).level); },
                  [=](const Row& r) { return static_cast<qlonglong>(creature(r).level); }});
   }
+  if (!own)  // a stationary creature's level: the list's
+    c.push_back({{QObject::tr("Lv"), ColumnKind::Decimal}, [=](const Row& r) { return QString::number(creature(r).level); },
+                 [=](const Row& r) { return static_cast<qlonglong>(creature(r).level); }});
   appendCreatureColumns(c, creature);
   if (own)
     c.push_back({{QObject::tr("持ち物")}, [=](const Row& r) {
