@@ -9,8 +9,8 @@ struct LeadNames {
 constexpr std::array<LeadNames, kLeadKindCount> kNames = {{
     {"none", "なし"},
     {"synchronize", "シンクロ"},
-    {"cute-charm-f", "メロメロボディ（♀）"},
-    {"cute-charm-m", "メロメロボディ（♂）"},
+    {"cute-charm-f", "メロメロボディ（先頭が♀）"},
+    {"cute-charm-m", "メロメロボディ（先頭が♂）"},
     {"pressure", "プレッシャー・はりきり・やるき"},
     {"magnet-pull", "じりょく"},
     {"static", "せいでんき"},

@@ -244,8 +244,8 @@ void GbaWindow::makeWildTab() {
   wildMethod_ = makeCombo(tab, "wildMethod", {{"1", tr("H-1")}, {"2", tr("H-2")}, {"4", tr("H-4")}});
   const auto leadItem = [](gen3::LeadKind kind, const QString& text) { return ComboItem{fromUtf8(gen3::leadId(kind)), text}; };
   lead_ = makeCombo(tab, "lead", {leadItem(gen3::LeadKind::None, tr("なし")), leadItem(gen3::LeadKind::Synchronize, tr("シンクロ")),
-                                  leadItem(gen3::LeadKind::CuteCharmFemale, tr("メロメロボディ（♀）")),
-                                  leadItem(gen3::LeadKind::CuteCharmMale, tr("メロメロボディ（♂）")),
+                                  leadItem(gen3::LeadKind::CuteCharmFemale, tr("メロメロボディ（先頭が♀）")),
+                                  leadItem(gen3::LeadKind::CuteCharmMale, tr("メロメロボディ（先頭が♂）")),
                                   leadItem(gen3::LeadKind::Pressure, tr("プレッシャー・はりきり・やるき")),
                                   leadItem(gen3::LeadKind::MagnetPull, tr("じりょく")),
                                   leadItem(gen3::LeadKind::Static, tr("せいでんき")),

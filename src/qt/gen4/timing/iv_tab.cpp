@@ -87,7 +87,7 @@ IvSeedsTab::IvSeedsTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainF
   initialRow->addWidget(minAdvance_);
   initialRow->addWidget(new QLabel(QStringLiteral("～"), this));
   initialRow->addWidget(maxAdvance_);
-  initialRow->addWidget(new QLabel(QStringLiteral("遅延＋年−2000"), this));
+  initialRow->addWidget(new QLabel(QStringLiteral("シードの下位（遅延＋年−2000）"), this));
   initialRow->addWidget(minLow_);
   initialRow->addWidget(new QLabel(QStringLiteral("～"), this));
   initialRow->addWidget(maxLow_);

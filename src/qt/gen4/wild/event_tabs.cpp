@@ -141,7 +141,7 @@ void Wild4Window::makeGiftTabs() {
   searchNote->setWordWrap(true);
   giftSearch_.layout->addWidget(searchNote);
   giftSearch_.layout->addLayout(fieldRow(page, {{tr("消費数"), giftSearchMin_}, {tr("～"), giftSearchMax_},
-                                                {tr("遅延＋年−2000"), giftMinDelay_}, {tr("～"), giftMaxDelay_}}));
+                                                {tr("シードの下位（遅延＋年−2000）"), giftMinDelay_}, {tr("～"), giftMaxDelay_}}));
   finishRunTab(giftSearch_);
   giftSearch_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields& row) { emit seedToTimes(row[tr("初期シード")]); });
 }

@@ -78,7 +78,7 @@ void Wild4Window::makeSearchTab() {
   minDelay_ = makeSpin(tab, "minDelay", 0, 0xFFFF, 600);
   maxDelay_ = makeSpin(tab, "maxDelay", 0, 0xFFFF, 10000);
   searcher_.layout->addLayout(fieldRow(tab, {{tr("消費数"), searchMinAdvance_}, {tr("～"), searchMaxAdvance_},
-                                             {tr("遅延＋年−2000"), minDelay_}, {tr("～"), maxDelay_}}));
+                                             {tr("シードの下位（遅延＋年−2000）"), minDelay_}, {tr("～"), maxDelay_}}));
   finishRunTab(searcher_);
   addRowActions(searcher_.table, true);
 }
