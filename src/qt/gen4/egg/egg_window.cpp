@@ -132,7 +132,7 @@ void Egg4Window::makeHeldTab() {
        hexColumn<HeldEgg>(tr("性格値"), [](const HeldEgg& e) { return e.pid; }),
        numberColumn<HeldEgg>(tr("再抽選"), [](const HeldEgg& e) { return e.rerolls; }),
        textColumn<HeldEgg>(tr("性格"), [](const HeldEgg& e) { return QString::fromUtf8(natureNames[static_cast<std::size_t>(e.nature)]); }),
-       textColumn<HeldEgg>(tr("特性"), [](const HeldEgg& e) { return QString::fromUtf8(abilityText(e.pid)); }),
+       textColumn<HeldEgg>(tr("特性"), [](const HeldEgg& e) { return abilityCell(e.species, e.pid); }),
        textColumn<HeldEgg>(tr("性別"), [](const HeldEgg& e) { return genderCell(e.gender); }),
        textColumn<HeldEgg>(tr("ポケモン"), [](const HeldEgg& e) { return e.species ? speciesCell(e.species) : QString(); }),
        textColumn<HeldEgg>(tr("色違い"), [](const HeldEgg& e) { return e.shiny ? QStringLiteral("★") : QString(); })});
@@ -264,6 +264,7 @@ void Egg4Window::makeShinyTab() {
        numberColumn<ShinyEgg>(tr("消費数"), [](const ShinyEgg& e) { return e.egg.advance; }),
        hexColumn<ShinyEgg>(tr("性格値"), [](const ShinyEgg& e) { return e.egg.pid; }),
        textColumn<ShinyEgg>(tr("性格"), [](const ShinyEgg& e) { return QString::fromUtf8(natureNames[static_cast<std::size_t>(e.egg.nature)]); }),
+       textColumn<ShinyEgg>(tr("特性"), [](const ShinyEgg& e) { return abilityCell(e.egg.species, e.egg.pid); }),
        textColumn<ShinyEgg>(tr("性別"), [](const ShinyEgg& e) { return genderCell(e.egg.gender); }),
        numberColumn<ShinyEgg>(tr("再抽選"), [](const ShinyEgg& e) { return e.egg.rerolls; })});
   shiny_.table->addRowAction(tr("補正へ"),
