@@ -241,6 +241,37 @@ class QtGen4Test : public QObject {
 
   // The picker names the parent; the rows are of its egg, and a parent
   // that cannot breed blocks the run.
+  // One active profile: choosing one in a window moves every window to it,
+  // a window opened later starts on it, and rows of another game go.
+  void oneActiveProfileAcrossWindows() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"Pt", data::Game::Platinum, 1, 2},
+                                          data::TrainerProfile{"HG", data::Game::HeartGold, 3, 4}});
+    Program program(clock_);
+    program.main.wild4Action()->trigger();
+    Wild4Window* wild = program.main.wild4Window();
+    wild->profileBar()->choose(0);
+    wild->findChild<QComboBox*>("mode")->setCurrentIndex(wild->findChild<QComboBox*>("mode")->findData("wild"));
+    wild->findChild<PlacePicker*>("place")->setPlace(data::findPlace(data::Game::Platinum, "Route 201")->number);
+    wild->findChild<QLineEdit*>("seed")->setText("0");
+    wild->findChild<QSpinBox*>("minAdvance")->setValue(0);
+    wild->findChild<QSpinBox*>("maxAdvance")->setValue(5);
+    for (int k = 0; k < 6; ++k) {
+      wild->findChild<QSpinBox*>(QStringLiteral("min%1").arg(k))->setValue(0);
+      wild->findChild<QSpinBox*>(QStringLiteral("max%1").arg(k))->setValue(31);
+    }
+    wild->tabs()->setCurrentIndex(0);
+    runAndWait(wild->generatorRunner());
+    QVERIFY(wild->generatorTable()->model().rowCount() > 0);
+    program.main.egg4Action()->trigger();
+    Egg4Window* egg = program.main.egg4Window();
+    QCOMPARE(egg->profileBar()->profile().name, std::string("Pt"));  // opened on the active one
+    egg->profileBar()->choose(1);
+    QCOMPARE(wild->profileBar()->profile().name, std::string("HG"));  // the open window follows
+    QCOMPARE(wild->generatorTable()->model().rowCount(), 0);          // Platinum's rows are gone
+    egg->close();
+    wild->close();
+  }
+
   void eggWindowTakesTheParentAndShowsItsEgg() {
     ProfileStore::instance().setProfiles({data::TrainerProfile{"Pt", data::Game::Platinum, 1, 2}});
     Program program(clock_);
@@ -692,7 +723,8 @@ class QtGen4Test : public QObject {
     Program again(clock_);
     again.main.wild4Action()->trigger();
     QCOMPARE(again.main.wild4Window()->findChild<QLineEdit*>("seed")->text(), QString("1234ABCD"));
-    QCOMPARE(again.main.wild4Window()->profileBar()->profile().name, kept[0].name);
+    // The profile chosen last in any window (the one just registered) is the active one.
+    QCOMPARE(again.main.wild4Window()->profileBar()->profile().name, kept[1].name);
   }
 };
 

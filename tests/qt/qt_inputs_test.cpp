@@ -301,7 +301,7 @@ class QtInputsTest : public QObject {
     runAndWait(w->shinyRunner());
     ResultModel& rows = w->shinyTable()->model();
     QVERIFY(rows.rowCount() > 0);
-    for (int r = 0; r < rows.rowCount(); ++r) QCOMPARE(rows.row(r)[7], QString("-"));
+    for (int r = 0; r < rows.rowCount(); ++r) QCOMPARE(rows.row(r)[8], QString("-"));  // 性別
     w->close();
   }
 

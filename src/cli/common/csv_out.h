@@ -40,6 +40,7 @@ class CsvOut {
     return *this;
   }
   CsvOut& operator<<(std::string_view text) {
+    if (text.empty()) return *this;  // a default view's data() may be null, which memcpy must not see
     if (text.size() > kSlack) {
       drain();
       out_.write(text.data(), static_cast<std::streamsize>(text.size()));

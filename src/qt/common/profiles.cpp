@@ -64,6 +64,14 @@ void ProfileStore::reload() {
   emit changed();
 }
 
+QString ProfileStore::active() const { return settingsFile().value("profiles/active").toString(); }
+
+void ProfileStore::setActive(const QString& name) {
+  if (name == active()) return;
+  settingsFile().setValue("profiles/active", name);
+  emit activeChanged(name);
+}
+
 void ProfileStore::setProfiles(std::vector<TrainerProfile> profiles) {
   if (profiles.empty()) profiles.push_back(defaultProfile());
   profiles_ = std::move(profiles);
@@ -232,14 +240,21 @@ ProfileBar::ProfileBar(const QString& key, ProfileGames games, QWidget* parent)
   layout->addWidget(edit);
   layout->addStretch(1);
   fill();
-  const QString chosen = settingsFile().value(key_).toString();
+  // The active profile first: the one chosen last in any window.
+  const QString active = ProfileStore::instance().active();
+  const QString chosen = combo_->findData(active) >= 0 ? active : settingsFile().value(key_).toString();
   const int index = combo_->findData(chosen);
   combo_->setCurrentIndex(index >= 0 ? index : 0);
   markFit();
   connect(combo_, &QComboBox::currentIndexChanged, this, [this] {
     settingsFile().setValue(key_, combo_->currentData());
     markFit();
+    ProfileStore::instance().setActive(combo_->currentData().toString());
     emit profileChanged();
+  });
+  connect(&ProfileStore::instance(), &ProfileStore::activeChanged, this, [this](const QString& name) {
+    const int at = combo_->findData(name);
+    if (at >= 0 && at != combo_->currentIndex()) combo_->setCurrentIndex(at);
   });
   connect(edit, &QPushButton::clicked, this, [this] { this->edit(); });
   connect(&ProfileStore::instance(), &ProfileStore::changed, this, [this] {

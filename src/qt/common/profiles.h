@@ -30,9 +30,14 @@ class ProfileStore : public QObject {
   int add(data::TrainerProfile profile);
   // Reads the list again from the settings file.
   void reload();
+  // The profile chosen last in any window (its name), which every window
+  // follows and a window opened later starts on; empty before any choice.
+  QString active() const;
+  void setActive(const QString& name);
 
  signals:
   void changed();
+  void activeChanged(const QString& name);
 
  private:
   ProfileStore();

@@ -20,6 +20,19 @@ ToolWindow::ToolWindow(const QString& group, const QString& title, ProfileGames 
   layout_ = new QVBoxLayout(this);
   layout_->addWidget(profile_);
   layout_->addWidget(tabs_, 1);
+  // Rows of another game are not this profile's: they go when the game does.
+  shownGame_ = profile_->profile().game;
+  connect(profile_, &ProfileBar::profileChanged, this, [this] {
+    const data::Game game = profile_->profile().game;
+    if (game == shownGame_) return;
+    shownGame_ = game;
+    for (SearchRunner* r : runners_) r->cancel();
+    for (ResultTable* t : tables_) {
+      if (t->model().rowCount() == 0) continue;
+      t->model().clear();
+      t->setNote(tr("プロファイルのソフトが変わったので、結果を消しました"));
+    }
+  });
 }
 
 ToolWindow::~ToolWindow() {
@@ -42,6 +55,7 @@ ToolWindow::RunTab ToolWindow::addRunTab(const QString& title, const QString& st
   tab.table = new ResultTable(tab.page);
   tab.runner = new SearchRunner(tab.table, tab.page, startText);
   runners_.push_back(tab.runner);
+  tables_.push_back(tab.table);
   connect(tab.runner->startButton(), &QPushButton::clicked, this, std::move(start));
   tabs_->addTab(tab.page, title);
   return tab;

@@ -63,6 +63,8 @@ class ToolWindow : public QWidget {
   QTabWidget* tabs_;
   QVBoxLayout* layout_;
   std::vector<SearchRunner*> runners_;
+  std::vector<ResultTable*> tables_;
+  data::Game shownGame_;  // the game the tables' rows belong to
 };
 
 }  // namespace velmora
