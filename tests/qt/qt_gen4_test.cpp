@@ -241,6 +241,20 @@ class QtGen4Test : public QObject {
 
   // The picker names the parent; the rows are of its egg, and a parent
   // that cannot breed blocks the run.
+  // A window opens at the size it had when it was closed.
+  void windowsKeepTheirSize() {
+    {
+      Program program(clock_);
+      program.main.gbaAction()->trigger();
+      program.main.gbaWindow()->resize(1111, 777);
+      program.main.gbaWindow()->close();
+    }
+    Program again(clock_);
+    again.main.gbaAction()->trigger();
+    QCOMPARE(again.main.gbaWindow()->size(), QSize(1111, 777));
+    again.main.gbaWindow()->close();
+  }
+
   // One active profile: choosing one in a window moves every window to it,
   // a window opened later starts on it, and rows of another game go.
   void oneActiveProfileAcrossWindows() {

@@ -76,6 +76,17 @@ void ToolWindow::keepFields() const {
   QSettings s = settingsFile();
   if (save_) save_(s);
   else saveFields(s, group_, this);
+  s.setValue(group_ + "/windowGeometry", saveGeometry());
+}
+
+void ToolWindow::showEvent(QShowEvent* event) {
+  // The size and place it had when last closed, once its own default size is set.
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    const QByteArray kept = settingsFile().value(group_ + "/windowGeometry").toByteArray();
+    if (!kept.isEmpty()) restoreGeometry(kept);
+  }
+  QWidget::showEvent(event);
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {

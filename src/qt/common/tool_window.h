@@ -55,6 +55,7 @@ class ToolWindow : public QWidget {
   // A runner the window did not make with addRunTab, stopped on close too.
   void addRunner(SearchRunner* runner) { runners_.push_back(runner); }
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QString group_;
@@ -65,6 +66,7 @@ class ToolWindow : public QWidget {
   std::vector<SearchRunner*> runners_;
   std::vector<ResultTable*> tables_;
   data::Game shownGame_;  // the game the tables' rows belong to
+  bool shownOnce_ = false;
 };
 
 }  // namespace velmora

@@ -301,7 +301,15 @@ void EncounterPanel::refresh() {
         const QString level = all[i].minLevel == all[i].maxLevel
                                   ? QString::number(all[i].minLevel)
                                   : QStringLiteral("%1-%2").arg(all[i].minLevel).arg(all[i].maxLevel);
-        parts << QStringLiteral("%1:%2 Lv%3").arg(i).arg(sp ? fromUtf8(sp->nameJa) : QString()).arg(level);
+        // One entry never breaks across lines (word joiners between its
+        // characters, a no-break space before the level); lines break between entries.
+        const QString entry = QStringLiteral("%1:%2\u00A0Lv%3").arg(i).arg(sp ? fromUtf8(sp->nameJa) : QString()).arg(level);
+        QString joined;
+        for (qsizetype c = 0; c < entry.size(); ++c) {
+          if (c > 0) joined += QChar(0x2060);
+          joined += entry[c];
+        }
+        parts << joined;
       }
       slots_->setText(parts.join(QStringLiteral("　")));
     } else {
