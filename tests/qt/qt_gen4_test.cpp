@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFont>
 #include <QRadioButton>
 #include <QTimeEdit>
 #include <QLineEdit>
@@ -117,6 +118,10 @@ class QtGen4Test : public QObject {
     DpWindow* dp = program.main.dpWindow();
     QVERIFY(dp && dp->isVisible());
     QCOMPARE(dp->seedTab()->findChild<QLineEdit*>("seed")->text(), QString("4B0C02A8"));
+    // …searched at once, with the row's advance said beside the delay.
+    QVERIFY(dp->seedTab()->table()->model().rowCount() > 0);
+    QVERIFY2(dp->seedTab()->findChild<QLabel*>()->text().contains("このシードから 120 消費"),
+             qPrintable(dp->seedTab()->findChild<QLabel*>()->text()));
 
     // A GBA profile is marked on the bar and runs nothing; the places stay HeartGold's.
     ProfileStore::instance().setProfiles({hg, data::TrainerProfile{"R", data::Game::Ruby, 1, 2}});
@@ -428,6 +433,34 @@ class QtGen4Test : public QObject {
     QVERIFY(at >= 0);
     QCOMPARE(rows.row(at)[4], QString("(KKP) KEKKPPEEKPPEPEPKEPPE"));
     QCOMPARE(rows.row(at)[5], QString("ライコウ 42　エンテイ 30　ラティアス 17"));
+    // The target is marked among its neighbours and made current.
+    const int target = cal->table()->model().firstMarked();
+    QVERIFY(target >= 0);
+    QCOMPARE(rows.row(target).mid(0, 3), (QStringList{"2026-05-28", "00:57:59", "4634"}));
+    QCOMPARE(cal->table()->view()->currentIndex().row(), target);
+    QCOMPARE(rows.data(rows.index(target, 0), Qt::FontRole).value<QFont>().bold(), true);
+
+    // The row's seed and roamers go to 徘徊, its delay and second to the
+    // timer as the value hit, its seed to シード→日時 with its own row marked.
+    clickRowAction(cal->table(), at, "徘徊へ");
+    QCOMPARE(dp->tabs()->currentWidget(), dp->roamersTab());
+    QCOMPARE(dp->roamersTab()->table()->model().row(0).mid(0, 4), (QStringList{"00001234", "42", "30", "17"}));
+    const QStringList hit = rows.row(at);
+    clickRowAction(cal->table(), at, "タイマーへ（当たった値）");
+    TimerWindow* timer = program.main.findChild<TimerWindow*>();
+    QVERIFY(timer && timer->isVisible());
+    QCOMPARE(timer->findChild<QSpinBox*>("delayHit")->value(), hit[2].toInt());
+    QCOMPARE(timer->findChild<QSpinBox*>("secondHit")->value(), hit[1].right(2).toInt());
+    timer->close();
+    dp->seedTab()->findChild<QSpinBox*>("second")->setValue(-1);
+    clickRowAction(cal->table(), at, "シード→日時へ");
+    QCOMPARE(dp->tabs()->currentWidget(), dp->seedTab());
+    ResultModel& times = dp->seedTab()->table()->model();
+    QVERIFY(times.rowCount() > 1);
+    const int chosen = times.firstMarked();
+    QVERIFY(chosen >= 0);
+    QCOMPARE(times.row(chosen), hit.mid(0, 4));
+    QCOMPARE(dp->seedTab()->table()->view()->currentIndex().row(), chosen);
     // A previous route the roamer cannot have is marked, and a call that is no call.
     cal->findChild<QSpinBox*>("calibrationRaikouPrevious")->setValue(40);
     QTest::mouseClick(cal->findChild<QPushButton*>("run"), Qt::LeftButton);
@@ -446,7 +479,9 @@ class QtGen4Test : public QObject {
     QCOMPARE(chatot->table()->model().row(1).last(), QString("P"));
     RoamersTab* roam = dp->roamersTab();
     roam->setSeed("1234");
+    roam->findChild<QCheckBox*>("roamersRaikou")->setChecked(false);
     roam->findChild<QCheckBox*>("roamersEntei")->setChecked(true);
+    roam->findChild<QCheckBox*>("roamersLati")->setChecked(false);
     QTest::mouseClick(roam->findChild<QPushButton*>("run"), Qt::LeftButton);
     QCOMPARE(roam->table()->model().row(0).mid(0, 5), (QStringList{"00001234", "-", "42", "-", "1"}));
 

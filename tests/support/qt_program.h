@@ -2,11 +2,14 @@
 // its window and its logic), and a run clicked and waited for.
 #pragma once
 
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QtTest>
 
 #include "mainform/clock.h"
 #include "mainform/tform1.h"
+#include "qt/common/result_table.h"
 #include "qt/common/search_runner.h"
 #include "qt/mainform/main_window.h"
 #include "qt/mainform/qt_form.h"
@@ -28,6 +31,16 @@ inline void runAndWait(SearchRunner* runner) {
   QSignalSpy done(runner, &SearchRunner::finished);
   QTest::mouseClick(runner->startButton(), Qt::LeftButton);
   QVERIFY(done.count() > 0 || done.wait(10000));
+}
+
+// Makes row r of the table current and clicks the row action with that text.
+inline void clickRowAction(ResultTable* table, int r, const QString& text) {
+  table->view()->selectRow(r);
+  QPushButton* button = nullptr;
+  for (QPushButton* b : table->findChildren<QPushButton*>())
+    if (b->text() == text) button = b;
+  QVERIFY2(button && button->isEnabled(), qPrintable(text));
+  QTest::mouseClick(button, Qt::LeftButton);
 }
 
 }  // namespace velmora

@@ -1,6 +1,9 @@
 #include "qt/common/result_table.h"
 
 #include <QApplication>
+#include <QBrush>
+#include <QColor>
+#include <QFont>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -133,6 +136,12 @@ qlonglong leadingNumber(const QString& text) {
 
 QVariant ResultModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
+  if ((role == Qt::FontRole || role == Qt::BackgroundRole) && marked(index.row())) {
+    if (role == Qt::BackgroundRole) return QBrush(QColor(255, 236, 160));
+    QFont bold;
+    bold.setBold(true);
+    return bold;
+  }
   if (role != Qt::DisplayRole && role != kSortRole && role != Qt::TextAlignmentRole) return {};
   // A typed row's number sorts by its own value, with no text made.
   if (role == kSortRole && typed_)
@@ -158,6 +167,25 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
     default:
       return {};
   }
+}
+
+void ResultModel::setMark(std::vector<std::pair<QString, QString>> cells) {
+  mark_ = std::move(cells);
+  if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::FontRole, Qt::BackgroundRole});
+}
+
+bool ResultModel::marked(int r) const {
+  if (mark_.empty()) return false;
+  for (const auto& [title, text] : mark_)
+    if (field(r, title) != text) return false;
+  return true;
+}
+
+int ResultModel::firstMarked() const {
+  if (mark_.empty()) return -1;
+  for (int r = 0; r < rowCount(); ++r)
+    if (marked(r)) return r;
+  return -1;
 }
 
 QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -203,6 +231,15 @@ ResultTable::ResultTable(QWidget* parent) : QWidget(parent) {
   });
 }
 
+bool ResultTable::showMarked() {
+  const int r = model_.firstMarked();
+  if (r < 0) return false;
+  const QModelIndex at = proxy_->mapFromSource(model_.index(r, 0));
+  view_->setCurrentIndex(at);
+  view_->scrollTo(at, QAbstractItemView::PositionAtCenter);
+  return true;
+}
+
 bool ResultTable::eventFilter(QObject* watched, QEvent* event) {
   if (watched == view_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
@@ -212,7 +249,7 @@ bool ResultTable::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void ResultTable::addRowAction(const QString& text, std::function<void(const RowFields&)> act) {
+QWidget* ResultTable::addRowAction(const QString& text, std::function<void(const RowFields&)> act) {
   auto* button = new QPushButton(text, this);
   button->setEnabled(false);
   connect(button, &QPushButton::clicked, this, [this, act = std::move(act)] {
@@ -221,6 +258,7 @@ void ResultTable::addRowAction(const QString& text, std::function<void(const Row
   });
   buttons_->insertWidget(buttons_->count() - 1, button);
   rowActions_.push_back(button);
+  return button;
 }
 
 void ResultTable::setNote(const QString& text) {

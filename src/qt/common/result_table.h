@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/calendar.h"
@@ -157,6 +158,13 @@ class ResultModel : public QAbstractTableModel {
   // what they are, never by where they stand), empty when there is none.
   QString field(int r, const QString& title) const;
   const std::vector<Column>& columns() const { return columns_; }
+  // The row a hand-off or a run aimed at: rows whose cells under these
+  // titles read these texts are shown bold on a highlight. Kept until the
+  // next mark; an empty list marks nothing.
+  void setMark(std::vector<std::pair<QString, QString>> cells);
+  bool marked(int r) const;
+  // The first marked row, or -1.
+  int firstMarked() const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -174,6 +182,7 @@ class ResultModel : public QAbstractTableModel {
   std::vector<std::string> blocks_;  // the packed rows
   std::deque<Where> rows_;           // a deque: no doubling of a million entries
   std::unique_ptr<RowStore> typed_;  // set for typed rows
+  std::vector<std::pair<QString, QString>> mark_;
 };
 
 // One row of a table, read by what its cells are (the column's title), never
@@ -197,8 +206,9 @@ class ResultTable : public QWidget {
   ResultModel& model() { return model_; }
   QTableView* view() const { return view_; }
   // A button under the table that acts on the current row (disabled while
-  // no row is current), reading its fields by column title.
-  void addRowAction(const QString& text, std::function<void(const RowFields&)> act);
+  // no row is current), reading its fields by column title. The button is
+  // returned, for a window that shows it only where it applies.
+  QWidget* addRowAction(const QString& text, std::function<void(const RowFields&)> act);
   // A line of text beside the buttons: a count, or what went wrong.
   void setNote(const QString& text);
   QString note() const;
@@ -209,6 +219,9 @@ class ResultTable : public QWidget {
   void showRows(std::vector<QStringList> rows, const QString& countNote = QStringLiteral("%1件"));
   // The selected rows, tab-separated, one per line, in the view's order.
   QString selectedText() const;
+  // Makes the first marked row current and scrolls to it; false when no
+  // row is marked.
+  bool showMarked();
   // Writes every row, in the view's order, with a header line; false when
   // the file could not be written.
   bool saveCsv(const QString& path) const;

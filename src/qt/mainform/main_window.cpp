@@ -54,12 +54,17 @@ void MainWindow::openTimer() {
 void MainWindow::openDpWindow() {
   present(dpWindow_, [this] {
     auto* w = new DpWindow(*form_, this);
-    // Rows with a date, a time and a delay go to the timer: the delay and the second.
-    for (ResultTable* table : {w->seedTab()->table(), w->calibrationTab()->table(), w->trainerIdTab()->table()})
+    // Rows with a date, a time and a delay go to the timer: the delay and the
+    // second to aim at; a calibration row's are what the player hit.
+    for (ResultTable* table : {w->seedTab()->table(), w->trainerIdTab()->table()})
       table->addRowAction(QStringLiteral("タイマーへ"), [this](const RowFields& row) {
         openTimer();
         timerWindow_->setGen4Target(row[QStringLiteral("遅延")].toLongLong(), clockTimeOfRow(row).second);
       });
+    connect(w->calibrationTab(), &CalibrationTab::hitChosen, this, [this](qint64 delay, int second) {
+      openTimer();
+      timerWindow_->setGen4Hit(delay, second);
+    });
     return w;
   });
 }
@@ -72,10 +77,10 @@ void MainWindow::openWild4Window() {
   });
 }
 
-void MainWindow::showSeedTimes(const QString& hex) {
+void MainWindow::showSeedTimes(const SeedHandOff& handOff) {
   openDpWindow();
-  dpWindow_->seedTab()->setSeed(hex);
   dpWindow_->tabs()->setCurrentWidget(dpWindow_->seedTab());
+  dpWindow_->seedTab()->showSeed(handOff);
 }
 
 void MainWindow::openEgg4Window() {

@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include "qt/gen4/seed_hand_off.h"
+
 namespace velmora {
 
 class DpWindow;
@@ -46,7 +48,7 @@ class MainWindow : public QMainWindow {
   void openGbaWindow();
   void openTimer();
   // The timing window's シード→日時 tab on a seed.
-  void showSeedTimes(const QString& hex);
+  void showSeedTimes(const SeedHandOff& handOff);
   void openViewer();
   void showAbout();
 

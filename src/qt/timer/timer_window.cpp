@@ -459,6 +459,13 @@ void TimerWindow::setGen4Target(qint64 delay, int second) {
   showPlan();
 }
 
+void TimerWindow::setGen4Hit(qint64 delay, int second) {
+  mode_->setCurrentIndex(0);
+  delayHit_->setValue(static_cast<int>(std::min<qint64>(delay, delayHit_->maximum())));
+  secondHit_->setValue(second);
+  showPlan();
+}
+
 void TimerWindow::setGen3Target(qint64 frame) {
   mode_->setCurrentIndex(1);
   const QString console = comboId(console_);

@@ -42,6 +42,8 @@ class TimerWindow : public QWidget {
   // From a result row: Generation 4's target delay and second, or Generation 3's frame.
   void setGen4Target(qint64 delay, int second);
   void setGen3Target(qint64 frame);
+  // From a calibration row: the delay and second the player hit, applied with F6.
+  void setGen4Hit(qint64 delay, int second);
   // The phases the fields give now (nothing with a field marked).
   std::optional<std::vector<timer::Phase>> phases();
   void startOrStop();

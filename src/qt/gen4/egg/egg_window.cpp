@@ -136,7 +136,7 @@ void Egg4Window::makeHeldTab() {
        textColumn<HeldEgg>(tr("性別"), [](const HeldEgg& e) { return genderCell(e.gender); }),
        textColumn<HeldEgg>(tr("ポケモン"), [](const HeldEgg& e) { return e.species ? speciesCell(e.species) : QString(); }),
        textColumn<HeldEgg>(tr("色違い"), [](const HeldEgg& e) { return e.shiny ? QStringLiteral("★") : QString(); })});
-  held_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields&) { emit seedToTimes(seedHex(heldRunSeed_)); });
+  held_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields& row) { emit seedToTimes(seedHandOff(seedHex(heldRunSeed_), row)); });
   QVBoxLayout* layout = held_.layout;
   layout->addLayout(fieldRow(tab, {{QString(), bySeed_}, {QString(), heldSeed_}, {QString(), byTime},
                               {QString(), heldDate_}, {QString(), heldTime_}, {tr("遅延"), heldDelay_}}));
@@ -187,7 +187,7 @@ void Egg4Window::makePickupTab() {
   QGridLayout* ivs = statFieldGrid(tab, {tr("最小"), "ivMin", 0, 31, 0}, ivMin_, {tr("最大"), "ivMax", 0, 31, 31}, ivMax_);
   hiddenPower_ = makeCombo(tab, "pickupHiddenPower", {tr("指定なし")});
   for (const char* type : hiddenPowerTypeNames) hiddenPower_->addItem(QString::fromUtf8(type));
-  pickup_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields&) { emit seedToTimes(seedHex(pickupRunSeed_)); });
+  pickup_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields& row) { emit seedToTimes(seedHandOff(seedHex(pickupRunSeed_), row)); });
   auto* grids = new QHBoxLayout;
   grids->addLayout(parents);
   grids->addSpacing(24);
@@ -269,7 +269,7 @@ void Egg4Window::makeShinyTab() {
        numberColumn<ShinyEgg>(tr("再抽選"), [](const ShinyEgg& e) { return e.egg.rerolls; })});
   shiny_.table->addRowAction(tr("補正へ"),
                             [this](const RowFields& r) { emit calibrate(clockTimeOfRow(r), r[tr("遅延")].toLongLong()); });
-  shiny_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields& r) { emit seedToTimes(r[tr("シード")]); });
+  shiny_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields& r) { emit seedToTimes(seedHandOff(r[tr("シード")], r)); });
   QVBoxLayout* layout = shiny_.layout;
   layout->addLayout(fieldRow(tab, {{tr("日付"), shinyDate_}, {tr("時刻"), shinyMinute_}, {tr("遅延"), shinyMinDelay_},
                               {tr("～"), shinyMaxDelay_}, {tr("消費数"), shinyMinAdvance_}, {tr("～"), shinyMaxAdvance_}}));

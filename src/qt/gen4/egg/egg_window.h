@@ -6,6 +6,8 @@
 // a minute whose held eggs are shiny. Each runs on a worker with 中止.
 #pragma once
 
+#include "qt/gen4/seed_hand_off.h"
+
 #include <optional>
 
 #include "qt/common/tool_window.h"
@@ -45,7 +47,7 @@ class Egg4Window : public ToolWindow {
   SearchRunner* shinyRunner() const { return shiny_.runner; }
 
  signals:
-  void seedToTimes(const QString& hex);
+  void seedToTimes(const SeedHandOff& handOff);
   void calibrate(const ClockTime& time, qint64 delay);
 
  private:

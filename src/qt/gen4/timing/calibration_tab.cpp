@@ -78,7 +78,14 @@ CalibrationTab::CalibrationTab(Form& mainForm, QWidget* parent) : QWidget(parent
   // ±120 seconds and ±1000 delays are 482,000 seeds: the worker lists them.
   runner_ = new SearchRunner(table_, this, QStringLiteral("計算"));
   runner_->startButton()->setObjectName("run");
-  table_->addRowAction(QStringLiteral("シード→日時へ"), [this](const RowFields& row) { emit seedChosen(row[QStringLiteral("シード")]); });
+  table_->addRowAction(QStringLiteral("シード→日時へ"),
+                       [this](const RowFields& row) { emit seedChosen(seedHandOff(row[QStringLiteral("シード")], row)); });
+  table_->addRowAction(QStringLiteral("タイマーへ（当たった値）"), [this](const RowFields& row) {
+    emit hitChosen(row[QStringLiteral("遅延")].toLongLong(), clockTimeOfRow(row).second);
+  });
+  toRoamers_ = table_->addRowAction(QStringLiteral("徘徊へ"), [this](const RowFields& row) {
+    emit roamersWanted(row[QStringLiteral("シード")], runRoamers_);
+  });
   table_->addRowAction(QStringLiteral("ListSeedへ"), [this](const RowFields& row) {
     mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + row[QStringLiteral("シード")]).toStdString());
   });
@@ -89,6 +96,7 @@ CalibrationTab::CalibrationTab(Form& mainForm, QWidget* parent) : QWidget(parent
   layout->addWidget(table_, 1);
   connect(runner_->startButton(), &QPushButton::clicked, this, [this] { this->run(); });
   connect(flips_, &QLineEdit::returnPressed, this, [this] { this->run(); });
+  connect(runner_, &SearchRunner::finished, this, [this] { table_->showMarked(); });
   setGame(game_);
 }
 
@@ -101,7 +109,7 @@ void CalibrationTab::setGame(data::Game game) {
   heardLabel_->setText(calls ? QStringLiteral("電話の結果") : QStringLiteral("コインの結果"));
   flips_->setPlaceholderText(calls ? QStringLiteral("聞いた電話: EKP… または 進化カントー…（空なら全て）")
                                    : QStringLiteral("見た結果: 表裏表… または HTH…（空なら全て）"));
-  for (QWidget* w : std::initializer_list<QWidget*>{roamerLabel_, roamers_, legend_}) w->setVisible(calls);
+  for (QWidget* w : std::initializer_list<QWidget*>{roamerLabel_, roamers_, legend_, toRoamers_}) w->setVisible(calls);
   roamers_->setGame(game);
   std::vector<Column> columns = {{QStringLiteral("日付")},
                                  {QStringLiteral("時刻")},
@@ -126,6 +134,10 @@ void CalibrationTab::run() {
   bool numbers = true;
   for (QSpinBox* field : {delay_, secondRange_, delayRange_, flipCount_}) numbers = readNumber(field).has_value() && numbers;
   if (!numbers) return runner_->refuse({this});
+  // The target among its neighbours: shown marked, and current once found.
+  table_->model().setMark({{QStringLiteral("日付"), QString::fromStdString(dateText(target))},
+                           {QStringLiteral("時刻"), QString::fromStdString(timeText(target))},
+                           {QStringLiteral("遅延"), QString::number(delay_->value())}});
   if (byCalls()) return runByCalls(target);
   const auto flips = parseFlips(flips_->text().toStdString());
   if (!flips) {
@@ -164,6 +176,7 @@ void CalibrationTab::runByCalls(const ClockTime& target) {
   r.callCount = flipCount_->value();
   r.callPrefix = *calls;
   r.roamers = *roamers;
+  runRoamers_ = *roamers;
   using gen4::CallCalibrationRow;
   std::vector<TypedColumn<CallCalibrationRow>> columns = timeColumns<CallCalibrationRow>();
   columns.push_back(textColumn<CallCalibrationRow>(QStringLiteral("電話"), [](const CallCalibrationRow& row) {

@@ -102,7 +102,7 @@ IvSeedsTab::IvSeedsTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainF
     const QString initial = row[QStringLiteral("初期シード")];
     return initial.isEmpty() ? row[QStringLiteral("現在のシード")] : initial;
   };
-  table_->addRowAction(QStringLiteral("シード→日時へ"), [this, seedOf](const RowFields& row) { emit seedChosen(seedOf(row)); });
+  table_->addRowAction(QStringLiteral("シード→日時へ"), [this, seedOf](const RowFields& row) { emit seedChosen(seedHandOff(seedOf(row), row)); });
   table_->addRowAction(QStringLiteral("ListSeedへ"), [this, seedOf](const RowFields& row) {
     mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + seedOf(row)).toStdString());
   });

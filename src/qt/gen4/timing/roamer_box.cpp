@@ -68,6 +68,15 @@ std::optional<gen4::RoamerSettings> RoamerBox::settings() {
   return out;
 }
 
+void RoamerBox::setSettings(const gen4::RoamerSettings& settings) {
+  for (int k = 0; k < gen4::kRoamerCount; ++k) {
+    const auto& route = settings[static_cast<std::size_t>(k)];
+    roams_[k]->setChecked(route.has_value());
+    previous_[k]->setValue(route.value_or(0));
+    markField(previous_[k], {});
+  }
+}
+
 void RoamerBox::save(QSettings& s, const QString& key) const {
   for (int k = 0; k < gen4::kRoamerCount; ++k) {
     s.setValue(QStringLiteral("%1/roams%2").arg(key).arg(k), roams_[k]->isChecked());

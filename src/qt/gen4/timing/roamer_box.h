@@ -23,6 +23,7 @@ class RoamerBox : public QWidget {
   void setGame(data::Game game);
   // The settings, or nothing with a previous route it cannot have marked.
   std::optional<gen4::RoamerSettings> settings();
+  void setSettings(const gen4::RoamerSettings& settings);
   void save(QSettings& s, const QString& key) const;
   void restore(QSettings& s, const QString& key);
 

@@ -53,6 +53,12 @@ void RoamersTab::setGame(data::Game game) {
 
 void RoamersTab::setSeed(const QString& hex) { seed_->setText(hex); }
 
+void RoamersTab::showSeed(const QString& hex, const gen4::RoamerSettings& roamers) {
+  setSeed(hex);
+  roamers_->setSettings(roamers);
+  run();
+}
+
 void RoamersTab::run() {
   const auto seed = readSeedField(seed_);
   const auto roamers = roamers_->settings();

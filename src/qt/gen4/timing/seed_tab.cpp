@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "gen4/seed_times.h"
+#include "qt/gen4/seed_hand_off.h"
 #include "qt/gen4/timing/timing_window.h"
 #include "qt/common/fields.h"
 #include "qt/common/result_table.h"
@@ -63,11 +64,48 @@ SeedTimesTab::SeedTimesTab(Form& mainForm, QWidget* parent) : QWidget(parent), m
   connect(fromList, &QPushButton::clicked, this, [this] { setSeed(QString::fromStdString(mainForm_.text(ctl::ListSeed))); });
   connect(search, &QPushButton::clicked, this, [this] { run(); });
   connect(seed_, &QLineEdit::returnPressed, this, [this] { run(); });
+  // The advance and the marked row belong to the handed seed; another seed drops them.
+  connect(seed_, &QLineEdit::textEdited, this, [this] {
+    advance_ = -1;
+    table_->model().setMark({});
+  });
 }
 
 void SeedTimesTab::setSeed(const QString& hex) {
   seed_->setText(hex);
   markField(seed_, {});
+}
+
+SeedHandOff seedHandOff(const QString& seed, const RowFields& row) {
+  SeedHandOff h;
+  h.seed = seed;
+  bool ok = false;
+  if (const qint64 advance = row[QStringLiteral("消費数")].toLongLong(&ok); ok) h.advance = advance;
+  const QString delay = row[QStringLiteral("遅延")];
+  if (!row[QStringLiteral("日付")].isEmpty() && !row[QStringLiteral("時刻")].isEmpty() && !delay.isEmpty()) {
+    h.time = clockTimeOfRow(row);
+    h.delay = delay.toLongLong();
+  }
+  return h;
+}
+
+void SeedTimesTab::showSeed(const SeedHandOff& handOff) {
+  setSeed(handOff.seed);
+  // The row's own date must be among the rows: its year, and its second
+  // unless every second is listed.
+  if (handOff.time) {
+    year_->setValue(handOff.time->year);
+    if (second_->value() >= 0) second_->setValue(handOff.time->second);
+  }
+  advance_ = handOff.advance;
+  std::vector<std::pair<QString, QString>> mark;
+  if (handOff.time)
+    mark = {{QStringLiteral("日付"), QString::fromStdString(dateText(*handOff.time))},
+            {QStringLiteral("時刻"), QString::fromStdString(timeText(*handOff.time))},
+            {QStringLiteral("遅延"), QString::number(handOff.delay)}};
+  table_->model().setMark(std::move(mark));
+  run();
+  table_->showMarked();
 }
 
 void SeedTimesTab::run() {
@@ -100,7 +138,8 @@ void SeedTimesTab::run() {
     rows.push_back({QString::fromStdString(dateText(t)), QString::fromStdString(timeText(t)),
                     QString::number(times.delay), hex});
   table_->showRows(std::move(rows));
-  note_->setText(QStringLiteral("遅延 %1").arg(times.delay));
+  note_->setText(advance_ >= 0 ? QStringLiteral("遅延 %1　このシードから %2 消費").arg(times.delay).arg(advance_)
+                               : QStringLiteral("遅延 %1").arg(times.delay));
 }
 
 void SeedTimesTab::save(QSettings& s) const {

@@ -37,11 +37,15 @@ DpWindow::DpWindow(Form& mainForm, QWidget* parent)
     calibrationTab_->setTarget(t, delay);
     tabs()->setCurrentWidget(calibrationTab_);
   });
-  const auto toSeedTab = [this](const QString& hex) {
-    seedTab_->setSeed(hex);
+  const auto toSeedTab = [this](const SeedHandOff& handOff) {
     tabs()->setCurrentWidget(seedTab_);
+    seedTab_->showSeed(handOff);
   };
   connect(calibrationTab_, &CalibrationTab::seedChosen, this, toSeedTab);
+  connect(calibrationTab_, &CalibrationTab::roamersWanted, this, [this](const QString& hex, const gen4::RoamerSettings& roamers) {
+    tabs()->setCurrentWidget(roamersTab_);
+    roamersTab_->showSeed(hex, roamers);
+  });
   connect(trainerIdTab_, &TrainerIdTab::calibrate, this, [this](const ClockTime& t, qint64 delay) {
     calibrationTab_->setTarget(t, delay);
     tabs()->setCurrentWidget(calibrationTab_);

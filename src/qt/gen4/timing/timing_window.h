@@ -14,10 +14,12 @@
 #include <utility>
 
 #include "core/data/encounters.h"
+#include "gen4/hgss_calls.h"
 #include "core/calendar.h"
 #include "qt/common/fields.h"
 #include "qt/common/search_runner.h"
 #include "qt/common/tool_window.h"
+#include "qt/gen4/seed_hand_off.h"
 #include "core/prng.h"
 
 class QCheckBox;
@@ -43,6 +45,8 @@ class SeedTimesTab : public QWidget {
  public:
   explicit SeedTimesTab(Form& mainForm, QWidget* parent = nullptr);
   void setSeed(const QString& hex);
+  // A row's seed: searched at once, its advance noted, its own row marked.
+  void showSeed(const SeedHandOff& handOff);
   void run();
   void save(QSettings& s) const;
   void restore(QSettings& s);
@@ -58,6 +62,7 @@ class SeedTimesTab : public QWidget {
   QSpinBox* second_;
   QLabel* note_;
   ResultTable* table_;
+  qint64 advance_ = -1;  // the handed row's, noted under the search
 };
 
 class CalibrationTab : public QWidget {
@@ -76,7 +81,11 @@ class CalibrationTab : public QWidget {
   void cancel() { runner_->cancel(); }
 
  signals:
-  void seedChosen(const QString& hex);
+  void seedChosen(const SeedHandOff& handOff);
+  // A row's seed and the roamers it was found with, for 徘徊.
+  void roamersWanted(const QString& hex, const gen4::RoamerSettings& roamers);
+  // A row's delay and second, as the value the player hit.
+  void hitChosen(qint64 delay, int second);
 
  private:
   bool byCalls() const;
@@ -98,6 +107,8 @@ class CalibrationTab : public QWidget {
   QLabel* legend_;
   ResultTable* table_;
   SearchRunner* runner_;
+  QWidget* toRoamers_;
+  gen4::RoamerSettings runRoamers_{};  // those the rows were found with
 };
 
 class IvSeedsTab : public QWidget {
@@ -117,7 +128,7 @@ class IvSeedsTab : public QWidget {
   void setRowLimit(qint64 rows) { runner_->setRowLimit(rows); }
 
  signals:
-  void seedChosen(const QString& hex);
+  void seedChosen(const SeedHandOff& handOff);
   void finished();
 
  private:
@@ -196,6 +207,8 @@ class RoamersTab : public QWidget {
   explicit RoamersTab(QWidget* parent = nullptr);
   void setGame(data::Game game);
   void setSeed(const QString& hex);
+  // A calibration row's seed with the roamers it was found with: shown at once.
+  void showSeed(const QString& hex, const gen4::RoamerSettings& roamers);
   void run();
   void save(QSettings& s) const;
   void restore(QSettings& s);

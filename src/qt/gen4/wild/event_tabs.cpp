@@ -74,7 +74,7 @@ void Wild4Window::makeHoneyTab() {
        textColumn<Slathering>(tr("スロット"), [](const Slathering& s) { return s.slot >= 0 ? QString::number(s.slot) : QString(); }),
        textColumn<Slathering>(tr("ポケモン"), [](const Slathering& s) { return speciesCell(s.species); }),
        numberColumn<Slathering>(tr("ゆれ"), [](const Slathering& s) { return s.shakes; })});
-  slather_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields&) { emit seedToTimes(seedHex(slatheredSeed_)); });
+  slather_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields& row) { emit seedToTimes(seedHandOff(seedHex(slatheredSeed_), row)); });
   slather_.layout->addWidget(munchlax_);
   slather_.layout->addLayout(fieldRow(tab, {{tr("初期シード"), slatherSeed_}, {tr("木"), slatherTree_}, {QString(), sameTree_},
                                             {tr("消費数"), slatherMin_}, {tr("～"), slatherMax_}}));
@@ -129,7 +129,7 @@ void Wild4Window::makeGiftTabs() {
   gift_.layout->addWidget(note);
   gift_.layout->addLayout(fieldRow(tab, {{tr("初期シード"), giftSeed_}, {tr("消費数"), giftMin_}, {tr("～"), giftMax_}}));
   finishRunTab(gift_);
-  gift_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields&) { emit seedToTimes(seedHex(giftSeedRun_)); });
+  gift_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields& row) { emit seedToTimes(seedHandOff(seedHex(giftSeedRun_), row)); });
 
   giftSearch_ = addRunTab(tr("おくりもの検索"), tr("検索"), [this] { searchGifts(); });
   QWidget* page = giftSearch_.page;
@@ -143,7 +143,7 @@ void Wild4Window::makeGiftTabs() {
   giftSearch_.layout->addLayout(fieldRow(page, {{tr("消費数"), giftSearchMin_}, {tr("～"), giftSearchMax_},
                                                 {tr("シードの下位（遅延＋年−2000）"), giftMinDelay_}, {tr("～"), giftMaxDelay_}}));
   finishRunTab(giftSearch_);
-  giftSearch_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields& row) { emit seedToTimes(row[tr("初期シード")]); });
+  giftSearch_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields& row) { emit seedToTimes(seedHandOff(row[tr("初期シード")], row)); });
 }
 
 void Wild4Window::listGifts() {

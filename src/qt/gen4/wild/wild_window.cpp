@@ -88,7 +88,7 @@ void Wild4Window::addRowActions(ResultTable* table, bool withInitialSeed) {
   const auto initialSeed = [this, withInitialSeed](const RowFields& row) {
     return withInitialSeed ? row[tr("初期シード")] : seedHex(generatedSeed_);
   };
-  table->addRowAction(tr("シード→日時へ"), [this, initialSeed](const RowFields& row) { emit seedToTimes(initialSeed(row)); });
+  table->addRowAction(tr("シード→日時へ"), [this, initialSeed](const RowFields& row) { emit seedToTimes(seedHandOff(initialSeed(row), row)); });
   table->addRowAction(tr("STEP-2のシードへ"), [this, initialSeed](const RowFields& row) {
     mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + initialSeed(row)).toStdString());
   });

@@ -5,6 +5,8 @@
 // filters' IV ranges. Both run on a worker with progress and 中止.
 #pragma once
 
+#include "qt/gen4/seed_hand_off.h"
+
 #include "qt/common/tool_window.h"
 
 #include "core/prng.h"
@@ -49,7 +51,7 @@ class Wild4Window : public ToolWindow {
 
  signals:
   // A row's initial seed, for シード→日時.
-  void seedToTimes(const QString& hex);
+  void seedToTimes(const SeedHandOff& handOff);
 
  private:
   void makeGeneratorTab();

@@ -1,0 +1,24 @@
+// A seed handed from a result row to シード→日時: the seed, and what the row
+// also knew: the advance to go to from it, and the date, time and delay that
+// gave it (a calibration row), whose row is then marked.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "core/calendar.h"
+#include "qt/common/result_table.h"
+
+namespace velmora {
+
+struct SeedHandOff {
+  QString seed;
+  qint64 advance = -1;  // -1: the row had none
+  std::optional<ClockTime> time;
+  qint64 delay = -1;
+};
+
+// The seed given, with the row's 消費数, and its 日付, 時刻 and 遅延 when it has all three.
+SeedHandOff seedHandOff(const QString& seed, const RowFields& row);
+
+}  // namespace velmora
