@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QFont>
 #include <QRadioButton>
 #include <QTimeEdit>
@@ -330,6 +331,26 @@ class QtGen4Test : public QObject {
     w->close();
   }
 
+  // A date field starts on today, and keeps what was chosen once the window closes.
+  void eggDatesStartTodayAndAreKept() {
+    settingsFile().remove("egg4");
+    {
+      Program program(clock_);
+      program.main.egg4Action()->trigger();
+      Egg4Window* w = program.main.egg4Window();
+      for (const char* name : {"heldDate", "pickupDate", "shinyDate"})
+        QCOMPARE(w->findChild<QDateEdit*>(name)->date(), QDate::currentDate());
+      w->findChild<QDateEdit*>("shinyDate")->setDate(QDate(2010, 4, 1));
+      w->findChild<QTimeEdit*>("shinyMinute")->setTime(QTime(9, 30));
+      w->close();
+    }
+    Program again(clock_);
+    again.main.egg4Action()->trigger();
+    QCOMPARE(again.main.egg4Window()->findChild<QDateEdit*>("shinyDate")->date(), QDate(2010, 4, 1));
+    QCOMPARE(again.main.egg4Window()->findChild<QTimeEdit*>("shinyMinute")->time(), QTime(9, 30));
+    again.main.egg4Window()->close();
+  }
+
   void eggWindowListsHeldAndPickedUpEggsAndFindsShinyOnes() {
     ProfileStore::instance().setProfiles({data::TrainerProfile{"SS", data::Game::SoulSilver, 12345, 54321}});
     Program program(clock_);
@@ -340,9 +361,22 @@ class QtGen4Test : public QObject {
     w->findChild<SpeciesPicker*>("species")->setSpecies(29);
 
     // 性格値 from a date, time and delay: the seed is the clock's.
-    w->findChild<QRadioButton*>("heldByTime")->setChecked(true);
-    w->findChild<QDateEdit*>("heldDate")->setDate(QDate(2010, 4, 1));
-    w->findChild<QTimeEdit*>("heldTime")->setTime(QTime(9, 30, 15));
+    // The date and the time are typed whole after one click; typing them
+    // chooses 日時.
+    w->findChild<QRadioButton*>("heldBySeed")->setChecked(true);
+    w->tabs()->setCurrentIndex(0);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    for (auto [name, typed] : {std::pair{"heldDate", "2010/4/1"}, std::pair{"heldTime", "093015"}}) {
+      auto* field = w->findChild<QDateTimeEdit*>(name);
+      QTest::mouseClick(field->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+      QVERIFY(field->hasFocus());
+      QTest::keyClicks(field, typed);
+    }
+    QCOMPARE(w->findChild<QDateEdit*>("heldDate")->date(), QDate(2010, 4, 1));
+    QVERIFY(w->findChild<QRadioButton*>("heldByTime")->isChecked());
+    QCOMPARE(w->findChild<QDateEdit*>("heldDate")->date(), QDate(2010, 4, 1));
+    QCOMPARE(w->findChild<QTimeEdit*>("heldTime")->time(), QTime(9, 30, 15));
     w->findChild<QSpinBox*>("heldDelay")->setValue(700);
     w->findChild<QSpinBox*>("heldMaxAdvance")->setValue(300);
     runAndWait(w->heldRunner());
@@ -360,6 +394,14 @@ class QtGen4Test : public QObject {
 
     // 個体値: the inherited IVs are marked with their parent.
     w->tabs()->setCurrentIndex(1);
+    // It takes a date, a time and a delay too.
+    w->findChild<QRadioButton*>("pickupByTime")->setChecked(true);
+    w->findChild<QDateEdit*>("pickupDate")->setDate(QDate(2010, 4, 1));
+    w->findChild<QTimeEdit*>("pickupTime")->setTime(QTime(9, 30, 15));
+    w->findChild<QSpinBox*>("pickupDelay")->setValue(700);
+    runAndWait(w->pickupRunner());
+    QCOMPARE(w->findChild<QLineEdit*>("pickupSeed")->text(), seedHex(seed));
+    w->findChild<QRadioButton*>("pickupBySeed")->setChecked(true);
     w->findChild<QLineEdit*>("pickupSeed")->setText("0");
     w->findChild<QSpinBox*>("pickupMaxAdvance")->setValue(40);
     for (int k = 0; k < 6; ++k) w->findChild<QSpinBox*>(QStringLiteral("parentB%1").arg(k))->setValue(0);

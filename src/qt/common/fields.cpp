@@ -1,5 +1,7 @@
 #include "qt/common/fields.h"
 
+#include "qt/common/date_time_fields.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -103,16 +105,17 @@ QSpinBox* makeSpin(QWidget* parent, const char* name, int min, int max, int valu
 }
 
 QDateEdit* makeDateEdit(QWidget* parent, const char* name) {
-  auto* d = new QDateEdit(parent);
+  auto* d = new DateField(parent);
   d->setObjectName(name);
   d->setDisplayFormat("yyyy-MM-dd");
   d->setDateRange(QDate(kFirstConsoleYear, 1, 1), QDate(kLastConsoleYear, 12, 31));
+  d->setDate(std::clamp(QDate::currentDate(), d->minimumDate(), d->maximumDate()));  // today until one is kept
   d->setCalendarPopup(true);
   return d;
 }
 
 QTimeEdit* makeTimeEdit(QWidget* parent, const char* name, bool withSeconds) {
-  auto* t = new QTimeEdit(parent);
+  auto* t = new TimeField(withSeconds, parent);
   t->setObjectName(name);
   t->setDisplayFormat(withSeconds ? "HH:mm:ss" : "HH:mm");
   return t;
@@ -270,6 +273,7 @@ void saveFields(QSettings& s, const QString& group, const QWidget* root) {
                                                  : QVariant(c->currentIndex()));
     else if (const auto* sp = qobject_cast<const QSpinBox*>(w)) s.setValue(key, sp->value());
     else if (const auto* d = qobject_cast<const QDoubleSpinBox*>(w)) s.setValue(key, d->value());
+    else if (const auto* dt = qobject_cast<const QDateTimeEdit*>(w)) s.setValue(key, dt->dateTime().toString(Qt::ISODate));
     else if (const auto* sl = qobject_cast<const QSlider*>(w)) s.setValue(key, sl->value());
     else if (const auto* e = qobject_cast<const QLineEdit*>(w)) s.setValue(key, e->text());
     else if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && b->isCheckable()) s.setValue(key, b->isChecked());
@@ -305,7 +309,10 @@ void restoreFields(QSettings& s, const QString& group, QWidget* root) {
     else if (auto* c = qobject_cast<QComboBox*>(w)) restoreCombo(c, v);
     else if (auto* sp = qobject_cast<QSpinBox*>(w)) sp->setValue(v.toInt());
     else if (auto* d = qobject_cast<QDoubleSpinBox*>(w)) d->setValue(v.toDouble());
-    else if (auto* sl = qobject_cast<QSlider*>(w)) sl->setValue(v.toInt());
+    else if (auto* dt = qobject_cast<QDateTimeEdit*>(w)) {
+      const QDateTime kept = QDateTime::fromString(v.toString(), Qt::ISODate);
+      if (kept.isValid()) dt->setDateTime(kept);
+    } else if (auto* sl = qobject_cast<QSlider*>(w)) sl->setValue(v.toInt());
     else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(v.toString());
     else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) b->setChecked(v.toBool());
   }

@@ -102,23 +102,45 @@ std::optional<int> Egg4Window::eggOfParent() const {
   return data::eggSpecies(parent, incense_->isEnabled() && incense_->isChecked());
 }
 
+Egg4Window::SeedSource Egg4Window::makeSeedSource(QWidget* tab, const QString& prefix) {
+  SeedSource s;
+  s.bySeed = new QRadioButton(tr("シード"), tab);
+  s.bySeed->setObjectName(prefix + "BySeed");
+  s.bySeed->setChecked(true);
+  auto* byTime = new QRadioButton(tr("日時"), tab);
+  byTime->setObjectName(prefix + "ByTime");
+  auto* modes = new QButtonGroup(tab);
+  modes->addButton(s.bySeed);
+  modes->addButton(byTime);
+  s.seed = new QLineEdit(tab);
+  s.seed->setObjectName(prefix + "Seed");
+  s.seed->setPlaceholderText(tr("例: 0x4B0C02A8"));
+  s.date = makeDateEdit(tab, (prefix + "Date").toLatin1().constData());
+  s.time = makeTimeEdit(tab, (prefix + "Time").toLatin1().constData(), true);
+  s.delay = makeSpin(tab, (prefix + "Delay").toLatin1().constData(), 0, 65535, 600);
+  // Typing a seed or a time chooses how the seed is given.
+  connect(s.seed, &QLineEdit::textEdited, s.bySeed, [b = s.bySeed] { b->setChecked(true); });
+  for (QAbstractSpinBox* f : std::initializer_list<QAbstractSpinBox*>{s.date, s.time, s.delay})
+    connect(f->findChild<QLineEdit*>(), &QLineEdit::textEdited, byTime, [byTime] { byTime->setChecked(true); });
+  s.row = fieldRow(tab, {{QString(), s.bySeed}, {QString(), s.seed}, {QString(), byTime}, {QString(), s.date}, {QString(), s.time},
+                         {tr("遅延"), s.delay}});
+  return s;
+}
+
+std::optional<u32> Egg4Window::readSeed(const SeedSource& source) {
+  if (source.bySeed->isChecked()) return readSeedField(source.seed);
+  markField(source.seed, {});
+  const auto delay = readNumber(source.delay);
+  if (!delay) return std::nullopt;
+  const u32 seed = clockSeed(clockOf(source.date->date(), source.time->time()), *delay);
+  source.seed->setText(seedHex(seed));
+  return seed;
+}
+
 void Egg4Window::makeHeldTab() {
   held_ = addRunTab(tr("性格値"), tr("生成"), [this] { listHeld(); });
   QWidget* tab = held_.page;
-  bySeed_ = new QRadioButton(tr("シード"), tab);
-  bySeed_->setObjectName("heldBySeed");
-  bySeed_->setChecked(true);
-  auto* byTime = new QRadioButton(tr("日時"), tab);
-  byTime->setObjectName("heldByTime");
-  auto* modes = new QButtonGroup(tab);
-  modes->addButton(bySeed_);
-  modes->addButton(byTime);
-  heldSeed_ = new QLineEdit(tab);
-  heldSeed_->setObjectName("heldSeed");
-  heldSeed_->setPlaceholderText(tr("例: 0x4B0C02A8"));
-  heldDate_ = makeDateEdit(tab, "heldDate");
-  heldTime_ = makeTimeEdit(tab, "heldTime", true);
-  heldDelay_ = makeSpin(tab, "heldDelay", 0, 65535, 600);
+  heldSource_ = makeSeedSource(tab, QStringLiteral("held"));
   heldMin_ = makeSpin(tab, "heldMinAdvance", 0, 2000000000, 0);
   heldMax_ = makeSpin(tab, "heldMaxAdvance", 0, 2000000000, 1000);
   heldShiny_ = new QCheckBox(tr("色違いのみ"), tab);
@@ -138,8 +160,7 @@ void Egg4Window::makeHeldTab() {
        textColumn<HeldEgg>(tr("色違い"), [](const HeldEgg& e) { return e.shiny ? QStringLiteral("★") : QString(); })});
   held_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields& row) { emit seedToTimes(seedHandOff(seedHex(heldRunSeed_), row)); });
   QVBoxLayout* layout = held_.layout;
-  layout->addLayout(fieldRow(tab, {{QString(), bySeed_}, {QString(), heldSeed_}, {QString(), byTime},
-                              {QString(), heldDate_}, {QString(), heldTime_}, {tr("遅延"), heldDelay_}}));
+  layout->addLayout(heldSource_.row);
   layout->addLayout(fieldRow(tab, {{tr("消費数"), heldMin_}, {tr("～"), heldMax_}, {QString(), heldShiny_},
                               {tr("性格"), heldNature_}, {tr("性別"), heldGender_}, {tr("特性"), heldAbility_}}));
   finishRunTab(held_);
@@ -147,14 +168,7 @@ void Egg4Window::makeHeldTab() {
 
 void Egg4Window::listHeld() {
   if (held_.runner->running()) return;
-  std::optional<u32> seed;
-  if (bySeed_->isChecked()) {
-    seed = readSeedField(heldSeed_);
-  } else {
-    markField(heldSeed_, {});
-    seed = clockSeed(clockOf(heldDate_->date(), heldTime_->time()), heldDelay_->value());
-    heldSeed_->setText(seedHex(*seed));  // the row action and a later run by seed take it
-  }
+  const std::optional<u32> seed = readSeed(heldSource_);
   const std::initializer_list<const QWidget*> scopes = {profileBar(), species_, held_.table->parentWidget()};
   const bool range = readRange(heldMin_, heldMax_);
   if (!range || !seed || !profileBar()->fits()) return held_.runner->refuse(scopes);
@@ -178,9 +192,7 @@ void Egg4Window::listHeld() {
 void Egg4Window::makePickupTab() {
   pickup_ = addRunTab(tr("個体値"), tr("生成"), [this] { listPickup(); });
   QWidget* tab = pickup_.page;
-  pickupSeed_ = new QLineEdit(tab);
-  pickupSeed_->setObjectName("pickupSeed");
-  pickupSeed_->setPlaceholderText(tr("例: 0x4B0C02A8"));
+  pickupSource_ = makeSeedSource(tab, QStringLiteral("pickup"));
   pickupMin_ = makeSpin(tab, "pickupMinAdvance", 0, 2000000000, 0);
   pickupMax_ = makeSpin(tab, "pickupMaxAdvance", 0, 2000000000, 1000);
   QGridLayout* parents = statFieldGrid(tab, {tr("親A"), "parentA", 0, 31, 31}, parentA_, {tr("親B"), "parentB", 0, 31, 31}, parentB_);
@@ -194,15 +206,15 @@ void Egg4Window::makePickupTab() {
   grids->addLayout(ivs);
   grids->addStretch(1);
   QVBoxLayout* layout = pickup_.layout;
-  layout->addLayout(fieldRow(tab, {{tr("受け取りのシード"), pickupSeed_}, {tr("消費数"), pickupMin_}, {tr("～"), pickupMax_},
-                              {tr("めざパ"), hiddenPower_}}));
+  layout->addLayout(pickupSource_.row);
+  layout->addLayout(fieldRow(tab, {{tr("消費数"), pickupMin_}, {tr("～"), pickupMax_}, {tr("めざパ"), hiddenPower_}}));
   layout->addLayout(grids);
   finishRunTab(pickup_);
 }
 
 void Egg4Window::listPickup() {
   if (pickup_.runner->running()) return;
-  const auto seed = readSeedField(pickupSeed_);
+  const auto seed = readSeed(pickupSource_);
   bool ok = readRange(pickupMin_, pickupMax_);
   gen4::PickedUpEggFilter filter;
   for (int k = 0; k < 6; ++k) {

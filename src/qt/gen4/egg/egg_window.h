@@ -18,6 +18,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -51,6 +52,19 @@ class Egg4Window : public ToolWindow {
   void calibrate(const ClockTime& time, qint64 delay);
 
  private:
+  // The seed of a run: typed, or made from a date, time and delay.
+  struct SeedSource {
+    QRadioButton* bySeed;
+    QLineEdit* seed;
+    QDateEdit* date;
+    QTimeEdit* time;
+    QSpinBox* delay;
+    QHBoxLayout* row;  // the fields, for the tab to place
+  };
+  SeedSource makeSeedSource(QWidget* tab, const QString& prefix);
+  // Its seed, nothing with the typed one marked. A seed made from a time is
+  // written into the seed field, for the row actions and a later run by seed.
+  std::optional<u32> readSeed(const SeedSource& source);
   void showEgg();
   // The egg's species (0: none given), nothing when the parent cannot breed.
   std::optional<int> eggOfParent() const;
@@ -67,12 +81,8 @@ class Egg4Window : public ToolWindow {
   QLabel* egg_;  // the egg the parent gives
   RunTab held_, pickup_, shiny_;
   // 性格値
-  QRadioButton* bySeed_;
-  QLineEdit* heldSeed_;
+  SeedSource heldSource_;
   u32 heldRunSeed_ = 0, pickupRunSeed_ = 0;  // the seeds the tables' rows were made from
-  QDateEdit* heldDate_;
-  QTimeEdit* heldTime_;
-  QSpinBox* heldDelay_;
   QSpinBox* heldMin_;
   QSpinBox* heldMax_;
   QCheckBox* heldShiny_;
@@ -80,7 +90,7 @@ class Egg4Window : public ToolWindow {
   QComboBox* heldGender_;
   QComboBox* heldAbility_;
   // 個体値
-  QLineEdit* pickupSeed_;
+  SeedSource pickupSource_;
   QSpinBox* pickupMin_;
   QSpinBox* pickupMax_;
   QSpinBox* parentA_[6];
