@@ -20,6 +20,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimeEdit>
+#include <QMenu>
+#include <QToolButton>
 #include <QtTest>
 #include <stdexcept>
 
@@ -28,6 +30,7 @@
 #include "qt/gen4/timing/timing_window.h"
 #include "qt/gen4/egg/egg_window.h"
 #include "qt/gen3/gen3_window.h"
+#include "qt/common/filter_panel.h"
 #include "qt/mainform/main_window.h"
 #include "qt/common/place_picker.h"
 #include "qt/common/profiles.h"
@@ -255,6 +258,31 @@ class QtInputsTest : public QObject {
     QTest::mouseClick(w->searchRunner()->startButton(), Qt::LeftButton);
     QVERIFY(!w->searchRunner()->running());
     QVERIFY2(w->searchTable()->note().contains("「ポケモン」（固定シンボル）"), qPrintable(w->searchTable()->note()));
+    w->close();
+  }
+
+  // The 性格 list stays open while natures are ticked, by click or key.
+  void natureListStaysOpenWhileTicking() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"E", data::Game::Emerald, 1, 2}});
+    Program program(clock_);
+    program.main.gbaAction()->trigger();
+    GbaWindow* w = program.main.gbaWindow();
+    auto* panel = w->findChild<FilterPanel*>();
+    panel->setNatures(0);
+    QMenu* menu = w->findChild<QToolButton*>("natures")->menu();
+    menu->popup(QPoint(0, 0));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    const QList<QAction*> actions = menu->actions();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actions[3]).center());
+    QVERIFY(menu->isVisible());
+    menu->setActiveAction(actions[10]);
+    QTest::keyClick(menu, Qt::Key_Space);
+    QVERIFY(menu->isVisible());
+    QCOMPARE(panel->natures(), (1u << 3) | (1u << 10));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actions[3]).center());
+    QCOMPARE(panel->natures(), 1u << 10);
+    menu->close();
+    panel->setNatures(0);
     w->close();
   }
 

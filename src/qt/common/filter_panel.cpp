@@ -5,7 +5,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QSpinBox>
 #include <QToolButton>
@@ -14,6 +16,33 @@
 #include "core/traits.h"
 
 namespace velmora {
+namespace {
+
+// A menu of check marks that stays open while they are ticked (click, Space
+// or Enter); other entries close it as usual.
+class CheckMenu : public QMenu {
+ public:
+  using QMenu::QMenu;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (!toggleActive()) QMenu::mouseReleaseEvent(event);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool select = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!select || !toggleActive()) QMenu::keyPressEvent(event);
+  }
+
+ private:
+  bool toggleActive() {
+    QAction* a = activeAction();
+    if (!a || !a->isCheckable() || !a->isEnabled()) return false;
+    a->trigger();
+    return true;
+  }
+};
+
+}  // namespace
 
 FilterPanel::FilterPanel(QWidget* parent) : QGroupBox(tr("条件"), parent) {
   setObjectName("natureMask");  // kept with the fields: the natures under this name, the rest by their own
@@ -23,7 +52,7 @@ FilterPanel::FilterPanel(QWidget* parent) : QGroupBox(tr("条件"), parent) {
   natures_->setObjectName("natures");
   natures_->setPopupMode(QToolButton::InstantPopup);
   natures_->setMinimumWidth(120);
-  auto* menu = new QMenu(natures_);
+  auto* menu = new CheckMenu(natures_);
   for (int n = 0; n < 25; ++n) {
     QAction* a = menu->addAction(QString::fromUtf8(natureNames[static_cast<std::size_t>(n)]));
     a->setCheckable(true);
