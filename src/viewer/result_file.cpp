@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "mainform/pid_search.h"
 #include "mainform/spread_list.h"
 #include "core/text/cp932.h"
+#include "core/text/csv.h"
 
 namespace velmora {
 namespace {
@@ -42,6 +44,72 @@ bool looksLikeTrace(std::string_view line) {
          line.substr(7 + suffix.size() + 8, 7) == ",PID 0x";
 }
 
+bool isUtf8(std::string_view bytes) {
+  for (std::size_t k = 0; k < bytes.size();) {
+    const auto c = static_cast<unsigned char>(bytes[k]);
+    const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (length == 0) return false;
+    if (k + length > bytes.size()) return true;  // a character cut by the end of the piece read
+    for (std::size_t j = 1; j < length; ++j)
+      if ((static_cast<unsigned char>(bytes[k + j]) & 0xC0) != 0x80) return false;
+    k += length;
+  }
+  return true;
+}
+
+// The columns that hold 32-bit values in hexadecimal, in both front ends.
+bool hexTitle(std::string_view name) {
+  for (const char* hex : {"pid", "seed", "initial_seed", "current_seed", "state", "性格値", "シード", "初期シード",
+                          "現在のシード", "乱数", "PID"})
+    if (name == hex) return true;
+  return false;
+}
+
+bool decimalText(std::string_view f) {
+  if (!f.empty() && f.front() == '-') f.remove_prefix(1);
+  return !f.empty() && std::all_of(f.begin(), f.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A header line of names (none a number, at least two) over rows with as
+// many fields: its columns, numbers where the rows read show numbers.
+std::optional<std::vector<ResultColumn>> tableColumns(std::string_view head, char lineEnd, bool utf8) {
+  std::vector<std::string_view> lines;
+  for (std::size_t at = 0; at < head.size() && lines.size() < 64;) {
+    const std::size_t end = head.find(lineEnd, at);
+    if (end == std::string_view::npos) break;  // the last line read may be cut
+    std::string_view line = head.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    at = end + 1;
+  }
+  if (lines.empty()) lines.push_back(firstLine(head));
+  std::vector<std::string_view> names, fields;
+  splitCsvLine(lines[0], names);
+  if (names.size() < 2) return std::nullopt;
+  for (std::string_view n : names)
+    if (n.empty() || decimalText(n)) return std::nullopt;
+  std::vector<ResultColumn> columns;
+  for (std::string_view n : names) {
+    const std::string name = utf8 ? std::string(n) : fromCp932(n);
+    columns.push_back({name, hexTitle(name) ? Kind::Hex : Kind::Decimal});
+  }
+  std::vector<bool> seen(names.size(), false);
+  for (std::size_t k = 1; k < lines.size(); ++k) {
+    splitCsvLine(lines[k], fields);
+    if (fields.size() != names.size()) return std::nullopt;
+    for (std::size_t c = 0; c < fields.size(); ++c) {
+      if (fields[c].empty()) continue;
+      seen[c] = true;
+      if (columns[c].kind == Kind::Decimal && !decimalText(fields[c])) columns[c].kind = Kind::Text;
+    }
+  }
+  for (std::size_t c = 0; c < columns.size(); ++c)
+    if (!seen[c] && columns[c].kind == Kind::Decimal) columns[c].kind = Kind::Text;
+  return columns;
+}
+
+}  // namespace
+
 ResultLayout layoutOf(std::string_view head) {
   const std::string_view line = firstLine(head);
   ResultLayout l;
@@ -57,6 +125,7 @@ ResultLayout layoutOf(std::string_view head) {
       l.columns.push_back({header.substr(at, comma - at), kinds[k]});
       at = comma + 1;
     }
+    l.columns[0].shownInHex = true;  // 性格値, written in decimal
   } else if (line == toCp932(kListHeader)) {
     l.format = ResultFormat::SpreadList;
     l.headerLines = 1;
@@ -77,6 +146,11 @@ ResultLayout layoutOf(std::string_view head) {
     l.columns = {{"回数", Kind::Decimal}, {"乱数", Kind::Hex},   {"PID", Kind::Hex},     {"HP", Kind::Decimal},
                  {"攻撃", Kind::Decimal}, {"防御", Kind::Decimal}, {"特攻", Kind::Decimal}, {"特防", Kind::Decimal},
                  {"素早さ", Kind::Decimal}, {"個体値", Kind::Hex}};
+  } else if (auto columns = tableColumns(head, lineEndOf(head), isUtf8(head))) {
+    l.format = ResultFormat::TableCsv;
+    l.headerLines = 1;
+    l.utf8 = isUtf8(head);
+    l.columns = std::move(*columns);
   } else {
     l.format = ResultFormat::PlainLines;
     l.columns = {{"行", Kind::Text}};
@@ -85,8 +159,6 @@ ResultLayout layoutOf(std::string_view head) {
   l.lineEnd = lineEndOf(head);
   return l;
 }
-
-}  // namespace
 
 std::variant<std::unique_ptr<ResultFile>, std::string> ResultFile::open(const std::string& path) {
   struct stat st {};

@@ -1,5 +1,7 @@
 // A result file opened for the viewer: out.csv, Restricted.csv, the STEP-2
-// list files, seed.txt, or any text file as plain lines. The file is read
+// list files, seed.txt, any CSV with a header line (velmora-cli's output in
+// UTF-8, a tool window's CSVで保存… in code page 932), or any text file as
+// plain lines. The file is read
 // with pread, a piece at a time, never mapped: a mapped file that another
 // program cuts short would fault on the pages past its new end, where a
 // read simply returns fewer bytes. Nothing of the file is copied whole.
@@ -14,11 +16,12 @@
 
 namespace velmora {
 
-enum class ResultFormat { SearchCsv, SpreadList, SeedTrace, PlainLines };
+enum class ResultFormat { SearchCsv, SpreadList, SeedTrace, TableCsv, PlainLines };
 
 struct ResultColumn {
   std::string name;  // UTF-8
   enum Kind { Text, Decimal, Hex } kind = Text;
+  bool shownInHex = false;  // a decimal PID shown as the rest of Velmora shows PIDs
 };
 
 struct ResultLayout {
@@ -28,7 +31,12 @@ struct ResultLayout {
   std::string headerText;       // those lines, UTF-8, shown above the table
   std::string note;             // what the viewer should tell about the file
   char lineEnd = '\n';          // CR for a file whose lines end in CR alone
+  bool utf8 = false;            // the rows' bytes are UTF-8 (else code page 932)
 };
+
+// The layout of a file whose first bytes are these: one of Velmora's own
+// formats, a CSV with a header line, or plain lines.
+ResultLayout layoutOf(std::string_view head);
 
 class ResultFile {
  public:

@@ -1,5 +1,7 @@
 #include "viewer/row_table.h"
 
+#include "core/text/csv.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -133,6 +135,11 @@ std::string_view LineReader::line(std::uint64_t k) {
 
 std::string_view fieldAt(std::string_view line, const ResultLayout& layout, std::size_t column) {
   if (layout.format == ResultFormat::PlainLines) return column == 0 ? line : std::string_view();
+  if (layout.format == ResultFormat::TableCsv) {
+    thread_local std::vector<std::string_view> fields;
+    splitCsvLine(line, fields);
+    return column < fields.size() ? fields[column] : std::string_view();
+  }
   std::size_t at = 0;
   for (std::size_t k = 0; k < column; ++k) {
     const auto comma = line.find(',', at);
@@ -148,6 +155,7 @@ void splitFields(std::string_view line, const ResultLayout& layout, std::vector<
     fields.push_back(line);
     return;
   }
+  if (layout.format == ResultFormat::TableCsv) return splitCsvLine(line, fields);
   for (std::size_t at = 0;;) {
     const auto comma = line.find(',', at);
     fields.push_back(line.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));

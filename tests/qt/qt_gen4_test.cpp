@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QRadioButton>
 #include <QTimeEdit>
@@ -35,6 +37,8 @@
 #include "qt/gen4/egg/egg_window.h"
 #include "qt/gen3/gen3_window.h"
 #include "qt/timer/timer_window.h"
+#include "qt/viewer/viewer_window.h"
+#include "qt/viewer/result_file_model.h"
 #include <QLabel>
 #include "qt/common/fields.h"
 #include "qt/common/species_picker.h"
@@ -530,6 +534,73 @@ class QtGen4Test : public QObject {
     // Back to Diamond: coin flips again.
     dp->profileBar()->choose(0);
     QCOMPARE(cal->table()->model().columns().back().title, QString("コイン"));
+    dp->close();
+  }
+
+  // The viewer opens a tool window's CSVで保存… (code page 932) and
+  // velmora-cli's output (UTF-8) as tables, and sends a row on to
+  // シード→日時 (its own row marked), STEP-2 and the timer.
+  void viewerOpensVelmorasCsvsAndSendsRowsOn() {
+    QTemporaryDir dir;
+    Program program(clock_);
+    program.main.dpWindowAction()->trigger();
+    DpWindow* dp = program.main.dpWindow();
+    SeedTimesTab* seeds = dp->seedTab();
+    seeds->findChild<QSpinBox*>("second")->setValue(-1);
+    seeds->findChild<QSpinBox*>("year")->setValue(2010);
+    seeds->setSeed("0A0302A8");
+    seeds->run();
+    ResultModel& times = seeds->table()->model();
+    QVERIFY(times.rowCount() > 3);
+    const QString windowCsv = dir.filePath("times.csv");
+    QVERIFY(seeds->table()->saveCsv(windowCsv));
+    QVERIFY(seeds->table()->proposedSaveName().endsWith("第4世代の日時とシード_シード→日時.csv"));
+
+    program.main.viewerAction()->trigger();
+    ViewerWindow* viewer = program.main.viewer();
+    QSignalSpy indexed(viewer, &ViewerWindow::indexed);
+    QVERIFY(viewer->openFile(windowCsv));
+    QVERIFY(indexed.count() > 0 || indexed.wait(5000));
+    QCOMPARE(viewer->model().rows(), static_cast<std::uint64_t>(times.rowCount()));
+    QCOMPARE(viewer->model().rowTexts(2), times.row(2));
+    QCOMPARE(viewer->findChild<QComboBox*>("column")->itemText(3), QString("シード"));
+    QCOMPARE(viewer->proposedSaveName(), QDir(dir.path()).filePath("times_表示中.csv"));
+    viewer->view()->selectRow(2);
+    seeds->setSeed("0");
+    seeds->run();
+    QVERIFY(viewer->sendToSeedTimes());
+    QCOMPARE(seeds->findChild<QLineEdit*>("seed")->text(), QString("0A0302A8"));
+    QCOMPARE(times.firstMarked(), 2);
+    QVERIFY(viewer->sendToTimer());
+    TimerWindow* timer = program.main.findChild<TimerWindow*>();
+    QVERIFY(timer);
+    QCOMPARE(timer->findChild<QSpinBox*>("targetDelay")->value(), times.row(2)[2].toInt());
+    QCOMPARE(timer->findChild<QSpinBox*>("targetSecond")->value(), times.row(2)[1].right(2).toInt());
+    timer->close();
+
+    // velmora-cli's search4, as it prints it.
+    const QString cliCsv = dir.filePath("search4.csv");
+    {
+      QFile f(cliCsv);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("initial_seed,advance,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe,hidden_power,power,call\n"
+              "5D0A0281,20,963AEDA4,きまぐれ,0,-,-,20,20,20,25,20,23,むし,35,MH\n"
+              "DD0A0281,42,163A6DA4,わんぱく,0,-,-,20,20,20,25,20,23,むし,35,H\n");
+    }
+    QVERIFY(viewer->openFile(cliCsv));
+    QVERIFY(indexed.count() > 1 || indexed.wait(5000));
+    QCOMPARE(viewer->model().rowTexts(1).mid(0, 4), (QStringList{"DD0A0281", "42", "163A6DA4", "わんぱく"}));
+    viewer->addFilter(3, "きまぐれ", {}, {});
+    QSignalSpy ready(viewer, &ViewerWindow::viewReady);
+    QVERIFY(ready.count() > 0 || ready.wait(5000));
+    QCOMPARE(viewer->model().rows(), 1u);
+    viewer->view()->selectRow(0);
+    QVERIFY(viewer->sendToStep2());
+    QCOMPARE(QString::fromStdString(program.form->text("ListSeed")), QString("0x5D0A0281"));
+    QVERIFY(viewer->sendToSeedTimes());
+    QVERIFY2(seeds->findChild<QLabel*>()->text().contains("このシードから 20 消費"), qPrintable(seeds->findChild<QLabel*>()->text()));
+    QVERIFY(!viewer->sendToTimer());  // no delay, time or frame
+    viewer->close();
     dp->close();
   }
 

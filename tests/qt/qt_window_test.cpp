@@ -733,7 +733,12 @@ class QtWindowTest : public QObject {
     QVERIFY(narrow.open(QIODevice::ReadOnly));
     QStringList written;
     for (const QByteArray& line : narrow.readAll().split('\n').mid(1))
-      if (!line.trimmed().isEmpty()) written << QString::fromStdString(fromCp932(line.trimmed().toStdString()));
+      if (!line.trimmed().isEmpty()) {
+        // The viewer shows the decimal 性格値 in hexadecimal, as every other table does.
+        QStringList cells = QString::fromStdString(fromCp932(line.trimmed().toStdString())).split(',');
+        cells[0] = QStringLiteral("%1").arg(cells[0].toULongLong(), 8, 16, QLatin1Char('0')).toUpper();
+        written << cells.join(',');
+      }
     QVERIFY(static_cast<std::uint64_t>(kept.size()) < wide);
     QCOMPARE(kept, written);
     viewer->close();

@@ -9,7 +9,10 @@
 #include <fstream>
 #include <random>
 
+#include "cli_run.h"
 #include "temp_dir.h"
+#include "core/text/cp932_file.h"
+#include "core/text/csv.h"
 #include "core/prng.h"
 #include "core/text/cp932.h"
 #include "viewer/row_table.h"
@@ -188,6 +191,96 @@ TEST_F(ViewerFiles, AFileReplacedOrCutWhileOpenIsNoticedAndNeverReadPastItsEnd) 
 
 // Rows appended after whole lines are growth; bytes changed before the old
 // end, or a last line still being written, are a rewrite.
+// velmora-cli's output (UTF-8) and a window's CSVで保存… (code page 932, CR
+// LF) open as tables: the header's columns, numbers and hexadecimal where
+// they are, quoted fields whole, filters in the file's own encoding.
+TEST(ViewerTables, VelmoraCsvsOpenWithTheirColumns) {
+  TempWorkingDirectory dir;
+  const CliRun statics = cli({"static4", "0", "--game", "diamond", "--species", "dialga", "--advances", "0-30"});
+  ASSERT_EQ(statics.status, 0) << statics.err;
+  const CliRun places = cli({"locations", "--game", "platinum"});
+  ASSERT_EQ(places.status, 0) << places.err;
+  { std::ofstream("static.csv", std::ios::binary) << statics.out; }
+  { std::ofstream("places.csv", std::ios::binary) << places.out; }
+  {
+    Cp932File window;
+    ASSERT_TRUE(window.create("window.csv"));
+    for (const char* line : {"日付,時刻,遅延,シード", "2010-01-01,03:00:09,670,0A0302A8", "2010-01-02,02:59:09,670,0A0302A8"})
+      window.writeLine(line);
+    ASSERT_TRUE(window.close());
+  }
+
+  const auto f = openOrFail("static.csv");
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->layout().format, ResultFormat::TableCsv);
+  EXPECT_TRUE(f->layout().utf8);
+  const std::vector<std::string> printed = lines(statics.out);
+  std::string names;
+  for (const ResultColumn& c : f->layout().columns) names += (names.empty() ? "" : ",") + c.name;
+  EXPECT_EQ(names, printed[0]);
+  const auto kindOf = [](const ResultFile& file, std::string_view name) {
+    for (const ResultColumn& c : file.layout().columns)
+      if (c.name == name) return c.kind;
+    ADD_FAILURE() << name;
+    return ResultColumn::Text;
+  };
+  EXPECT_EQ(kindOf(*f, "advance"), ResultColumn::Decimal);
+  EXPECT_EQ(kindOf(*f, "pid"), ResultColumn::Hex);
+  EXPECT_EQ(kindOf(*f, "nature"), ResultColumn::Text);
+  const auto starts = indexAll(*f);
+  ASSERT_EQ(starts.size(), 32u);
+  LineReader reader(*f, starts);
+  std::vector<std::string_view> fields;
+  splitFields(reader.line(1), f->layout(), fields);
+  EXPECT_EQ(std::vector<std::string>(fields.begin(), fields.end()), splitPlain(printed[1]));
+
+  // A place's quoted name is one field; a Japanese text is found in UTF-8.
+  const auto p = openOrFail("places.csv");
+  ASSERT_TRUE(p);
+  const auto placeStarts = indexAll(*p);
+  LineReader placeReader(*p, placeStarts);
+  bool quoted = false;
+  for (std::size_t k = 1; k < placeStarts.size(); ++k) {
+    splitFields(placeReader.line(k), p->layout(), fields);
+    ASSERT_EQ(fields.size(), 4u) << placeReader.line(k);
+    quoted = quoted || fields[1] == "Route 204 (south, towards Jubilife City)";
+  }
+  EXPECT_TRUE(quoted);
+  const auto south = filterRows(*p, placeStarts, {RowFilter{2, {}, {}, "204番道路 みなみ"}});
+  ASSERT_EQ(south.size(), 1u);
+  EXPECT_NE(placeReader.line(south[0] + 1).find("Jubilife"), std::string_view::npos);
+
+  const auto w = openOrFail("window.csv");
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->layout().format, ResultFormat::TableCsv);
+  EXPECT_FALSE(w->layout().utf8);
+  EXPECT_EQ(w->layout().columns[3].name, "シード");
+  EXPECT_EQ(kindOf(*w, "シード"), ResultColumn::Hex);
+  EXPECT_EQ(kindOf(*w, "遅延"), ResultColumn::Decimal);
+  EXPECT_EQ(kindOf(*w, "日付"), ResultColumn::Text);
+
+  // Prose with a comma in one line is not a table.
+  { std::ofstream("notes.txt", std::ios::binary) << "Hello, world\nno comma here\n"; }
+  EXPECT_EQ(openOrFail("notes.txt")->layout().format, ResultFormat::PlainLines);
+}
+
+TEST(ViewerTables, CsvLinesSplitAsTheyWereWritten) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"a,b,c", {"a", "b", "c"}},
+      {"a,,", {"a", "", ""}},
+      {"1,\"x, y\",2", {"1", "x, y", "2"}},
+      {"\"say \"\"hi\"\"\",z", {"say \"\"hi\"\"", "z"}},
+      {"\"open", {"open"}},
+  };
+  std::vector<std::string_view> fields;
+  for (const auto& [line, expected] : cases) {
+    splitCsvLine(line, fields);
+    EXPECT_EQ(std::vector<std::string>(fields.begin(), fields.end()), expected) << line;
+  }
+  EXPECT_EQ(csvField("x, y"), "\"x, y\"");
+  EXPECT_EQ(csvField("say \"hi\""), "\"say \"\"hi\"\"\"");
+}
+
 TEST(ViewerGrowth, AppendedRowsAreTakenWithoutRereading) {
   TempWorkingDirectory dir;
   { std::ofstream("a.txt", std::ios::binary) << "one\ntwo\n"; }

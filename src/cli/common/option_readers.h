@@ -3,6 +3,8 @@
 // formats every table prints (seeds, IVs, CSV fields).
 #pragma once
 
+#include "core/text/csv.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -96,8 +98,6 @@ std::string kindsText(data::Game game, int place);
 std::string hex8(u32 v);
 // HP, Atk, Def, SpA, SpD, Spe.
 std::string ivColumns(const Ivs& ivs);
-// A CSV field: quoted when it holds a comma or a quote.
-std::string csvField(std::string_view text);
 std::string joined(const std::vector<std::string>& names);
 
 }  // namespace velmora::cli

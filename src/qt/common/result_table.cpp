@@ -5,7 +5,12 @@
 #include <QColor>
 #include <QFont>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTabWidget>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -20,7 +25,9 @@
 #include <algorithm>
 
 #include "qt/common/application_setup.h"
+#include "qt/common/fields.h"
 #include "core/text/cp932_file.h"
+#include "core/text/csv.h"
 
 namespace velmora {
 
@@ -297,18 +304,40 @@ void ResultTable::copySelection() const {
 bool ResultTable::saveCsv(const QString& path) const {
   Cp932File file;
   if (!file.create(QFile::encodeName(path).toStdString())) return false;
+  // A cell with a comma (a place's side, a list of slots) is quoted.
+  const auto line = [](const QStringList& cells) {
+    std::string out;
+    for (qsizetype k = 0; k < cells.size(); ++k) {
+      if (k > 0) out += ',';
+      out += csvField(cells[k].toStdString());
+    }
+    return out;
+  };
   QStringList titles;
   for (const Column& c : model_.columns()) titles << c.title;
-  file.writeLine(titles.join(QLatin1Char(',')).toStdString());
-  for (int r = 0; r < proxy_->rowCount(); ++r)
-    file.writeLine(model_.row(proxy_->mapToSource(proxy_->index(r, 0)).row()).join(QLatin1Char(',')).toStdString());
+  file.writeLine(line(titles));
+  for (int r = 0; r < proxy_->rowCount(); ++r) file.writeLine(line(model_.row(proxy_->mapToSource(proxy_->index(r, 0)).row())));
   return file.close();
 }
 
+QString ResultTable::proposedSaveName() const {
+  QString name = window()->windowTitle();
+  for (QWidget* w = const_cast<ResultTable*>(this); w && w->parentWidget(); w = w->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()); tabs && tabs->indexOf(w) >= 0) {
+      name += QLatin1Char('_') + tabs->tabText(tabs->indexOf(w));
+      break;
+    }
+  static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|]"));
+  name.replace(unsafe, QStringLiteral("_"));
+  const QString folder = settingsFile().value(QStringLiteral("results/saveFolder"), QDir::homePath()).toString();
+  return QDir(folder).filePath(name + QStringLiteral(".csv"));
+}
+
 void ResultTable::saveWithDialog() {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("CSVで保存"), QString(),
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("CSVで保存"), proposedSaveName(),
                                                     QStringLiteral("CSV (*.csv)"));
   if (path.isEmpty()) return;
+  settingsFile().setValue(QStringLiteral("results/saveFolder"), QFileInfo(path).absolutePath());
   if (!saveCsv(path)) {
     QMessageBox box(QMessageBox::Warning, QString(), QStringLiteral("ファイルを保存できませんでした: ") + path,
                     QMessageBox::Ok, this);

@@ -225,6 +225,9 @@ class ResultTable : public QWidget {
   // Writes every row, in the view's order, with a header line; false when
   // the file could not be written.
   bool saveCsv(const QString& path) const;
+  // The file CSVで保存… proposes: the window's title and the tab's, in the
+  // folder saved to last.
+  QString proposedSaveName() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -118,7 +118,19 @@ void MainWindow::openGbaWindow() {
 }
 
 void MainWindow::openViewer() {
-  present(viewer_, [this] { return new ViewerWindow(form_, this); });
+  present(viewer_, [this] {
+    auto* w = new ViewerWindow(form_, this);
+    connect(w, &ViewerWindow::seedToTimes, this, &MainWindow::showSeedTimes);
+    connect(w, &ViewerWindow::gen4Timer, this, [this](qint64 delay, int second) {
+      openTimer();
+      timerWindow_->setGen4Target(delay, second);
+    });
+    connect(w, &ViewerWindow::gen3Timer, this, [this](qint64 frame) {
+      openTimer();
+      timerWindow_->setGen3Target(frame);
+    });
+    return w;
+  });
 }
 
 void MainWindow::showAbout() {

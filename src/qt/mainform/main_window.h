@@ -6,7 +6,7 @@
 
 #include <QMainWindow>
 
-#include "qt/gen4/seed_hand_off.h"
+#include "qt/common/seed_hand_off.h"
 
 namespace velmora {
 

@@ -174,7 +174,16 @@ QStringList ResultFileModel::rowTexts(std::uint64_t r) const {
   std::vector<std::string_view> fields;
   splitFields(line, file_->layout(), fields);
   QStringList texts;
-  for (const std::string_view f : fields) texts << QString::fromStdString(fromCp932(f));
+  const ResultLayout& layout = file_->layout();
+  for (std::size_t c = 0; c < fields.size(); ++c) {
+    const std::string_view f = fields[c];
+    if (c < layout.columns.size() && layout.columns[c].shownInHex)
+      if (const auto n = fieldNumber(f, layout.columns[c].kind); n && *n >= 0 && *n <= 0xFFFFFFFF) {
+        texts << QStringLiteral("%1").arg(static_cast<qulonglong>(*n), 8, 16, QLatin1Char('0')).toUpper();
+        continue;
+      }
+    texts << (layout.utf8 ? QString::fromUtf8(f.data(), static_cast<qsizetype>(f.size())) : QString::fromStdString(fromCp932(f)));
+  }
   if (cut && !texts.isEmpty()) texts.back() += QStringLiteral("…");
   cache_.emplace(row, texts);
   return texts;

@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,7 +25,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdio>
 
+#include "qt/common/fields.h"
 #include "qt/viewer/paged_table.h"
 #include "qt/viewer/result_file_model.h"
 #include "mainform/candidate_filter.h"
@@ -117,8 +120,15 @@ ViewerWindow::ViewerWindow(Form* mainForm, QWidget* parent)
   view_->installEventFilter(this);
   view_->setAcceptDrops(false);
   auto* save = new QPushButton(QStringLiteral("表示中の行を保存…"), this);
+  toSeedTimes_ = new QPushButton(QStringLiteral("シード→日時へ"), this);
+  toStep2_ = new QPushButton(QStringLiteral("STEP-2のシードへ"), this);
+  toTimer_ = new QPushButton(QStringLiteral("タイマーへ"), this);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(message_, 1);
+  for (QPushButton* b : {toSeedTimes_, toStep2_, toTimer_}) {
+    b->setEnabled(false);
+    bottom->addWidget(b);
+  }
   bottom->addWidget(save);
 
   auto* layout = new QVBoxLayout(this);
@@ -141,6 +151,9 @@ ViewerWindow::ViewerWindow(Form* mainForm, QWidget* parent)
   connect(clear, &QPushButton::clicked, this, [this] { clearFilters(); });
   connect(searchFilter_, &QPushButton::clicked, this, [this] { useSearchFilter(); });
   connect(save, &QPushButton::clicked, this, [this] { saveView(); });
+  connect(toSeedTimes_, &QPushButton::clicked, this, [this] { sendToSeedTimes(); });
+  connect(toStep2_, &QPushButton::clicked, this, [this] { sendToStep2(); });
+  connect(toTimer_, &QPushButton::clicked, this, [this] { sendToTimer(); });
   connect(model_.get(), &ResultFileModel::indexProgress, this, [this](int permille) {
     progress_->setValue(permille);
     showCounts();
@@ -206,7 +219,95 @@ bool ViewerWindow::openFile(const QString& path) {
   view_->resizeColumnsToContents();
   watch_->start();
   showCounts();
+  showRowActions();
   return true;
+}
+
+namespace {
+
+const std::initializer_list<const char*> kSeedNames = {"初期シード", "initial_seed", "シード", "seed", "現在のシード", "current_seed"};
+const std::initializer_list<const char*> kFrameNames = {"フレーム", "frame"};
+const std::initializer_list<const char*> kDelayNames = {"遅延", "delay"};
+const std::initializer_list<const char*> kTimeNames = {"時刻", "time"};
+
+}  // namespace
+
+void ViewerWindow::showRowActions() {
+  const ResultFile* file = model_->file();
+  const auto has = [file](std::initializer_list<const char*> names) {
+    if (!file) return false;
+    for (const ResultColumn& c : file->layout().columns)
+      for (const char* n : names)
+        if (c.name == n) return true;
+    return false;
+  };
+  const bool seed = has(kSeedNames);
+  toSeedTimes_->setEnabled(seed);
+  toStep2_->setEnabled(seed && mainForm_);
+  toTimer_->setEnabled(has(kFrameNames) || (has(kDelayNames) && has(kTimeNames)));
+}
+
+QString ViewerWindow::selectedField(std::initializer_list<const char*> names) const {
+  const ResultFile* file = model_->file();
+  const std::vector<std::uint64_t> rows = table_->selectedRows();
+  if (!file || rows.empty()) return {};
+  const QStringList cells = model_->rowTexts(rows.front());
+  const std::vector<ResultColumn>& columns = file->layout().columns;
+  for (const char* n : names)
+    for (std::size_t c = 0; c < columns.size(); ++c)
+      if (columns[c].name == n && static_cast<qsizetype>(c) < cells.size()) return cells[static_cast<qsizetype>(c)];
+  return {};
+}
+
+QString ViewerWindow::selectedSeed() const {
+  const QString seed = selectedField(kSeedNames);
+  return parseSeedText(seed) ? seed : QString();
+}
+
+bool ViewerWindow::sendToSeedTimes() {
+  const QString seed = selectedSeed();
+  if (seed.isEmpty()) {
+    message_->setText(QStringLiteral("シードのある行を選んでください"));
+    return false;
+  }
+  emit seedToTimes(seedHandOff(seed, [this](const QString& title) {
+    const QByteArray name = title.toUtf8();
+    return selectedField({name.constData()});
+  }));
+  return true;
+}
+
+bool ViewerWindow::sendToStep2() {
+  const QString seed = selectedSeed();
+  if (seed.isEmpty() || !mainForm_) {
+    message_->setText(QStringLiteral("シードのある行を選んでください"));
+    return false;
+  }
+  mainForm_->setTextQuietly(ctl::ListSeed, ("0x" + seed).toStdString());
+  message_->setText(QStringLiteral("STEP-2のシードを 0x%1 にしました").arg(seed));
+  return true;
+}
+
+bool ViewerWindow::sendToTimer() {
+  bool ok = false;
+  if (const qint64 frame = selectedField(kFrameNames).toLongLong(&ok); ok) {
+    emit gen3Timer(frame);
+    return true;
+  }
+  const qint64 delay = selectedField(kDelayNames).toLongLong(&ok);
+  int hour = 0, minute = 0, second = 0;
+  if (ok && std::sscanf(selectedField(kTimeNames).toLatin1().constData(), "%d:%d:%d", &hour, &minute, &second) == 3) {
+    emit gen4Timer(delay, second);
+    return true;
+  }
+  message_->setText(QStringLiteral("遅延と時刻（秒まで）か、フレームのある行を選んでください"));
+  return false;
+}
+
+QString ViewerWindow::proposedSaveName() const {
+  const QFileInfo source(path_);
+  return source.dir().filePath(source.completeBaseName() + QStringLiteral("_表示中.") +
+                               (source.suffix().isEmpty() ? QStringLiteral("csv") : source.suffix()));
 }
 
 void ViewerWindow::addFilter(int column, const QString& contains, const QString& min, const QString& max) {
@@ -218,7 +319,8 @@ bool ViewerWindow::appendFilter(int column, const QString& contains, const QStri
   bool bad = false;
   RowFilter f;
   f.column = static_cast<std::size_t>(column);
-  f.contains = toCp932(contains.toStdString());
+  // Looked for in the file's own bytes.
+  f.contains = model_->file()->layout().utf8 ? contains.toStdString() : toCp932(contains.toStdString());
   f.min = typedNumber(min, bad);
   f.max = typedNumber(max, bad);
   const bool numeric = model_->file()->layout().columns[f.column].kind != ResultColumn::Text;
@@ -329,6 +431,7 @@ void ViewerWindow::closeFile(const QString& why) {
   column_->clear();
   progress_->hide();
   showCounts();
+  showRowActions();
   message_->setText(why);
 }
 
@@ -343,7 +446,7 @@ void ViewerWindow::copySelection() const {
 void ViewerWindow::saveView() {
   checkFileOnDisk();
   if (!model_->file()) return;
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("表示中の行を保存"), QString(),
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("表示中の行を保存"), proposedSaveName(),
                                                     QStringLiteral("結果 (*.csv *.txt)"));
   if (!path.isEmpty()) saveViewTo(path);
 }

@@ -1,7 +1,8 @@
 // The results viewer: out.csv, Restricted.csv, the STEP-2 lists and seed.txt
 // as tables, however large. Filters per column (a text the field contains,
 // or a numeric minimum and maximum), a click on a header sorts, the rows of
-// the view are saved in the source's format, and Ctrl+C copies rows. A file
+// the view are saved in the source's format, and Ctrl+C copies rows. A row
+// with a seed, a delay or a frame goes on to シード→日時, STEP-2 or the timer. A file
 // dropped onto this window opens here (drops on the main window stay the
 // record check). A file replaced or deleted while open is noticed.
 #pragma once
@@ -10,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "qt/common/seed_hand_off.h"
 #include "viewer/row_table.h"
 
 class QComboBox;
@@ -52,8 +54,22 @@ class ViewerWindow : public QWidget {
   // Writes the rows shown into a new file (表示中の行を保存), saying in the
   // message line how it went; false when nothing was written.
   bool saveViewTo(const QString& path);
+  // The selected row's cell under the first of these column names the file
+  // has (a window's title or velmora-cli's), empty when none.
+  QString selectedField(std::initializer_list<const char*> names) const;
+  // What the row actions do with the selected row: its seed to シード→日時,
+  // to STEP-2's seed, its delay and second or its frame to the timer.
+  // False, with the reason in the message line, when the row cannot.
+  bool sendToSeedTimes();
+  bool sendToStep2();
+  bool sendToTimer();
+  // The name 表示中の行を保存… proposes: the file's, marked as a part, beside it.
+  QString proposedSaveName() const;
 
  signals:
+  void seedToTimes(const SeedHandOff& handOff);
+  void gen4Timer(qint64 delay, int second);
+  void gen3Timer(qint64 frame);
   void indexed();
   // A filter or sort is done and shown.
   void viewReady();
@@ -73,6 +89,10 @@ class ViewerWindow : public QWidget {
   void closeFile(const QString& why);
   void copySelection() const;
   void saveView();
+  // The row actions that the file's columns allow.
+  void showRowActions();
+  // The row's seed: the initial seed where it has one.
+  QString selectedSeed() const;
 
   std::unique_ptr<ResultFileModel> model_;
   QString path_;
@@ -87,6 +107,9 @@ class ViewerWindow : public QWidget {
   QLineEdit* max_;
   QPushButton* add_;
   QPushButton* searchFilter_;
+  QPushButton* toSeedTimes_;
+  QPushButton* toStep2_;
+  QPushButton* toTimer_;
   class Form* mainForm_;
   QListWidget* filters_;
   PagedTable* table_;

@@ -6,7 +6,7 @@
 // a minute whose held eggs are shiny. Each runs on a worker with 中止.
 #pragma once
 
-#include "qt/gen4/seed_hand_off.h"
+#include "qt/common/seed_hand_off.h"
 
 #include <optional>
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "gen4/seed_times.h"
-#include "qt/gen4/seed_hand_off.h"
+#include "qt/common/seed_hand_off.h"
 #include "qt/gen4/timing/timing_window.h"
 #include "qt/common/fields.h"
 #include "qt/common/result_table.h"
@@ -74,19 +74,6 @@ SeedTimesTab::SeedTimesTab(Form& mainForm, QWidget* parent) : QWidget(parent), m
 void SeedTimesTab::setSeed(const QString& hex) {
   seed_->setText(hex);
   markField(seed_, {});
-}
-
-SeedHandOff seedHandOff(const QString& seed, const RowFields& row) {
-  SeedHandOff h;
-  h.seed = seed;
-  bool ok = false;
-  if (const qint64 advance = row[QStringLiteral("消費数")].toLongLong(&ok); ok) h.advance = advance;
-  const QString delay = row[QStringLiteral("遅延")];
-  if (!row[QStringLiteral("日付")].isEmpty() && !row[QStringLiteral("時刻")].isEmpty() && !delay.isEmpty()) {
-    h.time = clockTimeOfRow(row);
-    h.delay = delay.toLongLong();
-  }
-  return h;
 }
 
 void SeedTimesTab::showSeed(const SeedHandOff& handOff) {

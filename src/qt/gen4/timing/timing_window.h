@@ -19,7 +19,7 @@
 #include "qt/common/fields.h"
 #include "qt/common/search_runner.h"
 #include "qt/common/tool_window.h"
-#include "qt/gen4/seed_hand_off.h"
+#include "qt/common/seed_hand_off.h"
 #include "core/prng.h"
 
 class QCheckBox;

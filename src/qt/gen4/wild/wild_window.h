@@ -5,7 +5,7 @@
 // filters' IV ranges. Both run on a worker with progress and 中止.
 #pragma once
 
-#include "qt/gen4/seed_hand_off.h"
+#include "qt/common/seed_hand_off.h"
 
 #include "qt/common/tool_window.h"
 

@@ -1,9 +1,10 @@
-// A seed handed from a result row to シード→日時: the seed, and what the row
+// A seed handed from a result row (a tool window's or the viewer's) to シード→日時: the seed, and what the row
 // also knew: the advance to go to from it, and the date, time and delay that
 // gave it (a calibration row), whose row is then marked.
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "core/calendar.h"
@@ -18,7 +19,10 @@ struct SeedHandOff {
   qint64 delay = -1;
 };
 
-// The seed given, with the row's 消費数, and its 日付, 時刻 and 遅延 when it has all three.
+// The seed given, with the row's 消費数, and its 日付, 時刻 and 遅延 when it
+// has all three (or velmora-cli's advance, date, time and delay), read
+// through field (a column's title to the row's cell, empty when none).
+SeedHandOff seedHandOff(const QString& seed, const std::function<QString(const QString&)>& field);
 SeedHandOff seedHandOff(const QString& seed, const RowFields& row);
 
 }  // namespace velmora
