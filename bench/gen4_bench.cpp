@@ -6,6 +6,7 @@
 
 #include "gen4/area.h"
 #include "gen4/egg.h"
+#include "gen4/egg_search.h"
 #include "gen4/hgss_calls.h"
 #include "gen4/mystery_gift.h"
 #include "gen4/search.h"
@@ -75,6 +76,45 @@ void BM_ShinyEggFinder60SecondsBy10000Delays(benchmark::State& state) {
   state.SetLabel(std::to_string(found) + " eggs");
 }
 BENCHMARK(BM_ShinyEggFinder60SecondsBy10000Delays)->Unit(benchmark::kMillisecond);
+
+// The pickup IVs over a minute: 60 seconds × 10,000 delays × 21 advances,
+// HP, Atk and Spe 31 from a 6IV parent and a 0IV one.
+void BM_PickupSearch60SecondsBy10000Delays(benchmark::State& state) {
+  gen4::PickupSearch s;
+  s.when = {{2010, 4, 1, 9, 30, 0}, 600, 10599};
+  s.maxAdvance = 20;
+  s.method = gen4::Method::K;
+  s.parentA = Ivs{31, 31, 31, 31, 31, 31};
+  s.filter.ivs = {{{31, 31}, {31, 31}, {0, 31}, {0, 31}, {0, 31}, {31, 31}}};
+  std::size_t found = 0;
+  for (auto _ : state) {
+    found = 0;
+    gen4::forEachPickupOfMinute(s, [&](const gen4::TimedPickup&) { ++found; });
+  }
+  state.SetLabel(std::to_string(found) + " eggs");
+}
+BENCHMARK(BM_PickupSearch60SecondsBy10000Delays)->Unit(benchmark::kMillisecond);
+
+// A shiny Masuda egg with its pickup IVs from the same seed: 60 seconds ×
+// 10,000 delays, held advances 0-20, pickup advances 0-20.
+void BM_EggPairSearch60SecondsBy10000Delays(benchmark::State& state) {
+  gen4::EggPairSearch s;
+  s.when = {{2010, 4, 1, 9, 30, 0}, 600, 10599};
+  s.maxHeld = 20;
+  s.maxPickup = 20;
+  s.held = {true, {12345, 54321}, 0};
+  s.heldFilter.shinyOnly = true;
+  s.method = gen4::Method::K;
+  s.parentA = Ivs{31, 31, 31, 31, 31, 31};
+  s.pickupFilter.ivs = {{{25, 31}, {25, 31}, {0, 31}, {0, 31}, {0, 31}, {25, 31}}};
+  std::size_t found = 0;
+  for (auto _ : state) {
+    found = 0;
+    gen4::forEachEggPair(s, [&](const gen4::EggPair&) { ++found; });
+  }
+  state.SetLabel(std::to_string(found) + " pairs");
+}
+BENCHMARK(BM_EggPairSearch60SecondsBy10000Delays)->Unit(benchmark::kMillisecond);
 
 // HeartGold/SoulSilver's calibration table: ±60 s × ±100 delays with the
 // three roamers and 20 calls (target: under 20 ms).

@@ -242,6 +242,55 @@ TEST(CliGen4, EggsHeldPickedUpAndFoundShiny) {
   }
 }
 
+// The minute searches print the rows egg4-held and egg4-pickup give for the
+// seed and advances of each row.
+TEST(CliGen4, EggMinuteSearchesAgreeWithTheGenerators) {
+  const CliRun pairs = cli({"egg4-search", "--game", "soulsilver", "--date", "2010-04-01", "--time", "09:30", "--delays",
+                            "600-900", "--masuda", "--tid", "12345", "--sid", "54321", "--shiny", "--species", "Pikachu",
+                            "--parent-a", "31/31/31/31/31/31", "--parent-b", "0/0/0/0/0/0", "--held-advances", "0-30",
+                            "--pickup-advances", "0-10", "--ivs", "20-31/0-31/0-31/0-31/0-31/20-31"});
+  ASSERT_EQ(pairs.status, 0) << pairs.err;
+  const auto found = lines(pairs.out);
+  ASSERT_GT(found.size(), 2u);
+  EXPECT_EQ(found[0], "date,time,delay,seed,held_advance,pid,rerolls,nature,ability,gender,species,shiny,"
+                      "pickup_advance,hp,atk,def,spa,spd,spe,inherited,call");
+  const auto cells = [](const std::string& line) {
+    std::vector<std::string> f;
+    std::istringstream row(line);
+    for (std::string cell; std::getline(row, cell, ',');) f.push_back(cell);
+    return f;
+  };
+  const auto joined = [](const std::vector<std::string>& f, std::size_t from, std::size_t to) {
+    std::string out;
+    for (std::size_t k = from; k < to; ++k) out += (k > from ? "," : "") + f[k];
+    return out;
+  };
+  for (std::size_t i = 1; i < found.size() && i < 4; ++i) {
+    const auto f = cells(found[i]);
+    const auto held = lines(cli({"egg4-held", f[3], "--game", "soulsilver", "--masuda", "--tid", "12345", "--sid", "54321",
+                                 "--species", "Pikachu", "--advances", f[4] + "-" + f[4]}).out);
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_EQ(held[1], joined(f, 4, 12));
+    const auto picked = lines(cli({"egg4-pickup", f[3], "--game", "soulsilver", "--parent-a", "31/31/31/31/31/31",
+                                   "--parent-b", "0/0/0/0/0/0", "--advances", f[12] + "-" + f[12]}).out);
+    ASSERT_EQ(picked.size(), 2u);
+    EXPECT_EQ(picked[1], joined(f, 12, f.size()));
+    EXPECT_EQ(f[11], "1");
+  }
+  const CliRun pickups = cli({"egg4-pickup-search", "--game", "diamond", "--date", "2010-04-01", "--time", "09:30",
+                              "--delays", "600-650", "--parent-a", "31/31/31/31/31/31", "--parent-b", "0/0/0/0/0/0",
+                              "--ivs", "31/31/31/0-31/0-31/31"});
+  ASSERT_EQ(pickups.status, 0) << pickups.err;
+  const auto rows = lines(pickups.out);
+  ASSERT_GT(rows.size(), 1u);
+  EXPECT_EQ(rows[0], "date,time,delay,seed,advance,hp,atk,def,spa,spd,spe,inherited,call");
+  const auto f = cells(rows[1]);
+  const auto picked = lines(cli({"egg4-pickup", f[3], "--game", "diamond", "--parent-a", "31/31/31/31/31/31",
+                                 "--parent-b", "0/0/0/0/0/0", "--advances", f[4] + "-" + f[4]}).out);
+  ASSERT_EQ(picked.size(), 2u);
+  EXPECT_EQ(picked[1], joined(f, 4, f.size()));
+}
+
 // The window's egg filters, on the command line: each keeps exactly the
 // unfiltered rows that have what it asks for.
 TEST(CliGen4, EggFiltersKeepTheRowsThatMatch) {
@@ -416,6 +465,12 @@ TEST(CliGen4, BadUsageNamesTheArgument) {
       {{"egg4-shiny", "--tid", "1", "--sid", "2", "--date", "2010-04-01", "--time", "09:30", "--delays", "9-1"},
        "--delays"},
       {{"egg4-shiny", "--tid", "1", "--date", "2010-04-01", "--time", "09:30", "--delays", "1-9"}, "--sid"},
+      {{"egg4-search", "--game", "diamond", "--date", "2010-04-01", "--time", "09:30", "--delays", "1-9", "--parent-a",
+        "31/31/31/31/31/31", "--parent-b", "0/0/0/0/0/0", "--shiny"}, "--shiny"},
+      {{"egg4-search", "--game", "emerald", "--date", "2010-04-01", "--time", "09:30", "--delays", "1-9", "--parent-a",
+        "31/31/31/31/31/31", "--parent-b", "0/0/0/0/0/0"}, "--game"},
+      {{"egg4-pickup-search", "--game", "diamond", "--date", "2010-04-01", "--time", "09:30", "--parent-a",
+        "31/31/31/31/31/31", "--parent-b", "0/0/0/0/0/0"}, "--delays"},
       {{"calls", "0", "--raikou", "40"}, "--raikou"},
       {{"roamers", "0", "--lati", "23"}, "--lati"},
       {{"calls", "0", "--count", "-1"}, "--count"},

@@ -3,11 +3,14 @@
 // each game's inheritance, and the shiny-egg finder against a plain loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "core/mt19937.h"
 #include "gen4/seed_times.h"
 #include "gen4/egg.h"
+#include "gen4/egg_search.h"
 
 namespace velmora::gen4 {
 namespace {
@@ -111,6 +114,73 @@ TEST(Gen4Egg, ShinyFinderIsThePlainLoop) {
   }
   EXPECT_EQ(found, expected);
   EXPECT_FALSE(expected.empty());
+}
+
+// The minute searches are the generators of each second's and delay's seed,
+// filtered: pickups alone, and held eggs paired with the pickups of the same
+// seed (the held side past the Twister's 227-output shortcut too).
+TEST(Gen4Egg, MinuteSearchesAreTheGeneratorsOfEachSeed) {
+  const Ivs a{31, 31, 31, 31, 31, 31}, b{};
+  PickedUpEggFilter strong;
+  strong.ivs = {{{25, 31}, {25, 31}, {0, 31}, {0, 31}, {0, 31}, {25, 31}}};
+  PickupSearch p;
+  p.when = {{2010, 4, 1, 9, 30, 0}, 600, 640};
+  p.minAdvance = 3;
+  p.maxAdvance = 30;
+  p.method = Method::K;
+  p.parentA = a;
+  p.parentB = b;
+  p.filter = strong;
+  std::vector<std::tuple<int, std::int64_t, std::uint32_t, Ivs>> found, expected;
+  EXPECT_TRUE(forEachPickupOfMinute(p, [&](const TimedPickup& e) {
+    EXPECT_EQ(e.seed, clockSeed(e.time, e.delay));
+    found.emplace_back(e.time.second, e.delay, e.egg.advance, e.egg.ivs);
+  }));
+  for (int second = 0; second < 60; ++second)
+    for (std::int64_t delay = 600; delay <= 640; ++delay) {
+      ClockTime t = p.when.minute;
+      t.second = second;
+      for (const PickedUpEgg& e : pickedUpEggs(clockSeed(t, delay), 3, 30, Method::K, a, b))
+        if (passes(strong, e)) expected.emplace_back(second, delay, e.advance, e.ivs);
+    }
+  EXPECT_EQ(found, expected);
+  EXPECT_FALSE(expected.empty());
+
+  for (const auto& [minHeld, maxHeld] : {std::pair<std::uint32_t, std::uint32_t>{0, 40}, {215, 240}}) {
+    EggPairSearch s;
+    s.when = {{2010, 4, 1, 9, 30, 0}, 600, 700};
+    s.minHeld = minHeld;
+    s.maxHeld = maxHeld;
+    s.held = {true, {12345, 54321}, 0};
+    s.heldFilter.shinyOnly = true;
+    s.minPickup = 0;
+    s.maxPickup = 15;
+    s.method = Method::J;
+    s.parentA = a;
+    s.parentB = b;
+    s.pickupFilter.ivs = {{{20, 31}, {0, 31}, {0, 31}, {0, 31}, {0, 31}, {0, 31}}};
+    std::vector<std::tuple<int, std::int64_t, std::uint32_t, u32, std::uint32_t>> pairs, plain;
+    forEachEggPair(s, [&](const EggPair& e) { pairs.emplace_back(e.time.second, e.delay, e.held.advance, e.held.pid, e.pickup.advance); });
+    for (int second = 0; second < 60; ++second)
+      for (std::int64_t delay = 600; delay <= 700; ++delay) {
+        ClockTime t = s.when.minute;
+        t.second = second;
+        const u32 seed = clockSeed(t, delay);
+        for (const HeldEgg& h : heldEggs(seed, minHeld, maxHeld, s.held))
+          for (const PickedUpEgg& e : pickedUpEggs(seed, 0, 15, Method::J, a, b))
+            if (h.shiny && passes(s.pickupFilter, e)) plain.emplace_back(second, delay, h.advance, h.pid, e.advance);
+      }
+    std::sort(plain.begin(), plain.end(), [](const auto& x, const auto& y) {
+      return std::tie(std::get<0>(x), std::get<1>(x), std::get<4>(x), std::get<2>(x)) <
+             std::tie(std::get<0>(y), std::get<1>(y), std::get<4>(y), std::get<2>(y));
+    });
+    EXPECT_EQ(pairs, plain) << minHeld;
+    EXPECT_FALSE(plain.empty()) << minHeld;
+    // A sink that says stop ends the search at that row.
+    int taken = 0;
+    EXPECT_FALSE(forEachEggPair(s, [&](const EggPair&) { return ++taken < 2; }));
+    EXPECT_EQ(taken, 2);
+  }
 }
 
 }  // namespace

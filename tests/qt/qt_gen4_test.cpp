@@ -446,6 +446,69 @@ class QtGen4Test : public QObject {
       if (b->text() == "補正へ") QTest::mouseClick(b, Qt::LeftButton);
     QVERIFY(program.main.dpWindow() && program.main.dpWindow()->isVisible());
     QCOMPARE(program.main.dpWindow()->tabs()->currentWidget(), program.main.dpWindow()->calibrationTab());
+
+    // 個体値検索 and 組み合わせ検索: the core's searches of the minute, with
+    // the profile's game, IDs and the window's egg.
+    const auto set = [w](const QString& name, int value) { w->findChild<QSpinBox*>(name)->setValue(value); };
+    for (const QString prefix : {"pickupSearch", "pair"}) {
+      w->findChild<QDateEdit*>(prefix + "Date")->setDate(QDate(2010, 4, 1));
+      w->findChild<QTimeEdit*>(prefix + "Minute")->setTime(QTime(9, 30));
+      set(prefix + "MinDelay", 600);
+      set(prefix + "MaxDelay", 700);
+      for (int k = 0; k < 6; ++k) {
+        set(prefix + QStringLiteral("ParentB%1").arg(k), 0);
+        set(prefix + QStringLiteral("IvMin%1").arg(k), k == 0 ? 20 : 0);
+      }
+    }
+    set("pickupSearchMaxAdvance", 10);
+    w->tabs()->setCurrentIndex(3);
+    runAndWait(w->pickupSearchRunner());
+    gen4::PickupSearch ps;
+    ps.when = {{2010, 4, 1, 9, 30, 0}, 600, 700};
+    ps.maxAdvance = 10;
+    ps.method = gen4::Method::K;
+    ps.parentA = Ivs{31, 31, 31, 31, 31, 31};
+    ps.filter.ivs[0] = {20, 31};
+    QStringList pickups;
+    gen4::forEachPickupOfMinute(ps, [&](const gen4::TimedPickup& e) {
+      pickups << QStringLiteral("%1 %2 %3").arg(e.delay).arg(e.egg.advance).arg(e.egg.ivs[0]);
+    });
+    ResultModel& found = w->pickupSearchTable()->model();
+    QCOMPARE(found.rowCount(), pickups.size());
+    for (int r = 0; r < found.rowCount(); r += 37)
+      QCOMPARE(QStringLiteral("%1 %2 %3").arg(found.row(r)[2], found.row(r)[4], found.row(r)[5].split(' ')[0]), pickups[r]);
+
+    w->findChild<QCheckBox*>("pairShinyOnly")->setChecked(true);
+    set("pairHeldMaxAdvance", 30);
+    set("pairPickupMaxAdvance", 5);
+    w->tabs()->setCurrentIndex(4);
+    runAndWait(w->pairRunner());
+    gen4::EggPairSearch pair;
+    pair.when = ps.when;
+    pair.maxHeld = 30;
+    pair.maxPickup = 5;
+    pair.held = {true, {12345, 54321}, 29};
+    pair.heldFilter.shinyOnly = true;
+    pair.method = gen4::Method::K;
+    pair.parentA = ps.parentA;
+    pair.pickupFilter = ps.filter;
+    QStringList pairs;
+    gen4::forEachEggPair(pair, [&](const gen4::EggPair& e) {
+      pairs << QStringLiteral("%1 %2 %3").arg(seedHex(e.held.pid)).arg(e.pickup.advance).arg(e.pickup.ivs[0]);
+    });
+    QVERIFY(!pairs.isEmpty());
+    ResultModel& both = w->pairTable()->model();
+    QCOMPARE(both.rowCount(), pairs.size());
+    const auto column = [&both](const QString& title) {
+      for (int c = 0; c < both.columnCount(); ++c)
+        if (both.columns()[static_cast<std::size_t>(c)].title == title) return c;
+      return -1;
+    };
+    for (int r = 0; r < both.rowCount(); ++r)
+      QCOMPARE(QStringLiteral("%1 %2 %3").arg(both.row(r)[column("性格値")], both.row(r)[column("受け取り")],
+                                              both.row(r)[column("HP")].split(' ')[0]),
+               pairs[r]);
+    w->findChild<QCheckBox*>("pairShinyOnly")->setChecked(false);
     w->close();
   }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cli/common/csv_out.h"
+#include "cli/gen4/egg_cells.h"
 #include "cli/common/option_readers.h"
 #include "core/data/pokedex.h"
 #include "gen4/seed_times.h"
@@ -66,11 +67,9 @@ void addHeld(Program& p) {
                          static_cast<std::uint32_t>(a->advances.second), r,
                          writeRows<gen4::HeldEgg>(io, [&](const gen4::HeldEgg& e) {
                            if (!passes(a->filter, e)) return;
-                           csv << e.advance << ',' << Hex8{e.pid} << ',' << e.rerolls << ','
-                               << natureNames[static_cast<std::size_t>(e.nature)] << ',' << abilitySlot(e.pid) << ','
-                               << e.gender << ',';
-                           if (e.species) csv << data::species(e.species)->nameEn;
-                           csv << ',' << ShinyCell{e.shiny, a->trainer.tid.has_value()} << '\n';
+                           csv << e.advance << ',';
+                           writeHeldCells(csv, e, a->trainer.tid.has_value());
+                           csv << '\n';
                          }),
                          progress.control());
     return 0;
@@ -113,10 +112,9 @@ void addPickup(Program& p) {
                              static_cast<std::uint32_t>(a->advances.second), method, a->parentA, a->parentB,
                              writeRows<gen4::PickedUpEgg>(io, [&](const gen4::PickedUpEgg& e) {
                                if (!passes(a->filter, e)) return;
-                               std::string from;
-                               for (const int slot : kDisplayOrder) from += static_cast<char>(e.from[static_cast<std::size_t>(slot)]);
-                               csv << e.advance << ',' << e.ivs << ',' << from << ','
-                                   << gen4::callCode(method, e.firstState) << '\n';
+                               csv << e.advance << ',';
+                               writePickupCells(csv, e, method);
+                               csv << '\n';
                              }),
                              progress.control());
     return 0;

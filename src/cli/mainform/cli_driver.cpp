@@ -7,6 +7,7 @@
 #include "cli/gen4/timing_commands.h"
 #include "cli/gen4/calls_commands.h"
 #include "cli/gen4/egg_commands.h"
+#include "cli/gen4/egg_search_commands.h"
 #include "cli/gen3/egg3_commands.h"
 #include "cli/gen3/gen3_commands.h"
 #include "cli/gen4/encounter_commands.h"
@@ -175,6 +176,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   cli::addDataCommands(program);
   cli::addGen4Commands(program);
   cli::addEggCommands(program);
+  cli::addEggSearchCommands(program);
   cli::addCallCommands(program);
   cli::addGbaCommands(program);
   cli::addGbaEggCommands(program);

@@ -87,10 +87,11 @@ void MainWindow::openEgg4Window() {
   present(egg4Window_, [this] {
     auto* w = new Egg4Window(this);
     connect(w, &Egg4Window::seedToTimes, this, &MainWindow::showSeedTimes);
-    w->shinyTable()->addRowAction(QStringLiteral("タイマーへ"), [this](const RowFields& row) {
-      openTimer();
-      timerWindow_->setGen4Target(row[QStringLiteral("遅延")].toLongLong(), clockTimeOfRow(row).second);
-    });
+    for (ResultTable* table : {w->shinyTable(), w->pickupSearchTable(), w->pairTable()})
+      table->addRowAction(QStringLiteral("タイマーへ"), [this](const RowFields& row) {
+        openTimer();
+        timerWindow_->setGen4Target(row[QStringLiteral("遅延")].toLongLong(), clockTimeOfRow(row).second);
+      });
     connect(w, &Egg4Window::calibrate, this, [this](const ClockTime& t, qint64 delay) {
       openDpWindow();
       dpWindow_->calibrationTab()->setTarget(t, delay);

@@ -28,27 +28,12 @@
 #include "qt/common/search_runner.h"
 #include "qt/common/species_picker.h"
 #include "qt/gen4/encounter_cells.h"
+#include "qt/gen4/egg/egg_columns.h"
 
 namespace velmora {
 namespace {
 
 const QString kGroup = QStringLiteral("egg4");
-
-QComboBox* natureChoice(QWidget* parent, const char* name) {
-  QComboBox* c = makeCombo(parent, name, {QObject::tr("指定なし")});
-  for (const char* n : natureNames) c->addItem(QString::fromUtf8(n));
-  return c;
-}
-
-QStringList genderItems() { return {QObject::tr("指定なし"), QObject::tr("♂"), QObject::tr("♀")}; }
-
-ClockTime clockOf(const QDate& d, const QTime& t) { return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()}; }
-
-Ivs ivsOf(QSpinBox* const (&fields)[6]) {
-  Ivs ivs{};
-  for (std::size_t k = 0; k < 6; ++k) ivs[static_cast<std::size_t>(kDisplayOrder[k])] = static_cast<u32>(fields[k]->value());
-  return ivs;
-}
 
 }  // namespace
 
@@ -72,6 +57,8 @@ Egg4Window::Egg4Window(QWidget* parent)
   makeHeldTab();
   makePickupTab();
   makeShinyTab();
+  makePickupSearchTab();
+  makePairTab();
   restoreKeptFields();
   showEgg();
   resize(900, 640);
@@ -102,67 +89,22 @@ std::optional<int> Egg4Window::eggOfParent() const {
   return data::eggSpecies(parent, incense_->isEnabled() && incense_->isChecked());
 }
 
-Egg4Window::SeedSource Egg4Window::makeSeedSource(QWidget* tab, const QString& prefix) {
-  SeedSource s;
-  s.bySeed = new QRadioButton(tr("シード"), tab);
-  s.bySeed->setObjectName(prefix + "BySeed");
-  s.bySeed->setChecked(true);
-  auto* byTime = new QRadioButton(tr("日時"), tab);
-  byTime->setObjectName(prefix + "ByTime");
-  auto* modes = new QButtonGroup(tab);
-  modes->addButton(s.bySeed);
-  modes->addButton(byTime);
-  s.seed = new QLineEdit(tab);
-  s.seed->setObjectName(prefix + "Seed");
-  s.seed->setPlaceholderText(tr("例: 0x4B0C02A8"));
-  s.date = makeDateEdit(tab, (prefix + "Date").toLatin1().constData());
-  s.time = makeTimeEdit(tab, (prefix + "Time").toLatin1().constData(), true);
-  s.delay = makeSpin(tab, (prefix + "Delay").toLatin1().constData(), 0, 65535, 600);
-  // Typing a seed or a time chooses how the seed is given.
-  connect(s.seed, &QLineEdit::textEdited, s.bySeed, [b = s.bySeed] { b->setChecked(true); });
-  for (QAbstractSpinBox* f : std::initializer_list<QAbstractSpinBox*>{s.date, s.time, s.delay})
-    connect(f->findChild<QLineEdit*>(), &QLineEdit::textEdited, byTime, [byTime] { byTime->setChecked(true); });
-  s.row = fieldRow(tab, {{QString(), s.bySeed}, {QString(), s.seed}, {QString(), byTime}, {QString(), s.date}, {QString(), s.time},
-                         {tr("遅延"), s.delay}});
-  return s;
-}
-
-std::optional<u32> Egg4Window::readSeed(const SeedSource& source) {
-  if (source.bySeed->isChecked()) return readSeedField(source.seed);
-  markField(source.seed, {});
-  const auto delay = readNumber(source.delay);
-  if (!delay) return std::nullopt;
-  const u32 seed = clockSeed(clockOf(source.date->date(), source.time->time()), *delay);
-  source.seed->setText(seedHex(seed));
-  return seed;
-}
-
 void Egg4Window::makeHeldTab() {
   held_ = addRunTab(tr("性格値"), tr("生成"), [this] { listHeld(); });
   QWidget* tab = held_.page;
   heldSource_ = makeSeedSource(tab, QStringLiteral("held"));
   heldMin_ = makeSpin(tab, "heldMinAdvance", 0, 2000000000, 0);
   heldMax_ = makeSpin(tab, "heldMaxAdvance", 0, 2000000000, 1000);
-  heldShiny_ = new QCheckBox(tr("色違いのみ"), tab);
-  heldShiny_->setObjectName("heldShinyOnly");
-  heldNature_ = natureChoice(tab, "heldNature");
-  heldGender_ = makeCombo(tab, "heldGender", genderItems());
-  heldAbility_ = makeCombo(tab, "heldAbility", {tr("指定なし"), QString::fromUtf8(abilityNames[0]), QString::fromUtf8(abilityNames[1])});
+  heldFilter_ = makeHeldFilterFields(tab, QStringLiteral("held"));
   using gen4::HeldEgg;
-  held_.table->model().setColumns<HeldEgg>(
-      {numberColumn<HeldEgg>(tr("消費数"), [](const HeldEgg& e) { return e.advance; }),
-       hexColumn<HeldEgg>(tr("性格値"), [](const HeldEgg& e) { return e.pid; }),
-       numberColumn<HeldEgg>(tr("再抽選"), [](const HeldEgg& e) { return e.rerolls; }),
-       textColumn<HeldEgg>(tr("性格"), [](const HeldEgg& e) { return QString::fromUtf8(natureNames[static_cast<std::size_t>(e.nature)]); }),
-       textColumn<HeldEgg>(tr("特性"), [](const HeldEgg& e) { return abilityCell(e.species, e.pid); }),
-       textColumn<HeldEgg>(tr("性別"), [](const HeldEgg& e) { return genderCell(e.gender); }),
-       textColumn<HeldEgg>(tr("ポケモン"), [](const HeldEgg& e) { return e.species ? speciesCell(e.species) : QString(); }),
-       textColumn<HeldEgg>(tr("色違い"), [](const HeldEgg& e) { return e.shiny ? QStringLiteral("★") : QString(); })});
+  std::vector<TypedColumn<HeldEgg>> heldColumns{numberColumn<HeldEgg>(tr("消費数"), [](const HeldEgg& e) { return e.advance; })};
+  appendHeldColumns(heldColumns, [](const HeldEgg& e) -> const HeldEgg& { return e; });
+  held_.table->model().setColumns(std::move(heldColumns));
   held_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields& row) { emit seedToTimes(seedHandOff(seedHex(heldRunSeed_), row)); });
   QVBoxLayout* layout = held_.layout;
   layout->addLayout(heldSource_.row);
-  layout->addLayout(fieldRow(tab, {{tr("消費数"), heldMin_}, {tr("～"), heldMax_}, {QString(), heldShiny_},
-                              {tr("性格"), heldNature_}, {tr("性別"), heldGender_}, {tr("特性"), heldAbility_}}));
+  layout->addLayout(fieldRow(tab, {{tr("消費数"), heldMin_}, {tr("～"), heldMax_}, {QString(), heldFilter_.shiny},
+                              {tr("性格"), heldFilter_.nature}, {tr("性別"), heldFilter_.gender}, {tr("特性"), heldFilter_.ability}}));
   finishRunTab(held_);
 }
 
@@ -175,11 +117,7 @@ void Egg4Window::listHeld() {
   const data::TrainerProfile& p = profileBar()->profile();
   const gen4::HeldEggRequest request{masuda_->isChecked(), {p.tid, p.sid}, eggOfParent().value_or(0)};
   heldRunSeed_ = *seed;
-  gen4::HeldEggFilter filter;
-  filter.shinyOnly = heldShiny_->isChecked();
-  if (heldNature_->currentIndex() > 0) filter.natures = 1u << (heldNature_->currentIndex() - 1);
-  if (heldGender_->currentIndex() > 0) filter.gender = "MF"[heldGender_->currentIndex() - 1];
-  if (heldAbility_->currentIndex() > 0) filter.ability = heldAbility_->currentIndex() - 1;
+  const gen4::HeldEggFilter filter = heldFilterOf(heldFilter_);
   const auto first = static_cast<std::uint32_t>(heldMin_->value()), last = static_cast<std::uint32_t>(heldMax_->value());
   held_.runner->startChecked<gen4::HeldEgg>(scopes, [=, s = *seed](const SearchRunner::AddRowOf<gen4::HeldEgg>& add,
                                                                    const SearchControl& control) {
@@ -195,57 +133,30 @@ void Egg4Window::makePickupTab() {
   pickupSource_ = makeSeedSource(tab, QStringLiteral("pickup"));
   pickupMin_ = makeSpin(tab, "pickupMinAdvance", 0, 2000000000, 0);
   pickupMax_ = makeSpin(tab, "pickupMaxAdvance", 0, 2000000000, 1000);
-  QGridLayout* parents = statFieldGrid(tab, {tr("親A"), "parentA", 0, 31, 31}, parentA_, {tr("親B"), "parentB", 0, 31, 31}, parentB_);
-  QGridLayout* ivs = statFieldGrid(tab, {tr("最小"), "ivMin", 0, 31, 0}, ivMin_, {tr("最大"), "ivMax", 0, 31, 31}, ivMax_);
-  hiddenPower_ = makeCombo(tab, "pickupHiddenPower", {tr("指定なし")});
-  for (const char* type : hiddenPowerTypeNames) hiddenPower_->addItem(QString::fromUtf8(type));
+  pickupFields_ = makePickupFields(tab, {}, "pickupHiddenPower");
   pickup_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields& row) { emit seedToTimes(seedHandOff(seedHex(pickupRunSeed_), row)); });
-  auto* grids = new QHBoxLayout;
-  grids->addLayout(parents);
-  grids->addSpacing(24);
-  grids->addLayout(ivs);
-  grids->addStretch(1);
   QVBoxLayout* layout = pickup_.layout;
   layout->addLayout(pickupSource_.row);
-  layout->addLayout(fieldRow(tab, {{tr("消費数"), pickupMin_}, {tr("～"), pickupMax_}, {tr("めざパ"), hiddenPower_}}));
-  layout->addLayout(grids);
+  layout->addLayout(fieldRow(tab, {{tr("消費数"), pickupMin_}, {tr("～"), pickupMax_}, {tr("めざパ"), pickupFields_.hiddenPower}}));
+  layout->addLayout(pickupFields_.grids);
   finishRunTab(pickup_);
 }
 
 void Egg4Window::listPickup() {
   if (pickup_.runner->running()) return;
   const auto seed = readSeed(pickupSource_);
-  bool ok = readRange(pickupMin_, pickupMax_);
+  Ivs a{}, b{};
   gen4::PickedUpEggFilter filter;
-  for (int k = 0; k < 6; ++k) {
-    ok = readRange(ivMin_[k], ivMax_[k]) && ok;
-    filter.ivs[static_cast<std::size_t>(k)] = {ivMin_[k]->value(), ivMax_[k]->value()};
-  }
-  if (hiddenPower_->currentIndex() > 0) filter.hiddenPowerType = hiddenPower_->currentIndex() - 1;
+  const bool fields = readPickup(pickupFields_, a, b, filter);
+  const bool ok = readRange(pickupMin_, pickupMax_) && fields;
   const std::initializer_list<const QWidget*> scopes = {profileBar(), pickup_.table->parentWidget()};
   if (!ok || !seed || !profileBar()->fits()) return pickup_.runner->refuse(scopes);
   pickupRunSeed_ = *seed;
   const gen4::Method method = gen4::methodOf(profileBar()->profile().game);
   using gen4::PickedUpEgg;
   std::vector<TypedColumn<PickedUpEgg>> columns{numberColumn<PickedUpEgg>(tr("消費数"), [](const PickedUpEgg& e) { return e.advance; })};
-  // Each IV with its parent when inherited: "31 A"; sorted by the IV.
-  for (std::size_t k = 0; k < 6; ++k) {
-    const auto slot = static_cast<std::size_t>(kDisplayOrder[k]);
-    columns.push_back({{QString::fromUtf8(kDisplayLabels[k]), ColumnKind::Decimal},
-                       [slot](const PickedUpEgg& e) {
-                         const QString iv = QString::number(e.ivs[slot]);
-                         return e.from[slot] == gen4::Inherited::Random
-                                    ? iv
-                                    : iv + QLatin1Char(' ') + QChar::fromLatin1(static_cast<char>(e.from[slot]));
-                       },
-                       [slot](const PickedUpEgg& e) { return static_cast<qlonglong>(e.ivs[slot]); }});
-  }
-  columns.push_back(textColumn<PickedUpEgg>(tr("めざパ"), [](const PickedUpEgg& e) { return fromUtf8(hiddenPowerOfIvs(e.ivs).typeName); }));
-  columns.push_back(numberColumn<PickedUpEgg>(tr("威力"), [](const PickedUpEgg& e) { return hiddenPowerOfIvs(e.ivs).power; }));
-  columns.push_back(textColumn<PickedUpEgg>(method == gen4::Method::K ? tr("電話") : tr("ペラップ"),
-                                            [method](const PickedUpEgg& e) { return callCell(method, e.firstState); }));
+  appendPickupColumns(columns, method, [](const PickedUpEgg& e) -> const PickedUpEgg& { return e; });
   pickup_.table->model().setColumns(std::move(columns));
-  const Ivs a = ivsOf(parentA_), b = ivsOf(parentB_);
   const auto first = static_cast<std::uint32_t>(pickupMin_->value()), last = static_cast<std::uint32_t>(pickupMax_->value());
   pickup_.runner->startChecked<gen4::PickedUpEgg>(scopes, [=, s = *seed](const SearchRunner::AddRowOf<gen4::PickedUpEgg>& add,
                                                                          const SearchControl& control) {
@@ -253,16 +164,12 @@ void Egg4Window::listPickup() {
       return !passes(filter, e) || add(e);
     }, control);
   });
-
 }
 
 void Egg4Window::makeShinyTab() {
   shiny_ = addRunTab(tr("色違い検索"), tr("検索"), [this] { findShiny(); });
   QWidget* tab = shiny_.page;
-  shinyDate_ = makeDateEdit(tab, "shinyDate");
-  shinyMinute_ = makeTimeEdit(tab, "shinyMinute", false);
-  shinyMinDelay_ = makeSpin(tab, "shinyMinDelay", 0, 65535, 600);
-  shinyMaxDelay_ = makeSpin(tab, "shinyMaxDelay", 0, 65535, 1000);
+  shinyMinute_ = makeMinuteFields(tab, QStringLiteral("shiny"));
   shinyMinAdvance_ = makeSpin(tab, "shinyMinAdvance", 0, 1000000, 0);
   shinyMaxAdvance_ = makeSpin(tab, "shinyMaxAdvance", 0, 1000000, 20);
   shinyNature_ = natureChoice(tab, "shinyNature");
@@ -283,22 +190,21 @@ void Egg4Window::makeShinyTab() {
                             [this](const RowFields& r) { emit calibrate(clockTimeOfRow(r), r[tr("遅延")].toLongLong()); });
   shiny_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields& r) { emit seedToTimes(seedHandOff(r[tr("シード")], r)); });
   QVBoxLayout* layout = shiny_.layout;
-  layout->addLayout(fieldRow(tab, {{tr("日付"), shinyDate_}, {tr("時刻"), shinyMinute_}, {tr("遅延"), shinyMinDelay_},
-                              {tr("～"), shinyMaxDelay_}, {tr("消費数"), shinyMinAdvance_}, {tr("～"), shinyMaxAdvance_}}));
+  layout->addLayout(fieldRow(tab, {{tr("日付"), shinyMinute_.date}, {tr("時刻"), shinyMinute_.minute}, {tr("遅延"), shinyMinute_.minDelay},
+                              {tr("～"), shinyMinute_.maxDelay}, {tr("消費数"), shinyMinAdvance_}, {tr("～"), shinyMaxAdvance_}}));
   layout->addLayout(fieldRow(tab, {{tr("性格"), shinyNature_}, {tr("性別"), shinyGender_}}));
   finishRunTab(shiny_);
 }
 
 void Egg4Window::findShiny() {
   if (shiny_.runner->running()) return;
-  const bool delays = readRange(shinyMinDelay_, shinyMaxDelay_);
+  const auto when = readMinute(shinyMinute_);
   const std::initializer_list<const QWidget*> scopes = {profileBar(), species_, shiny_.table->parentWidget()};
-  if (!readRange(shinyMinAdvance_, shinyMaxAdvance_) || !delays || !profileBar()->fits()) return shiny_.runner->refuse(scopes);
+  if (!readRange(shinyMinAdvance_, shinyMaxAdvance_) || !when || !profileBar()->fits()) return shiny_.runner->refuse(scopes);
   gen4::ShinyEggRequest s;
-  const QTime minute = shinyMinute_->time();
-  s.minute = clockOf(shinyDate_->date(), QTime(minute.hour(), minute.minute(), 0));
-  s.minDelay = shinyMinDelay_->value();
-  s.maxDelay = shinyMaxDelay_->value();
+  s.minute = when->minute;
+  s.minDelay = when->minDelay;
+  s.maxDelay = when->maxDelay;
   s.minAdvance = static_cast<std::uint32_t>(shinyMinAdvance_->value());
   s.maxAdvance = static_cast<std::uint32_t>(shinyMaxAdvance_->value());
   s.masuda = masuda_->isChecked();

@@ -3,17 +3,21 @@
 // 性格値 lists the held egg of each advance of a seed (typed, or made from a
 // date, time and delay), 個体値 the IVs of an egg picked up at each advance
 // with the inherited ones marked A or B, 色違い検索 the seconds and delays of
-// a minute whose held eggs are shiny. Each runs on a worker with 中止.
+// a minute whose held eggs are shiny, 個体値検索 those whose pickups have the
+// IVs, 組み合わせ検索 a held egg and its pickup from one seed. Each runs on
+// a worker with 中止.
 #pragma once
 
 #include "qt/common/seed_hand_off.h"
 
 #include <optional>
+#include <string>
 
 #include "qt/common/tool_window.h"
 
 #include "core/calendar.h"
 #include "core/prng.h"
+#include "gen4/egg_search.h"
 
 class QCheckBox;
 class QComboBox;
@@ -43,6 +47,10 @@ class Egg4Window : public ToolWindow {
   ResultTable* heldTable() const { return held_.table; }
   ResultTable* pickupTable() const { return pickup_.table; }
   ResultTable* shinyTable() const { return shiny_.table; }
+  ResultTable* pickupSearchTable() const { return pickupSearch_.table; }
+  ResultTable* pairTable() const { return pair_.table; }
+  SearchRunner* pickupSearchRunner() const { return pickupSearch_.runner; }
+  SearchRunner* pairRunner() const { return pair_.runner; }
   SearchRunner* heldRunner() const { return held_.runner; }
   SearchRunner* pickupRunner() const { return pickup_.runner; }
   SearchRunner* shinyRunner() const { return shiny_.runner; }
@@ -52,6 +60,8 @@ class Egg4Window : public ToolWindow {
   void calibrate(const ClockTime& time, qint64 delay);
 
  private:
+  static QComboBox* natureChoice(QWidget* parent, const char* name);  // 指定なし, then the 25 natures
+  static QStringList genderItems();
   // The seed of a run: typed, or made from a date, time and delay.
   struct SeedSource {
     QRadioButton* bySeed;
@@ -62,6 +72,37 @@ class Egg4Window : public ToolWindow {
     QHBoxLayout* row;  // the fields, for the tab to place
   };
   SeedSource makeSeedSource(QWidget* tab, const QString& prefix);
+  // The parents' IVs, the IV ranges and the hidden power of a pickup.
+  struct PickupFields {
+    QSpinBox* parentA[6];
+    QSpinBox* parentB[6];
+    QSpinBox* ivMin[6];
+    QSpinBox* ivMax[6];
+    QComboBox* hiddenPower;
+    QHBoxLayout* grids;  // the parents beside the ranges
+  };
+  // Names: parentA0…, ivMin0… with an empty prefix, else prefix + "ParentA0"….
+  PickupFields makePickupFields(QWidget* tab, const std::string& prefix, const char* hiddenPowerName);
+  // False with a range marked.
+  static bool readPickup(const PickupFields& f, Ivs& parentA, Ivs& parentB, gen4::PickedUpEggFilter& filter);
+  // What a held egg must be.
+  struct HeldFilterFields {
+    QCheckBox* shiny;
+    QComboBox* nature;
+    QComboBox* gender;
+    QComboBox* ability;
+  };
+  HeldFilterFields makeHeldFilterFields(QWidget* tab, const QString& prefix);
+  static gen4::HeldEggFilter heldFilterOf(const HeldFilterFields& f);
+  // A minute's seconds and a range of delays.
+  struct MinuteFields {
+    QDateEdit* date;
+    QTimeEdit* minute;
+    QSpinBox* minDelay;
+    QSpinBox* maxDelay;
+  };
+  MinuteFields makeMinuteFields(QWidget* tab, const QString& prefix);
+  static std::optional<gen4::EggMinute> readMinute(const MinuteFields& f);
   // Its seed, nothing with the typed one marked. A seed made from a time is
   // written into the seed field, for the row actions and a later run by seed.
   std::optional<u32> readSeed(const SeedSource& source);
@@ -71,42 +112,49 @@ class Egg4Window : public ToolWindow {
   void makeHeldTab();
   void makePickupTab();
   void makeShinyTab();
+  void makePickupSearchTab();
+  void makePairTab();
   void listHeld();
   void listPickup();
   void findShiny();
+  void findPickups();
+  void findPairs();
 
   QCheckBox* masuda_;
   SpeciesPicker* species_;
   QCheckBox* incense_;
   QLabel* egg_;  // the egg the parent gives
-  RunTab held_, pickup_, shiny_;
+  RunTab held_, pickup_, shiny_, pickupSearch_, pair_;
   // 性格値
   SeedSource heldSource_;
   u32 heldRunSeed_ = 0, pickupRunSeed_ = 0;  // the seeds the tables' rows were made from
   QSpinBox* heldMin_;
   QSpinBox* heldMax_;
-  QCheckBox* heldShiny_;
-  QComboBox* heldNature_;
-  QComboBox* heldGender_;
-  QComboBox* heldAbility_;
+  HeldFilterFields heldFilter_;
   // 個体値
   SeedSource pickupSource_;
   QSpinBox* pickupMin_;
   QSpinBox* pickupMax_;
-  QSpinBox* parentA_[6];
-  QSpinBox* parentB_[6];
-  QSpinBox* ivMin_[6];
-  QSpinBox* ivMax_[6];
-  QComboBox* hiddenPower_;
+  PickupFields pickupFields_;
   // 色違い検索
-  QDateEdit* shinyDate_;
-  QTimeEdit* shinyMinute_;
-  QSpinBox* shinyMinDelay_;
-  QSpinBox* shinyMaxDelay_;
+  MinuteFields shinyMinute_;
   QSpinBox* shinyMinAdvance_;
   QSpinBox* shinyMaxAdvance_;
   QComboBox* shinyNature_;
   QComboBox* shinyGender_;
+  // 個体値検索
+  MinuteFields pickupSearchMinute_;
+  QSpinBox* pickupSearchMin_;
+  QSpinBox* pickupSearchMax_;
+  PickupFields pickupSearchFields_;
+  // 組み合わせ検索
+  MinuteFields pairMinute_;
+  QSpinBox* pairHeldMin_;
+  QSpinBox* pairHeldMax_;
+  QSpinBox* pairPickupMin_;
+  QSpinBox* pairPickupMax_;
+  HeldFilterFields pairHeldFilter_;
+  PickupFields pairFields_;
 };
 
 }  // namespace velmora

@@ -1,0 +1,174 @@
+#include "cli/gen4/egg_search_commands.h"
+
+#include <memory>
+
+#include "cli/common/arguments.h"
+#include "cli/common/csv_out.h"
+#include "cli/common/option_readers.h"
+#include "cli/gen4/egg_cells.h"
+#include "cli/gen4/gen4_options.h"
+#include "core/data/pokedex.h"
+#include "gen4/egg_search.h"
+
+namespace velmora::cli {
+namespace {
+
+using Span = std::pair<std::int64_t, std::int64_t>;
+
+// --date, --time and --delays: the minute searched.
+struct MinuteOptions {
+  Date date{};
+  TimeOfDay minute{};
+  Span delays{};
+};
+
+void addMinuteOptions(CLI::App& app, MinuteOptions& o) {
+  addOption<Date>(app, "--date", o.date, dateOf, "the date", "YYYY-MM-DD")->required();
+  addOption<TimeOfDay>(app, "--time", o.minute, readMinute, "the hour and minute", "hh:mm")->required();
+  addOption<Span>(app, "--delays", o.delays, spanIn(0, 0xFFFFFFFFLL), "the delays", "MIN-MAX")->required();
+}
+
+gen4::EggMinute minuteOf(const MinuteOptions& o) {
+  return {clockTime(o.date, o.minute, "--date"), o.delays.first, o.delays.second};
+}
+
+// The parents and the pickup filters, shared by both searches.
+struct PickupOptions {
+  Ivs parentA{}, parentB{};
+  gen4::PickedUpEggFilter filter;
+};
+
+void addPickupOptions(CLI::App& app, PickupOptions& o) {
+  addOption<Ivs>(app, "--parent-a", o.parentA, parentOf, "the first parent's IVs", "IVS")->required();
+  addOption<Ivs>(app, "--parent-b", o.parentB, parentOf, "the second parent's IVs", "IVS")->required();
+  addOption<IvRanges>(app, "--ivs", o.filter.ivs, ivsOf, "the six IVs, each a or a-b", "IVS");
+  addOption<std::optional<int>>(app, "--hidden-power", o.filter.hiddenPowerType, hiddenPowerTypeOf,
+                                "the hidden power's type (its Japanese name, or 0-15)", "TYPE");
+}
+
+void addPickupSearch(Program& p) {
+  struct Args {
+    data::Game game = data::Game::Diamond;
+    MinuteOptions when;
+    Span advances{0, 20};
+    PickupOptions pickup;
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add("egg4-pickup-search", "The seconds and delays of a minute whose pickup gives the IVs",
+                        "velmora-cli egg4-pickup-search --game GAME --date YYYY-MM-DD --time hh:mm --delays MIN-MAX\n"
+                        "                               --parent-a IVS --parent-b IVS [--advances MIN-MAX]\n"
+                        "                               [--ivs HP/ATK/DEF/SPA/SPD/SPE] [--hidden-power TYPE]\n"
+                        "  Every second 0-59 of the minute, delay and advance (0-20 by default) whose egg, picked\n"
+                        "  up there, has IVs in the ranges (each a or a-b) and the hidden power's type, with three\n"
+                        "  IVs inherited from the parents by the game's rule.\n"
+                        "  Prints date,time,delay,seed,advance,hp,atk,def,spa,spd,spe,inherited,call.");
+  addOption<data::Game>(app, "--game", a->game, gen4GameOf, "the game", "GAME")->required();
+  addMinuteOptions(app, a->when);
+  addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-20)", "MIN-MAX");
+  addPickupOptions(app, a->pickup);
+  p.setRun("egg4-pickup-search", [a, &io = p.io()] {
+    gen4::PickupSearch s;
+    s.when = minuteOf(a->when);
+    s.minAdvance = static_cast<std::uint32_t>(a->advances.first);
+    s.maxAdvance = static_cast<std::uint32_t>(a->advances.second);
+    s.method = gen4::methodOf(a->game);
+    s.parentA = a->pickup.parentA;
+    s.parentB = a->pickup.parentB;
+    s.filter = a->pickup.filter;
+    CsvOut csv(io.out);
+    csv << "date,time,delay,seed,advance,hp,atk,def,spa,spd,spe,inherited,call\n";
+    const ProgressLine progress(io, "egg4-pickup-search");
+    gen4::forEachPickupOfMinute(s, writeRows<gen4::TimedPickup>(io, [&](const gen4::TimedPickup& e) {
+      csv << dateText(e.time) << ',' << timeText(e.time) << ',' << e.delay << ',' << Hex8{e.seed} << ',' << e.egg.advance << ',';
+      writePickupCells(csv, e.egg, s.method);
+      csv << '\n';
+    }), progress.control());
+    return 0;
+  });
+}
+
+void addPairSearch(Program& p) {
+  struct Args {
+    data::Game game = data::Game::Diamond;
+    MinuteOptions when;
+    Span held{0, 20}, pickupAdvances{0, 20};
+    bool masuda = false;
+    TrainerOptions trainer;
+    std::string species;
+    bool incense = false;
+    gen4::HeldEggFilter heldFilter;
+    PickupOptions pickup;
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App& app = p.add("egg4-search", "A held egg and its pickup IVs from the seconds and delays of a minute",
+                        "velmora-cli egg4-search --game GAME --date YYYY-MM-DD --time hh:mm --delays MIN-MAX\n"
+                        "                        --parent-a IVS --parent-b IVS [--held-advances MIN-MAX]\n"
+                        "                        [--pickup-advances MIN-MAX] [--masuda] [--tid T --sid S]\n"
+                        "                        [--species N|NAME [--incense]] [--shiny] [--nature NAME,...]\n"
+                        "                        [--gender M|F|-] [--ability 0|1] [--ivs IVS] [--hidden-power TYPE]\n"
+                        "  The egg held and picked up in one session from the same initial seed: every second 0-59\n"
+                        "  of the minute and delay whose held egg at a held advance (0-20 by default) has the PID's\n"
+                        "  filters and whose pickup at a pickup advance (0-20) has the IVs' filters; each pair is a row.\n"
+                        "  --shiny needs --tid and --sid.\n"
+                        "  Prints date,time,delay,seed,held_advance,pid,rerolls,nature,ability,gender,species,shiny,\n"
+                        "  pickup_advance,hp,atk,def,spa,spd,spe,inherited,call.");
+  addOption<data::Game>(app, "--game", a->game, gen4GameOf, "the game", "GAME")->required();
+  addMinuteOptions(app, a->when);
+  addOption<Span>(app, "--held-advances", a->held, spanIn(0, 0xFFFFFFFFLL), "the held egg's advances (0-20)", "MIN-MAX");
+  addOption<Span>(app, "--pickup-advances", a->pickupAdvances, spanIn(0, 0xFFFFFFFFLL), "the pickup's advances (0-20)",
+                  "MIN-MAX");
+  app.add_flag("--masuda", a->masuda, "parents of two languages");
+  addTrainerOptions(app, a->trainer);
+  addText(app, "--species", a->species, "the mother's (or the parent beside Ditto's) species: a number 1-493, or a name",
+          "N|NAME");
+  app.add_flag("--incense", a->incense, "a parent holds the family's incense");
+  app.add_flag("--shiny", a->heldFilter.shinyOnly, "only shiny eggs");
+  addOption<std::uint32_t>(app, "--nature", a->heldFilter.natures, naturesOf, "natures (names or 0 to 24)", "NAME,...");
+  addOption<std::optional<char>>(app, "--gender", a->heldFilter.gender, genderOf, "the gender: M, F or - (genderless)",
+                                 "M|F|-");
+  addOption<std::optional<int>>(app, "--ability", a->heldFilter.ability,
+                                [](const std::string& text, const std::string& name) -> std::optional<int> {
+                                  return static_cast<int>(readNumber(text, 0, 1, name));
+                                },
+                                "the ability slot, 0 or 1", "0|1");
+  addPickupOptions(app, a->pickup);
+  p.setRun("egg4-search", [a, &io = p.io()] {
+    if (a->incense && a->species.empty()) throw UsageError("--incense: needs --species");
+    if (a->heldFilter.shinyOnly && !a->trainer.tid) throw UsageError("--shiny: needs --tid and --sid");
+    gen4::EggPairSearch s;
+    s.when = minuteOf(a->when);
+    s.minHeld = static_cast<std::uint32_t>(a->held.first);
+    s.maxHeld = static_cast<std::uint32_t>(a->held.second);
+    s.held = {a->masuda, trainerOf(a->trainer),
+              a->species.empty() ? 0 : eggSpeciesOf(a->species, a->incense, data::kLastSpecies)};
+    s.heldFilter = a->heldFilter;
+    s.minPickup = static_cast<std::uint32_t>(a->pickupAdvances.first);
+    s.maxPickup = static_cast<std::uint32_t>(a->pickupAdvances.second);
+    s.method = gen4::methodOf(a->game);
+    s.parentA = a->pickup.parentA;
+    s.parentB = a->pickup.parentB;
+    s.pickupFilter = a->pickup.filter;
+    const bool known = a->trainer.tid.has_value();
+    CsvOut csv(io.out);
+    csv << "date,time,delay,seed,held_advance,pid,rerolls,nature,ability,gender,species,shiny,"
+           "pickup_advance,hp,atk,def,spa,spd,spe,inherited,call\n";
+    const ProgressLine progress(io, "egg4-search");
+    gen4::forEachEggPair(s, writeRows<gen4::EggPair>(io, [&](const gen4::EggPair& e) {
+      csv << dateText(e.time) << ',' << timeText(e.time) << ',' << e.delay << ',' << Hex8{e.seed} << ',' << e.held.advance << ',';
+      writeHeldCells(csv, e.held, known);
+      csv << ',' << e.pickup.advance << ',';
+      writePickupCells(csv, e.pickup, s.method);
+      csv << '\n';
+    }), progress.control());
+    return 0;
+  });
+}
+
+}  // namespace
+
+void addEggSearchCommands(Program& p) {
+  addPickupSearch(p);
+  addPairSearch(p);
+}
+
+}  // namespace velmora::cli
