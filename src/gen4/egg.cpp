@@ -67,6 +67,31 @@ std::vector<HeldEgg> heldEggs(u32 seed, std::uint32_t minAdvance, std::uint32_t 
   return eggs;
 }
 
+namespace {
+
+// HeartGold/SoulSilver's three different stats for each (mod 6, mod 5, mod 4)
+// of the picks: each indexes the stats not picked yet. A table, since the
+// picks are random and a loop over them mispredicts.
+constexpr std::array<std::array<int, 3>, 120> kDistinctPicks = [] {
+  std::array<std::array<int, 3>, 120> table{};
+  for (int p0 = 0; p0 < 6; ++p0)
+    for (int p1 = 0; p1 < 5; ++p1)
+      for (int p2 = 0; p2 < 4; ++p2) {
+        std::array<int, 6> left = {kHp, kAttack, kDefense, kSpeed, kSpAttack, kSpDefense};
+        int size = 6;
+        std::array<int, 3>& picked = table[static_cast<std::size_t>((p0 * 5 + p1) * 4 + p2)];
+        const int picks[3] = {p0, p1, p2};
+        for (int k = 0; k < 3; ++k) {
+          picked[static_cast<std::size_t>(k)] = left[static_cast<std::size_t>(picks[k])];
+          for (int i = picks[k]; i + 1 < size; ++i) left[static_cast<std::size_t>(i)] = left[static_cast<std::size_t>(i + 1)];
+          --size;
+        }
+      }
+  return table;
+}();
+
+}  // namespace
+
 PickedUpEgg pickedUpEgg(u32 start, Method method, const Ivs& parentA, const Ivs& parentB) {
   u32 s = start;
   const auto draw = [&s] {
@@ -81,12 +106,8 @@ PickedUpEgg pickedUpEgg(u32 start, Method method, const Ivs& parentA, const Ivs&
   // IV slots are the game's stat order: HP, Atk, Def, Spe, SpA, SpD.
   std::array<int, 3> stats{};
   if (method == Method::K) {
-    std::vector<int> left = {kHp, kAttack, kDefense, kSpeed, kSpAttack, kSpDefense};
-    for (u32 k = 0; k < 3; ++k) {
-      const auto at = static_cast<std::size_t>(draw() % (6u - k));
-      stats[k] = left[at];
-      left.erase(left.begin() + static_cast<std::ptrdiff_t>(at));
-    }
+    const u32 p0 = draw() % 6u, p1 = draw() % 5u, p2 = draw() % 4u;  // constant divisors: multiplications
+    stats = kDistinctPicks[(p0 * 5u + p1) * 4u + p2];
   } else {
     constexpr std::array<int, 6> all = {kHp, kAttack, kDefense, kSpeed, kSpAttack, kSpDefense};
     constexpr std::array<int, 5> withoutHp = {kAttack, kDefense, kSpeed, kSpAttack, kSpDefense};
@@ -95,11 +116,12 @@ PickedUpEgg pickedUpEgg(u32 start, Method method, const Ivs& parentA, const Ivs&
     stats[1] = withoutHp[draw() % 5u];
     stats[2] = withoutHpDef[draw() % 4u];
   }
+  const Ivs* parents[2] = {&parentA, &parentB};  // indexed, not branched on: the draws are random
   for (const int stat : stats) {
     const auto i = static_cast<std::size_t>(stat);
-    const bool second = (draw() % 2u) != 0;
-    egg.ivs[i] = (second ? parentB : parentA)[i];
-    egg.from[i] = second ? Inherited::B : Inherited::A;
+    const u32 second = draw() % 2u;
+    egg.ivs[i] = (*parents[second])[i];
+    egg.from[i] = static_cast<Inherited>('A' + static_cast<char>(second));
   }
   return egg;
 }

@@ -18,16 +18,33 @@ double delayCount(const EggMinute& m) {
                                                     0));
 }
 
+// Whether an egg whose random IVs are these can pass: each IV out of its
+// range must come from a parent whose IV is in it, and at most three do.
+bool mayPass(const Ivs& random, const Ivs& a, const Ivs& b, const PickedUpEggFilter& filter) {
+  int inherited = 0;
+  for (std::size_t k = 0; k < 6; ++k) {
+    const auto slot = static_cast<std::size_t>(kDisplayOrder[k]);
+    const auto in = [&](u32 iv) { return static_cast<int>(iv) >= filter.ivs[k].min && static_cast<int>(iv) <= filter.ivs[k].max; };
+    if (in(random[slot])) continue;
+    if (!in(a[slot]) && !in(b[slot])) return false;
+    ++inherited;
+  }
+  return inherited <= 3;
+}
+
 // The pickups of one seed that pass the filter, advances ascending; false
-// when onEgg stopped.
+// when onEgg stopped. The random IVs (two draws) cut first.
 template <class OnEgg>
 bool pickupsOfSeed(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, Method method, const Ivs& a, const Ivs& b,
                    const PickedUpEggFilter& filter, OnEgg&& onEgg) {
   u32 state = jumpAhead(seed, minAdvance);
   for (std::uint32_t advance = minAdvance;; ++advance) {
-    PickedUpEgg egg = pickedUpEgg(state, method, a, b);
-    egg.advance = advance;
-    if (passes(filter, egg) && !onEgg(egg)) return false;
+    const u32 first = prngNext(state);
+    if (mayPass(unpackIvs(ivWordFromPair(first >> 16, prngNext(first) >> 16)), a, b, filter)) {
+      PickedUpEgg egg = pickedUpEgg(state, method, a, b);
+      egg.advance = advance;
+      if (passes(filter, egg) && !onEgg(egg)) return false;
+    }
     if (advance == maxAdvance) return true;
     state = prngNext(state);
   }
