@@ -446,6 +446,11 @@ class QtGen4Test : public QObject {
       if (b->text() == "補正へ") QTest::mouseClick(b, Qt::LeftButton);
     QVERIFY(program.main.dpWindow() && program.main.dpWindow()->isVisible());
     QCOMPARE(program.main.dpWindow()->tabs()->currentWidget(), program.main.dpWindow()->calibrationTab());
+    // …which calculates at once, the row's own time marked among its neighbours.
+    ResultTable* calibration = program.main.dpWindow()->calibrationTab()->table();
+    QTRY_VERIFY_WITH_TIMEOUT(calibration->model().firstMarked() >= 0, 10000);
+    QCOMPARE(calibration->model().row(calibration->model().firstMarked()).mid(0, 4),
+             w->shinyTable()->model().row(0).mid(0, 4));
 
     // 個体値検索 and 組み合わせ検索: the core's searches of the minute, with
     // the profile's game, IDs and the window's egg.

@@ -94,8 +94,8 @@ void MainWindow::openEgg4Window() {
       });
     connect(w, &Egg4Window::calibrate, this, [this](const ClockTime& t, qint64 delay) {
       openDpWindow();
-      dpWindow_->calibrationTab()->setTarget(t, delay);
       dpWindow_->tabs()->setCurrentWidget(dpWindow_->calibrationTab());
+      dpWindow_->calibrationTab()->showTarget(t, delay);
     });
     return w;
   });

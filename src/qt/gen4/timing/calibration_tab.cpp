@@ -126,6 +126,11 @@ void CalibrationTab::setTarget(const ClockTime& t, qint64 delay) {
   delay_->setValue(static_cast<int>(std::min<qint64>(delay, delay_->maximum())));
 }
 
+void CalibrationTab::showTarget(const ClockTime& t, qint64 delay) {
+  setTarget(t, delay);
+  run();
+}
+
 void CalibrationTab::run() {
   if (runner_->running()) return;
   const QDate d = date_->date();

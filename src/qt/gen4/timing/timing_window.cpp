@@ -34,8 +34,8 @@ DpWindow::DpWindow(Form& mainForm, QWidget* parent)
   // A row of one tab feeds another: a date, time and delay to calibrate
   // around; a seed to find the times of.
   connect(seedTab_, &SeedTimesTab::calibrate, this, [this](const ClockTime& t, qint64 delay) {
-    calibrationTab_->setTarget(t, delay);
     tabs()->setCurrentWidget(calibrationTab_);
+    calibrationTab_->showTarget(t, delay);
   });
   const auto toSeedTab = [this](const SeedHandOff& handOff) {
     tabs()->setCurrentWidget(seedTab_);
@@ -47,8 +47,8 @@ DpWindow::DpWindow(Form& mainForm, QWidget* parent)
     roamersTab_->showSeed(hex, roamers);
   });
   connect(trainerIdTab_, &TrainerIdTab::calibrate, this, [this](const ClockTime& t, qint64 delay) {
-    calibrationTab_->setTarget(t, delay);
     tabs()->setCurrentWidget(calibrationTab_);
+    calibrationTab_->showTarget(t, delay);
   });
   // A found trainer ID becomes a profile of the chosen profile's game.
   connect(trainerIdTab_, &TrainerIdTab::profileWanted, this, [this](int tid, int sid) {

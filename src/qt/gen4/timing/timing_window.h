@@ -70,6 +70,8 @@ class CalibrationTab : public QWidget {
  public:
   explicit CalibrationTab(Form& mainForm, QWidget* parent = nullptr);
   void setTarget(const ClockTime& time, qint64 delay);
+  // A row's time and delay: the target, calculated at once with the fields as they are.
+  void showTarget(const ClockTime& time, qint64 delay);
   // Diamond, Pearl, Platinum confirm by coin flips; HeartGold, SoulSilver by
   // the roamers and Elm's calls.
   void setGame(data::Game game);
