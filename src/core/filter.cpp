@@ -12,12 +12,7 @@ bool passes(const EncounterFilter& f, const EncounterRow& row) {
   if (f.gender && *f.gender != row.gender) return false;
   if (f.ability && static_cast<u32>(*f.ability) != abilitySlot(row.pid)) return false;
   if (!f.slotChoices.empty() && std::find(f.slotChoices.begin(), f.slotChoices.end(), row.slot) == f.slotChoices.end()) return false;
-  for (std::size_t k = 0; k < 6; ++k) {
-    const int iv = static_cast<int>(row.ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
-    if (iv < f.ivs[k].min || iv > f.ivs[k].max) return false;
-  }
-  if (f.hiddenPowerType && hiddenPowerTypeIndex(row.ivs) != *f.hiddenPowerType) return false;
-  return f.minPower <= 30 || hiddenPowerPower(row.ivs) >= f.minPower;  // every power is 30 or more
+  return ivsPass(f, row.ivs);
 }
 
 bool mayPass(const EncounterFilter& f, const Trainer& trainer, u32 pid, const Ivs& ivs, std::span<const int> thresholds) {
@@ -27,12 +22,7 @@ bool mayPass(const EncounterFilter& f, const Trainer& trainer, u32 pid, const Iv
   if (f.gender && std::none_of(thresholds.begin(), thresholds.end(),
                                [&](int t) { return genderLetter(t, pid) == *f.gender; }))
     return false;
-  for (std::size_t k = 0; k < 6; ++k) {
-    const int iv = static_cast<int>(ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
-    if (iv < f.ivs[k].min || iv > f.ivs[k].max) return false;
-  }
-  if (f.hiddenPowerType && hiddenPowerTypeIndex(ivs) != *f.hiddenPowerType) return false;
-  return f.minPower <= 30 || hiddenPowerPower(ivs) >= f.minPower;
+  return ivsPass(f, ivs);
 }
 
 double pidShare(const EncounterFilter& f) {

@@ -29,6 +29,11 @@ struct EncounterFilter {
 
 bool passes(const EncounterFilter& filter, const EncounterRow& row);
 
+// The filter's IV ranges, hidden power type and least power, on IVs alone.
+inline bool ivsPass(const EncounterFilter& f, const Ivs& ivs) {
+  return ivsFit(f.ivs, ivs, f.hiddenPowerType) && (f.minPower <= 30 || hiddenPowerPower(ivs) >= f.minPower);  // every power is 30 or more
+}
+
 // Whether a creature of this PID and these IVs (IV-slot order) may pass,
 // before its species is known: every filter but the slot, and the gender
 // when one of the gender thresholds it may have gives the wanted one. A

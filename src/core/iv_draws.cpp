@@ -5,6 +5,7 @@
 #include "core/chain_lookup.h"
 
 namespace velmora {
+
 namespace {
 
 // Window order (HP, 攻撃, 防御, 特攻, 特防, 素早) to IV slots.

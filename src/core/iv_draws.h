@@ -28,6 +28,16 @@ using IvRanges = std::array<IvRange, 6>;
 
 // Whether every range lies in 0-31 with its minimum at most its maximum.
 bool validIvRanges(const IvRanges& ranges);
+// Whether each IV (IV-slot order) is within its range (window order) and,
+// when a type is given, the hidden power is of that type.
+// Inline: the searches ask it of every candidate.
+inline bool ivsFit(const IvRanges& ranges, const Ivs& ivs, std::optional<int> hiddenPowerType = std::nullopt) {
+  for (std::size_t k = 0; k < 6; ++k) {
+    const int iv = static_cast<int>(ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
+    if (iv < ranges[k].min || iv > ranges[k].max) return false;
+  }
+  return !hiddenPowerType || hiddenPowerTypeIndex(ivs) == *hiddenPowerType;
+}
 // How many IV combinations the ranges hold.
 std::uint64_t ivCombinations(const IvRanges& ranges);
 

@@ -92,14 +92,6 @@ bool passesPid(const EncounterFilter& f, const Egg& egg) {
          (!f.ability || static_cast<u32>(*f.ability) == abilitySlot(egg.pid));
 }
 
-bool passesIvs(const EncounterFilter& f, const Ivs& ivs) {
-  for (std::size_t k = 0; k < 6; ++k) {
-    const int iv = static_cast<int>(ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
-    if (iv < f.ivs[k].min || iv > f.ivs[k].max) return false;
-  }
-  if (f.hiddenPowerType && hiddenPowerTypeIndex(ivs) != *f.hiddenPowerType) return false;
-  return hiddenPowerPower(ivs) >= f.minPower;
-}
 
 }  // namespace
 
@@ -196,7 +188,7 @@ bool forEachEgg(const EggRequest& r, const EncounterFilter& filter, const RowSin
   std::vector<PickedUpEgg> pickups;
   const SearchControl cancelOnly{control.cancel, {}};
   if (!forEachPickedUpEgg(r, [&](const PickedUpEgg& p) {
-        if (passesIvs(filter, p.ivs)) pickups.push_back(p);
+        if (ivsPass(filter, p.ivs)) pickups.push_back(p);
         return true;
       }, cancelOnly))
     return false;

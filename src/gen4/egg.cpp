@@ -146,13 +146,7 @@ bool passes(const HeldEggFilter& f, const HeldEgg& egg) {
          (!f.ability || static_cast<u32>(*f.ability) == abilitySlot(egg.pid));
 }
 
-bool passes(const PickedUpEggFilter& f, const PickedUpEgg& egg) {
-  for (std::size_t k = 0; k < 6; ++k) {
-    const int iv = static_cast<int>(egg.ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
-    if (iv < f.ivs[k].min || iv > f.ivs[k].max) return false;
-  }
-  return !f.hiddenPowerType || hiddenPowerTypeIndex(egg.ivs) == *f.hiddenPowerType;
-}
+bool passes(const PickedUpEggFilter& f, const PickedUpEgg& egg) { return ivsFit(f.ivs, egg.ivs, f.hiddenPowerType); }
 
 bool forEachShinyEgg(const ShinyEggRequest& s, const RowSink<ShinyEgg>& onEgg, const SearchControl& control) {
   constexpr std::uint32_t kShortcut = 227;  // outputs the seeding alone gives

@@ -4,17 +4,6 @@
 #include "core/traits.h"
 
 namespace velmora::gen4 {
-namespace {
-
-bool fits(const IvRanges& ranges, std::optional<int> hiddenPowerType, const Ivs& ivs) {
-  for (std::size_t k = 0; k < 6; ++k) {
-    const int iv = static_cast<int>(ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
-    if (iv < ranges[k].min || iv > ranges[k].max) return false;
-  }
-  return !hiddenPowerType || hiddenPowerTypeIndex(ivs) == *hiddenPowerType;
-}
-
-}  // namespace
 
 GiftIvs giftIvsAt(u32 start) {
   GiftIvs g;
@@ -37,7 +26,7 @@ bool forEachFoundGift(const IvRanges& ivs, std::optional<int> hiddenPowerType, c
     const bool whole = forEachClockSeed(request, [&](u32 seed) {
       if (!meter.add(static_cast<std::uint64_t>(span) + 1)) return false;
       return forEachGiftIvs(seed, request.minAdvance, request.maxAdvance, [&](const GiftIvs& g) {
-        return !fits(ivs, hiddenPowerType, g.ivs) || onFound({seed, g});
+        return !ivsFit(ivs, g.ivs, hiddenPowerType) || onFound({seed, g});
       });
     });
     if (whole) meter.finish();
@@ -49,7 +38,7 @@ bool forEachFoundGift(const IvRanges& ivs, std::optional<int> hiddenPowerType, c
   const bool whole = forEachIvDrawPair(ivs, meter, [&](u32 ivState, u32) {
     const u32 start = prngPrev(ivState);
     GiftIvs g = giftIvsAt(start);
-    if (!fits(ivs, hiddenPowerType, g.ivs)) return true;
+    if (!ivsFit(ivs, g.ivs, hiddenPowerType)) return true;
     return forEachSeedBefore(start, request, walks, [&](u32 seed, std::uint32_t advance) {
       g.advance = advance;
       return onFound({seed, g});

@@ -23,14 +23,6 @@
 namespace velmora {
 namespace {
 
-bool passesIvs(const EncounterFilter& f, const Ivs& ivs) {
-  for (std::size_t k = 0; k < 6; ++k) {
-    const int iv = static_cast<int>(ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
-    if (iv < f.ivs[k].min || iv > f.ivs[k].max) return false;
-  }
-  return !f.hiddenPowerType || hiddenPowerTypeIndex(ivs) == *f.hiddenPowerType;
-}
-
 template <class Row, class Gift>
 std::vector<TypedColumn<Row>> giftColumns(gen4::Method method, Gift gift) {
   std::vector<TypedColumn<Row>> c;
@@ -160,7 +152,7 @@ void Wild4Window::listGifts() {
   gift_.runner->startChecked<gen4::GiftIvs>(scopes, [f = *filter, s = *seed, first, last](
                                                         const SearchRunner::AddRowOf<gen4::GiftIvs>& add,
                                                         const SearchControl& control) {
-    return gen4::forEachGiftIvs(s, first, last, [&](const gen4::GiftIvs& g) { return !passesIvs(f, g.ivs) || add(g); },
+    return gen4::forEachGiftIvs(s, first, last, [&](const gen4::GiftIvs& g) { return !ivsPass(f, g.ivs) || add(g); },
                                 control);
   });
 }
