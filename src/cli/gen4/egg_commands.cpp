@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "cli/common/csv_out.h"
-#include "cli/gen4/egg_cells.h"
+#include "cli/gen4/egg_options.h"
 #include "cli/common/option_readers.h"
 #include "core/data/pokedex.h"
 #include "gen4/seed_times.h"
@@ -20,11 +20,7 @@ void addHeld(Program& p) {
     u32 seed = 0;
     data::Game game = data::Game::Diamond;
     Span advances{0, 99};
-    bool masuda = false;
-    TrainerOptions trainer;
-    std::string species;
-    bool incense = false;
-    gen4::HeldEggFilter filter;
+    HeldOptions held;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("egg4-held", "The egg the Day-Care man holds at each advance",
@@ -43,32 +39,18 @@ void addHeld(Program& p) {
   addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
   addOption<data::Game>(app, "--game", a->game, gen4GameOf, "the game", "GAME")->required();
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
-  app.add_flag("--masuda", a->masuda, "parents of two languages");
-  addTrainerOptions(app, a->trainer);
-  addText(app, "--species", a->species, "the mother's (or the parent beside Ditto's) species: a number 1-493, or a name",
-          "N|NAME");
-  app.add_flag("--incense", a->incense, "a parent holds the family's incense");
-  app.add_flag("--shiny", a->filter.shinyOnly, "only shiny eggs");
-  addOption<std::uint32_t>(app, "--nature", a->filter.natures, naturesOf, "natures (names or 0 to 24)", "NAME,...");
-  addOption<std::optional<char>>(app, "--gender", a->filter.gender, genderOf, "the gender: M, F or - (genderless)", "M|F|-");
-  addOption<std::optional<int>>(app, "--ability", a->filter.ability,
-                                [](const std::string& text, const std::string& name) -> std::optional<int> {
-                                  return static_cast<int>(readNumber(text, 0, 1, name));
-                                },
-                                "the ability slot, 0 or 1", "0|1");
+  addHeldOptions(app, a->held);
   p.setRun("egg4-held", [a, &io = p.io()] {
-    if (a->incense && a->species.empty()) throw UsageError("--incense: needs --species");
-    const gen4::HeldEggRequest r{a->masuda, trainerOf(a->trainer),
-                                 a->species.empty() ? 0 : eggSpeciesOf(a->species, a->incense, data::kLastSpecies)};
+    const gen4::HeldEggRequest r = heldRequestOf(a->held);
     CsvOut csv(io.out);
     csv << "advance,pid,rerolls,nature,ability,gender,species,shiny\n";
     const ProgressLine progress(io, "egg4-held");
     gen4::forEachHeldEgg(a->seed, static_cast<std::uint32_t>(a->advances.first),
                          static_cast<std::uint32_t>(a->advances.second), r,
                          writeRows<gen4::HeldEgg>(io, [&](const gen4::HeldEgg& e) {
-                           if (!passes(a->filter, e)) return;
+                           if (!passes(a->held.filter, e)) return;
                            csv << e.advance << ',';
-                           writeHeldCells(csv, e, a->trainer.tid.has_value());
+                           writeHeldCells(csv, e, a->held.trainer.tid.has_value());
                            csv << '\n';
                          }),
                          progress.control());
@@ -80,9 +62,8 @@ void addPickup(Program& p) {
   struct Args {
     u32 seed = 0;
     data::Game game = data::Game::Diamond;
-    Ivs parentA{}, parentB{};
     Span advances{0, 99};
-    gen4::PickedUpEggFilter filter;
+    PickupOptions pickup;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("egg4-pickup", "The egg's IVs when it is picked up at each advance",
@@ -97,21 +78,17 @@ void addPickup(Program& p) {
                         "  Prints advance,hp,atk,def,spa,spd,spe,inherited,call.");
   addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
   addOption<data::Game>(app, "--game", a->game, gen4GameOf, "the game", "GAME")->required();
-  addOption<Ivs>(app, "--parent-a", a->parentA, parentOf, "the first parent's IVs", "IVS")->required();
-  addOption<Ivs>(app, "--parent-b", a->parentB, parentOf, "the second parent's IVs", "IVS")->required();
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
-  addOption<IvRanges>(app, "--ivs", a->filter.ivs, ivsOf, "the six IVs, each a or a-b", "IVS");
-  addOption<std::optional<int>>(app, "--hidden-power", a->filter.hiddenPowerType, hiddenPowerTypeOf,
-                                "the hidden power's type (its Japanese name, or 0-15)", "TYPE");
+  addPickupOptions(app, a->pickup);
   p.setRun("egg4-pickup", [a, &io = p.io()] {
     const gen4::Method method = gen4::methodOf(a->game);
     CsvOut csv(io.out);
     csv << "advance,hp,atk,def,spa,spd,spe,inherited,call\n";
     const ProgressLine progress(io, "egg4-pickup");
     gen4::forEachPickedUpEgg(a->seed, static_cast<std::uint32_t>(a->advances.first),
-                             static_cast<std::uint32_t>(a->advances.second), method, a->parentA, a->parentB,
+                             static_cast<std::uint32_t>(a->advances.second), method, a->pickup.parentA, a->pickup.parentB,
                              writeRows<gen4::PickedUpEgg>(io, [&](const gen4::PickedUpEgg& e) {
-                               if (!passes(a->filter, e)) return;
+                               if (!passes(a->pickup.filter, e)) return;
                                csv << e.advance << ',';
                                writePickupCells(csv, e, method);
                                csv << '\n';
@@ -125,9 +102,8 @@ void addShiny(Program& p) {
   struct Args {
     gen4::ShinyEggRequest search;
     TrainerOptions trainer;
-    Date date{};
-    TimeOfDay minute{};
-    Span delays{}, advances{0, 99};
+    MinuteOptions when;
+    Span advances{0, 99};
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("egg4-shiny", "The seconds and delays of a minute that give a shiny egg",
@@ -143,16 +119,15 @@ void addShiny(Program& p) {
                                           "the secret ID", "S")
       ->required();
   app.add_flag("--masuda", a->search.masuda, "parents of two languages");
-  addOption<Date>(app, "--date", a->date, dateOf, "the date", "YYYY-MM-DD")->required();
-  addOption<TimeOfDay>(app, "--time", a->minute, readMinute, "the hour and minute", "hh:mm")->required();
-  addOption<Span>(app, "--delays", a->delays, spanIn(0, 0xFFFFFFFFLL), "the delays", "MIN-MAX")->required();
+  addMinuteOptions(app, a->when);
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
   addOption<std::uint32_t>(app, "--nature", a->search.natures, naturesOf, "natures (names or 0 to 24)", "NAME,...");
   p.setRun("egg4-shiny", [a, &io = p.io()] {
     gen4::ShinyEggRequest s = a->search;
-    s.minute = clockTime(a->date, a->minute, "--date");
-    s.minDelay = a->delays.first;
-    s.maxDelay = a->delays.second;
+    const gen4::EggMinute when = minuteOf(a->when);
+    s.minute = when.minute;
+    s.minDelay = when.minDelay;
+    s.maxDelay = when.maxDelay;
     s.minAdvance = static_cast<std::uint32_t>(a->advances.first);
     s.maxAdvance = static_cast<std::uint32_t>(a->advances.second);
     s.trainer = trainerOf(a->trainer);

@@ -2,49 +2,14 @@
 
 #include <memory>
 
-#include "cli/common/arguments.h"
-#include "cli/common/csv_out.h"
-#include "cli/common/option_readers.h"
-#include "cli/gen4/egg_cells.h"
+#include "cli/gen4/egg_options.h"
 #include "cli/gen4/gen4_options.h"
-#include "core/data/pokedex.h"
 #include "gen4/egg_search.h"
 
 namespace velmora::cli {
 namespace {
 
 using Span = std::pair<std::int64_t, std::int64_t>;
-
-// --date, --time and --delays: the minute searched.
-struct MinuteOptions {
-  Date date{};
-  TimeOfDay minute{};
-  Span delays{};
-};
-
-void addMinuteOptions(CLI::App& app, MinuteOptions& o) {
-  addOption<Date>(app, "--date", o.date, dateOf, "the date", "YYYY-MM-DD")->required();
-  addOption<TimeOfDay>(app, "--time", o.minute, readMinute, "the hour and minute", "hh:mm")->required();
-  addOption<Span>(app, "--delays", o.delays, spanIn(0, 0xFFFFFFFFLL), "the delays", "MIN-MAX")->required();
-}
-
-gen4::EggMinute minuteOf(const MinuteOptions& o) {
-  return {clockTime(o.date, o.minute, "--date"), o.delays.first, o.delays.second};
-}
-
-// The parents and the pickup filters, shared by both searches.
-struct PickupOptions {
-  Ivs parentA{}, parentB{};
-  gen4::PickedUpEggFilter filter;
-};
-
-void addPickupOptions(CLI::App& app, PickupOptions& o) {
-  addOption<Ivs>(app, "--parent-a", o.parentA, parentOf, "the first parent's IVs", "IVS")->required();
-  addOption<Ivs>(app, "--parent-b", o.parentB, parentOf, "the second parent's IVs", "IVS")->required();
-  addOption<IvRanges>(app, "--ivs", o.filter.ivs, ivsOf, "the six IVs, each a or a-b", "IVS");
-  addOption<std::optional<int>>(app, "--hidden-power", o.filter.hiddenPowerType, hiddenPowerTypeOf,
-                                "the hidden power's type (its Japanese name, or 0-15)", "TYPE");
-}
 
 void addPickupSearch(Program& p) {
   struct Args {
@@ -92,11 +57,7 @@ void addPairSearch(Program& p) {
     data::Game game = data::Game::Diamond;
     MinuteOptions when;
     Span held{0, 20}, pickupAdvances{0, 20};
-    bool masuda = false;
-    TrainerOptions trainer;
-    std::string species;
-    bool incense = false;
-    gen4::HeldEggFilter heldFilter;
+    HeldOptions heldOptions;
     PickupOptions pickup;
   };
   auto a = std::make_shared<Args>();
@@ -117,38 +78,23 @@ void addPairSearch(Program& p) {
   addOption<Span>(app, "--held-advances", a->held, spanIn(0, 0xFFFFFFFFLL), "the held egg's advances (0-20)", "MIN-MAX");
   addOption<Span>(app, "--pickup-advances", a->pickupAdvances, spanIn(0, 0xFFFFFFFFLL), "the pickup's advances (0-20)",
                   "MIN-MAX");
-  app.add_flag("--masuda", a->masuda, "parents of two languages");
-  addTrainerOptions(app, a->trainer);
-  addText(app, "--species", a->species, "the mother's (or the parent beside Ditto's) species: a number 1-493, or a name",
-          "N|NAME");
-  app.add_flag("--incense", a->incense, "a parent holds the family's incense");
-  app.add_flag("--shiny", a->heldFilter.shinyOnly, "only shiny eggs");
-  addOption<std::uint32_t>(app, "--nature", a->heldFilter.natures, naturesOf, "natures (names or 0 to 24)", "NAME,...");
-  addOption<std::optional<char>>(app, "--gender", a->heldFilter.gender, genderOf, "the gender: M, F or - (genderless)",
-                                 "M|F|-");
-  addOption<std::optional<int>>(app, "--ability", a->heldFilter.ability,
-                                [](const std::string& text, const std::string& name) -> std::optional<int> {
-                                  return static_cast<int>(readNumber(text, 0, 1, name));
-                                },
-                                "the ability slot, 0 or 1", "0|1");
+  addHeldOptions(app, a->heldOptions);
   addPickupOptions(app, a->pickup);
   p.setRun("egg4-search", [a, &io = p.io()] {
-    if (a->incense && a->species.empty()) throw UsageError("--incense: needs --species");
-    if (a->heldFilter.shinyOnly && !a->trainer.tid) throw UsageError("--shiny: needs --tid and --sid");
+    if (a->heldOptions.filter.shinyOnly && !a->heldOptions.trainer.tid) throw UsageError("--shiny: needs --tid and --sid");
     gen4::EggPairSearch s;
     s.when = minuteOf(a->when);
     s.minHeld = static_cast<std::uint32_t>(a->held.first);
     s.maxHeld = static_cast<std::uint32_t>(a->held.second);
-    s.held = {a->masuda, trainerOf(a->trainer),
-              a->species.empty() ? 0 : eggSpeciesOf(a->species, a->incense, data::kLastSpecies)};
-    s.heldFilter = a->heldFilter;
+    s.held = heldRequestOf(a->heldOptions);
+    s.heldFilter = a->heldOptions.filter;
     s.minPickup = static_cast<std::uint32_t>(a->pickupAdvances.first);
     s.maxPickup = static_cast<std::uint32_t>(a->pickupAdvances.second);
     s.method = gen4::methodOf(a->game);
     s.parentA = a->pickup.parentA;
     s.parentB = a->pickup.parentB;
     s.pickupFilter = a->pickup.filter;
-    const bool known = a->trainer.tid.has_value();
+    const bool known = a->heldOptions.trainer.tid.has_value();
     CsvOut csv(io.out);
     csv << "date,time,delay,seed,held_advance,pid,rerolls,nature,ability,gender,species,shiny,"
            "pickup_advance,hp,atk,def,spa,spd,spe,inherited,call\n";
