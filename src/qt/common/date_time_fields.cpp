@@ -1,27 +1,13 @@
 #include "qt/common/date_time_fields.h"
 
-#include <QFocusEvent>
-#include <QLineEdit>
-#include <QMouseEvent>
 #include <QRegularExpression>
 
 namespace velmora {
-namespace {
 
-// While typing, text that can still become a value: digits and separators.
-bool mayBecome(const QString& input, const QString& separators, int longest) {
+bool mayBecomeValue(const QString& input, const QString& separators, int longest) {
   if (input.size() > longest) return false;
   for (QChar c : input)
     if (!c.isDigit() && !separators.contains(c)) return false;
-  return true;
-}
-
-}  // namespace
-
-bool selectAllOnFirstClick(QLineEdit* edit, QObject* watched, QEvent* event, bool& pending) {
-  if (watched != edit || event->type() != QEvent::MouseButtonRelease || !pending) return false;
-  pending = false;
-  edit->selectAll();
   return true;
 }
 
@@ -45,55 +31,25 @@ QTime typedTime(const QString& text, bool withSeconds) {
   return {};
 }
 
-DateField::DateField(QWidget* parent) : QDateEdit(parent) { lineEdit()->installEventFilter(this); }
-
 QValidator::State DateField::validate(QString& input, int&) const {
   const QDate d = typedDate(input);
   if (d.isValid() && d >= minimumDate() && d <= maximumDate()) return QValidator::Acceptable;
-  return mayBecome(input, QStringLiteral("-/. "), 10) ? QValidator::Intermediate : QValidator::Invalid;
+  return mayBecomeValue(input, QStringLiteral("-/. "), 10) ? QValidator::Intermediate : QValidator::Invalid;
 }
-
-void DateField::fixup(QString& input) const { input = date().toString(displayFormat()); }
 
 QDateTime DateField::dateTimeFromText(const QString& text) const {
   const QDate d = typedDate(text);
   return QDateTime(d.isValid() ? d : date(), QTime(0, 0));
 }
 
-void DateField::focusInEvent(QFocusEvent* event) {
-  QDateEdit::focusInEvent(event);
-  selectOnClick_ = event->reason() == Qt::MouseFocusReason;
-}
-
-bool DateField::eventFilter(QObject* watched, QEvent* event) {
-  selectAllOnFirstClick(lineEdit(), watched, event, selectOnClick_);
-  return QDateEdit::eventFilter(watched, event);
-}
-
-TimeField::TimeField(bool withSeconds, QWidget* parent) : QTimeEdit(parent), withSeconds_(withSeconds) {
-  lineEdit()->installEventFilter(this);
-}
-
 QValidator::State TimeField::validate(QString& input, int&) const {
   if (typedTime(input, withSeconds_).isValid()) return QValidator::Acceptable;
-  return mayBecome(input, QStringLiteral(":"), withSeconds_ ? 8 : 5) ? QValidator::Intermediate : QValidator::Invalid;
+  return mayBecomeValue(input, QStringLiteral(":"), withSeconds_ ? 8 : 5) ? QValidator::Intermediate : QValidator::Invalid;
 }
-
-void TimeField::fixup(QString& input) const { input = time().toString(displayFormat()); }
 
 QDateTime TimeField::dateTimeFromText(const QString& text) const {
   const QTime t = typedTime(text, withSeconds_);
   return QDateTime(date(), t.isValid() ? t : time());
-}
-
-void TimeField::focusInEvent(QFocusEvent* event) {
-  QTimeEdit::focusInEvent(event);
-  selectOnClick_ = event->reason() == Qt::MouseFocusReason;
-}
-
-bool TimeField::eventFilter(QObject* watched, QEvent* event) {
-  selectAllOnFirstClick(lineEdit(), watched, event, selectOnClick_);
-  return QTimeEdit::eventFilter(watched, event);
 }
 
 }  // namespace velmora

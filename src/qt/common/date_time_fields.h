@@ -5,52 +5,64 @@
 #pragma once
 
 #include <QDateEdit>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QTimeEdit>
 
-class QLineEdit;
-
 namespace velmora {
-
-class DateField : public QDateEdit {
-  Q_OBJECT
- public:
-  explicit DateField(QWidget* parent = nullptr);
-  QValidator::State validate(QString& input, int& pos) const override;
-  void fixup(QString& input) const override;
-
- protected:
-  QDateTime dateTimeFromText(const QString& text) const override;
-  void focusInEvent(QFocusEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  bool selectOnClick_ = false;
-};
-
-class TimeField : public QTimeEdit {
-  Q_OBJECT
- public:
-  TimeField(bool withSeconds, QWidget* parent = nullptr);
-  QValidator::State validate(QString& input, int& pos) const override;
-  void fixup(QString& input) const override;
-
- protected:
-  QDateTime dateTimeFromText(const QString& text) const override;
-  void focusInEvent(QFocusEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  bool withSeconds_;
-  bool selectOnClick_ = false;
-};
-
-// The first click into a field selects it all, so typing replaces it; a
-// later click places the cursor as usual. The click lands on the field's
-// line edit, watched through this.
-bool selectAllOnFirstClick(QLineEdit* edit, QObject* watched, QEvent* event, bool& pending);
 
 // The date or time a typed text names (invalid when none).
 QDate typedDate(const QString& text);
 QTime typedTime(const QString& text, bool withSeconds);
+// While typing: whether the text may still become a value (digits and these separators, not too long).
+bool mayBecomeValue(const QString& input, const QString& separators, int longest);
+
+// What both fields share: the first click into the field (the one that
+// gives it focus) selects it all; a later click places the cursor as usual.
+// The click lands on the field's line edit, watched here.
+template <class Edit>
+class WholeValueEdit : public Edit {
+ public:
+  explicit WholeValueEdit(QWidget* parent) : Edit(parent) { this->lineEdit()->installEventFilter(this); }
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    Edit::focusInEvent(event);
+    selectOnClick_ = event->reason() == Qt::MouseFocusReason;
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == this->lineEdit() && event->type() == QEvent::MouseButtonRelease && selectOnClick_) {
+      selectOnClick_ = false;
+      this->lineEdit()->selectAll();
+    }
+    return Edit::eventFilter(watched, event);
+  }
+  // The typed text reverts to the field's value when it is not one.
+  void fixup(QString& input) const override { input = this->dateTime().toString(this->displayFormat()); }
+
+ private:
+  bool selectOnClick_ = false;
+};
+
+class DateField : public WholeValueEdit<QDateEdit> {
+ public:
+  explicit DateField(QWidget* parent = nullptr) : WholeValueEdit(parent) {}
+  QValidator::State validate(QString& input, int& pos) const override;
+
+ protected:
+  QDateTime dateTimeFromText(const QString& text) const override;
+};
+
+class TimeField : public WholeValueEdit<QTimeEdit> {
+ public:
+  TimeField(bool withSeconds, QWidget* parent = nullptr) : WholeValueEdit(parent), withSeconds_(withSeconds) {}
+  QValidator::State validate(QString& input, int& pos) const override;
+
+ protected:
+  QDateTime dateTimeFromText(const QString& text) const override;
+
+ private:
+  bool withSeconds_;
+};
 
 }  // namespace velmora

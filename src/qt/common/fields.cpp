@@ -121,11 +121,16 @@ QTimeEdit* makeTimeEdit(QWidget* parent, const char* name, bool withSeconds) {
   return t;
 }
 
-ClockTime clockTimeOfRow(const RowFields& row) {
+std::optional<ClockTime> clockTimeOfTexts(const QString& date, const QString& time) {
   ClockTime t;
-  std::sscanf(row[QStringLiteral("日付")].toLatin1().constData(), "%d-%d-%d", &t.year, &t.month, &t.day);
-  std::sscanf(row[QStringLiteral("時刻")].toLatin1().constData(), "%d:%d:%d", &t.hour, &t.minute, &t.second);
+  if (std::sscanf(date.toLatin1().constData(), "%d-%d-%d", &t.year, &t.month, &t.day) != 3 ||
+      std::sscanf(time.toLatin1().constData(), "%d:%d:%d", &t.hour, &t.minute, &t.second) != 3)
+    return std::nullopt;
   return t;
+}
+
+ClockTime clockTimeOfRow(const RowFields& row) {
+  return clockTimeOfTexts(row[QStringLiteral("日付")], row[QStringLiteral("時刻")]).value_or(ClockTime{});
 }
 
 namespace {

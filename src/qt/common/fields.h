@@ -59,6 +59,8 @@ QDateEdit* makeDateEdit(QWidget* parent, const char* name);
 QTimeEdit* makeTimeEdit(QWidget* parent, const char* name, bool withSeconds);
 // The date and time of a result row (its 日付 and 時刻).
 ClockTime clockTimeOfRow(const RowFields& row);
+// The time of a date text "YYYY-MM-DD" and a time text "hh:mm:ss", nothing when either is not one.
+std::optional<ClockTime> clockTimeOfTexts(const QString& date, const QString& time);
 
 // Marks a field as holding bad input (red frame, the reason as its tooltip),
 // or clears the mark.

@@ -1,6 +1,6 @@
 #include "qt/common/seed_hand_off.h"
 
-#include <cstdio>
+#include "qt/common/fields.h"
 
 namespace velmora {
 
@@ -15,14 +15,11 @@ SeedHandOff seedHandOff(const QString& seed, const std::function<QString(const Q
   bool ok = false;
   if (const qint64 advance = either("消費数", "advance").toLongLong(&ok); ok) h.advance = advance;
   const QString date = either("日付", "date"), time = either("時刻", "time"), delay = either("遅延", "delay");
-  ClockTime t;
-  if (std::sscanf(date.toLatin1().constData(), "%d-%d-%d", &t.year, &t.month, &t.day) == 3 &&
-      std::sscanf(time.toLatin1().constData(), "%d:%d:%d", &t.hour, &t.minute, &t.second) == 3) {
+  if (const auto t = clockTimeOfTexts(date, time))
     if (const qint64 d = delay.toLongLong(&ok); ok) {
       h.time = t;
       h.delay = d;
     }
-  }
   return h;
 }
 

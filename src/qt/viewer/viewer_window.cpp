@@ -25,7 +25,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstdio>
 
 #include "qt/common/fields.h"
 #include "qt/viewer/paged_table.h"
@@ -228,6 +227,7 @@ namespace {
 const std::initializer_list<const char*> kSeedNames = {"初期シード", "initial_seed", "シード", "seed", "現在のシード", "current_seed"};
 const std::initializer_list<const char*> kFrameNames = {"フレーム", "frame"};
 const std::initializer_list<const char*> kDelayNames = {"遅延", "delay"};
+const std::initializer_list<const char*> kDateNames = {"日付", "date"};
 const std::initializer_list<const char*> kTimeNames = {"時刻", "time"};
 
 }  // namespace
@@ -244,7 +244,7 @@ void ViewerWindow::showRowActions() {
   const bool seed = has(kSeedNames);
   toSeedTimes_->setEnabled(seed);
   toStep2_->setEnabled(seed && mainForm_);
-  toTimer_->setEnabled(has(kFrameNames) || (has(kDelayNames) && has(kTimeNames)));
+  toTimer_->setEnabled(has(kFrameNames) || (has(kDelayNames) && has(kDateNames) && has(kTimeNames)));
 }
 
 QString ViewerWindow::selectedField(std::initializer_list<const char*> names) const {
@@ -295,12 +295,11 @@ bool ViewerWindow::sendToTimer() {
     return true;
   }
   const qint64 delay = selectedField(kDelayNames).toLongLong(&ok);
-  int hour = 0, minute = 0, second = 0;
-  if (ok && std::sscanf(selectedField(kTimeNames).toLatin1().constData(), "%d:%d:%d", &hour, &minute, &second) == 3) {
-    emit gen4Timer(delay, second);
+  if (const auto t = clockTimeOfTexts(selectedField(kDateNames), selectedField(kTimeNames)); ok && t) {
+    emit gen4Timer(delay, t->second);
     return true;
   }
-  message_->setText(QStringLiteral("遅延と時刻（秒まで）か、フレームのある行を選んでください"));
+  message_->setText(QStringLiteral("遅延と日時か、フレームのある行を選んでください"));
   return false;
 }
 

@@ -19,17 +19,6 @@
 
 namespace velmora {
 
-namespace {
-
-// 補正へ and シード→日時へ for rows with a time, a delay and a seed.
-template <class Window>
-void addTimeActions(Window* w, ResultTable* table) {
-  table->addRowAction(QObject::tr("補正へ"), [w](const RowFields& r) { emit w->calibrate(clockTimeOfRow(r), r[QObject::tr("遅延")].toLongLong()); });
-  table->addRowAction(QObject::tr("シード→日時へ"), [w](const RowFields& r) { emit w->seedToTimes(seedHandOff(r[QObject::tr("シード")], r)); });
-}
-
-}  // namespace
-
 void Egg4Window::makePickupSearchTab() {
   pickupSearch_ = addRunTab(tr("個体値検索"), tr("検索"), [this] { findPickups(); });
   QWidget* tab = pickupSearch_.page;
@@ -37,7 +26,7 @@ void Egg4Window::makePickupSearchTab() {
   pickupSearchMin_ = makeSpin(tab, "pickupSearchMinAdvance", 0, 1000000, 0);
   pickupSearchMax_ = makeSpin(tab, "pickupSearchMaxAdvance", 0, 1000000, 20);
   pickupSearchFields_ = makePickupFields(tab, "pickupSearch", "pickupSearchHiddenPower");
-  addTimeActions(this, pickupSearch_.table);
+  addTimeActions(pickupSearch_.table);
   QVBoxLayout* layout = pickupSearch_.layout;
   layout->addLayout(fieldRow(tab, {{tr("日付"), pickupSearchMinute_.date}, {tr("時刻"), pickupSearchMinute_.minute},
                                    {tr("遅延"), pickupSearchMinute_.minDelay}, {tr("～"), pickupSearchMinute_.maxDelay},
@@ -80,7 +69,7 @@ void Egg4Window::makePairTab() {
   pairPickupMax_ = makeSpin(tab, "pairPickupMaxAdvance", 0, 1000000, 20);
   pairHeldFilter_ = makeHeldFilterFields(tab, QStringLiteral("pair"));
   pairFields_ = makePickupFields(tab, "pair", "pairHiddenPower");
-  addTimeActions(this, pair_.table);
+  addTimeActions(pair_.table);
   QVBoxLayout* layout = pair_.layout;
   layout->addLayout(fieldRow(tab, {{tr("日付"), pairMinute_.date}, {tr("時刻"), pairMinute_.minute},
                                    {tr("遅延"), pairMinute_.minDelay}, {tr("～"), pairMinute_.maxDelay}}));

@@ -186,14 +186,17 @@ void Egg4Window::makeShinyTab() {
        textColumn<ShinyEgg>(tr("特性"), [](const ShinyEgg& e) { return abilityCell(e.egg.species, e.egg.pid); }),
        textColumn<ShinyEgg>(tr("性別"), [](const ShinyEgg& e) { return genderCell(e.egg.gender); }),
        numberColumn<ShinyEgg>(tr("再抽選"), [](const ShinyEgg& e) { return e.egg.rerolls; })});
-  shiny_.table->addRowAction(tr("補正へ"),
-                            [this](const RowFields& r) { emit calibrate(clockTimeOfRow(r), r[tr("遅延")].toLongLong()); });
-  shiny_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields& r) { emit seedToTimes(seedHandOff(r[tr("シード")], r)); });
+  addTimeActions(shiny_.table);
   QVBoxLayout* layout = shiny_.layout;
   layout->addLayout(fieldRow(tab, {{tr("日付"), shinyMinute_.date}, {tr("時刻"), shinyMinute_.minute}, {tr("遅延"), shinyMinute_.minDelay},
                               {tr("～"), shinyMinute_.maxDelay}, {tr("消費数"), shinyMinAdvance_}, {tr("～"), shinyMaxAdvance_}}));
   layout->addLayout(fieldRow(tab, {{tr("性格"), shinyNature_}, {tr("性別"), shinyGender_}}));
   finishRunTab(shiny_);
+}
+
+void Egg4Window::addTimeActions(ResultTable* table) {
+  table->addRowAction(tr("補正へ"), [this](const RowFields& r) { emit calibrate(clockTimeOfRow(r), r[tr("遅延")].toLongLong()); });
+  table->addRowAction(tr("シード→日時へ"), [this](const RowFields& r) { emit seedToTimes(seedHandOff(r[tr("シード")], r)); });
 }
 
 void Egg4Window::findShiny() {

@@ -112,6 +112,8 @@ class Egg4Window : public ToolWindow {
   void makeHeldTab();
   void makePickupTab();
   void makeShinyTab();
+  // 補正へ and シード→日時へ for a table whose rows have a time, a delay and a seed.
+  void addTimeActions(ResultTable* table);
   void makePickupSearchTab();
   void makePairTab();
   void listHeld();
