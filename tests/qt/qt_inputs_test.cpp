@@ -4,6 +4,7 @@
 // not be cut or move the layout.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -475,6 +476,16 @@ class QtInputsTest : public QObject {
     auto* initial = gba->findChild<QComboBox*>("initialMode");
     for (int i = 0; i < initial->count(); ++i) QVERIFY(textFits(initial, initial->itemText(i)));
     program.main.gbaWindow()->close();
+
+    // At its least size a window still shows its dates, times and choices whole.
+    program.main.egg4Action()->trigger();
+    Egg4Window* egg = program.main.egg4Window();
+    egg->resize(100, 100);
+    QApplication::processEvents();
+    for (QWidget* field : egg->findChildren<QWidget*>())
+      if (qobject_cast<QDateTimeEdit*>(field) || qobject_cast<QComboBox*>(field) || qobject_cast<QCheckBox*>(field))
+        QVERIFY2(field->width() >= field->sizeHint().width(), qPrintable(field->objectName()));
+    egg->close();
 
     program.main.timerAction()->trigger();
     TimerWindow* timer = program.main.timerWindow();
