@@ -107,6 +107,23 @@ std::optional<PhaseProblem> gen4Problem(const Gen4Timer& t) {
   return std::nullopt;
 }
 
+std::optional<HitProblem> gen4HitProblem(const Gen4Timer& t, std::int64_t hit) {
+  Gen4Timer after = t;
+  after.calibratedDelay = gen4Calibrated(t, hit);
+  const double calibrated = static_cast<double>(after.calibratedDelay);
+  if (std::abs(after.calibratedDelay) > kCalibratedDelayLimit) return HitProblem{calibrated, std::nullopt};
+  if (const auto p = gen4Problem(after)) return HitProblem{calibrated, p};
+  return std::nullopt;
+}
+
+std::optional<HitProblem> gen3HitProblem(const Gen3Timer& t, std::int64_t hit) {
+  Gen3Timer after = t;
+  after.calibrationMs = gen3Calibrated(t, hit);
+  if (std::abs(after.calibrationMs) > kCalibrationLimitMs) return HitProblem{after.calibrationMs, std::nullopt};
+  if (const auto p = gen3Problem(after)) return HitProblem{after.calibrationMs, p};
+  return std::nullopt;
+}
+
 std::optional<PhaseProblem> gen3Problem(const Gen3Timer& t) {
   using Kind = PhaseProblem::Kind;
   if (t.preTimerMs < 0) return PhaseProblem{Kind::Negative, 0, TimerField::PreTimer, 0};

@@ -81,6 +81,19 @@ std::optional<PhaseProblem> gen4Problem(const Gen4Timer& t);
 std::optional<PhaseProblem> gen3Problem(const Gen3Timer& t);
 std::optional<PhaseProblem> phasesProblem(const std::vector<Phase>& phases, TimerField field);
 
+// A hit the calibration cannot take: the calibration it gives lies outside
+// what the timer keeps (kCalibratedDelayLimit frames, kCalibrationLimitMs),
+// or makes a phase impossible (`phases`). Hits count from 1, as the targets'
+// counts do; a hit of 0 is no hit.
+inline constexpr std::int64_t kCalibratedDelayLimit = 1000000;
+inline constexpr double kCalibrationLimitMs = 1e9;
+struct HitProblem {
+  double calibrated;  // what the hit would give
+  std::optional<PhaseProblem> phases;  // empty: the calibration is out of range
+};
+std::optional<HitProblem> gen4HitProblem(const Gen4Timer& t, std::int64_t hit);
+std::optional<HitProblem> gen3HitProblem(const Gen3Timer& t, std::int64_t hit);
+
 // A custom phase: a target in milliseconds or in frames, its own calibration (ms).
 struct CustomPhase {
   enum class Unit { Ms, Frames } unit = Unit::Ms;

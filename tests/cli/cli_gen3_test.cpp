@@ -104,8 +104,9 @@ TEST(CliGba, EggRows) {
             "0,5,0,41C6618E,れいせい,0,F,0,12,22,24,0B,11,0B\n"
             "1,5,0,838C1693,ひかえめ,1,F,0,12,22,24,0B,11,0B\n"
             "2,5,0,C553CFB9,れいせい,1,M,0,12,22,24,0B,11,0B\n");
-  EXPECT_EQ(cli({"egg3", "--game", "ruby", "--held-advances", "0-1", "--pickup-advances", "5-5", "--method", "mixed",
-                 "--parent-a", "31/31/31/31/31/31", "--parent-b", "0/0/0/0/0/0"}).out,
+  EXPECT_EQ(cli({"egg3", "--game", "ruby", "--held-seed", "0", "--held-advances", "0-1", "--pickup-seed", "0",
+                 "--pickup-advances", "5-5", "--method", "mixed", "--parent-a", "31/31/31/31/31/31", "--parent-b",
+                 "0/0/0/0/0/0"}).out,
             "held_advance,pickup_advance,redraws,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe\n"
             "0,5,0,E2CCE97F,おくびょう,1,M,-,5,30,0B,0B,31A,27\n");
   const auto shiny = lines(cli({"egg3-shiny", "--game", "emerald", "--held-advances", "0-20000", "--redraws", "0-2",
@@ -166,6 +167,12 @@ TEST(CliGba, BadUsageNamesTheArgument) {
       {with(egg("ruby"), {"--calibration", "20"}), "--calibration"},
       {with(egg("ruby"), {"--everstone", "ようき"}), "--everstone"},
       {with(egg("emerald"), {"--held-seed", "5"}), "--held-seed"},
+      // One rule for a GBA initial seed: Ruby/Sapphire 16 bits, FireRed/LeafGreen given.
+      {with(egg("ruby"), {"--held-seed", "FFFFFFFF"}), "--held-seed: Ruby/Sapphire seeds have 16 bits"},
+      {with(egg("sapphire"), {"--pickup-seed", "10000"}), "--pickup-seed: Ruby/Sapphire seeds have 16 bits"},
+      {egg("firered"), "--held-seed: FireRed and LeafGreen need their initial seed"},
+      {with(egg("emerald"), {"--species", "0"}), "1 to 386"},
+      {with(egg("emerald"), {"--species", "Turtwig"}), "not in these games"},
       {with(egg("emerald"), {"--pickup-seed", "5"}), "--pickup-seed"},
       {{"egg3", "--game", "emerald", "--held-advances", "0-9", "--pickup-advances", "0-9", "--method", "mixed",
         "--parent-a", "31/31/31/31/31/31", "--parent-b", "0/0/0/0/0/0"}, "--method"},
@@ -184,11 +191,20 @@ TEST(CliGba, BadUsageNamesTheArgument) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_NE(r.err.find(named), std::string::npos) << r.err;
   }
-  // A lead outside Emerald is a note, not an error.
-  const CliRun note = cli({"wild3", "0", "--game", "ruby", "--method", "1", "--encounter", "land", "--location",
+  // Ruby/Sapphire's default seed is the dry battery's everywhere, and a repeated seed is one seed.
+  EXPECT_EQ(cli(with(egg("ruby"), {})).out, cli(with(egg("ruby"), {"--held-seed", "5A0", "--pickup-seed", "5A0"})).out);
+  const std::vector<std::string> mew = {"search3", "--game", "ruby", "--method", "1", "--species", "Mew", "--ivs",
+                                        "20-31/20-31/20-31/20-31/20-31/20-31", "--max-frame", "200000"};
+  const CliRun twice = cli(with(mew, {"--initial", "5A0,0,5A0"}));
+  ASSERT_EQ(twice.status, 0) << twice.err;
+  EXPECT_GT(lines(twice.out).size(), 1u);
+  EXPECT_EQ(twice.out, cli(with(mew, {"--initial", "5A0,0"})).out);
+  EXPECT_EQ(cli(mew).out, cli(with(mew, {"--initial", "5A0"})).out);
+  // A lead outside Emerald changes no draw: refused, not ignored.
+  const CliRun lead = cli({"wild3", "0", "--game", "ruby", "--method", "1", "--encounter", "land", "--location",
                            "Route 101", "--lead", "pressure", "--advances", "0-0"});
-  EXPECT_EQ(note.status, 0);
-  EXPECT_NE(note.err.find("note"), std::string::npos);
+  EXPECT_EQ(lead.status, 2);
+  EXPECT_TRUE(lead.err.starts_with("velmora-cli wild3: --lead: only in Emerald")) << lead.err;
 }
 
 }  // namespace

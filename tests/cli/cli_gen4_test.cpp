@@ -399,6 +399,15 @@ TEST(CliGen4, BadUsageNamesTheArgument) {
       {with(wild, {"--encounter", "grass", "--location", "Route 222", "--lead", "synchronize"}), "--lead"},
       {with(wild, {"--encounter", "grass", "--location", "Route 222", "--lead", "charm"}), "--lead"},
       {with(wild, {"--encounter", "grass", "--location", "Route 222", "--tid", "1"}), "--sid"},
+      // What depends on the trainer's IDs is never worked out for 0/0.
+      {{"egg4-held", "0", "--game", "diamond", "--masuda"}, "--masuda: needs --tid and --sid"},
+      {{"egg4-held", "0", "--game", "diamond", "--shiny"}, "--shiny: needs --tid and --sid"},
+      {{"search4", "--game", "platinum", "--encounter", "grass", "--location", "Route 222", "--ivs", "31/31/31/31/31/31",
+        "--shiny"}, "--shiny: needs --tid and --sid"},
+      {{"wild4", "0", "--game", "platinum", "--encounter", "radar", "--species", "Starly", "--level", "20",
+        "--shiny-patch"}, "--shiny-patch: needs --tid and --sid"},
+      {{"egg4-search", "--game", "diamond", "--date", "2010-01-01", "--time", "00:00", "--delays", "600-601",
+        "--parent-a", "31/31/31/31/31/31", "--parent-b", "0/0/0/0/0/0", "--masuda"}, "--masuda: needs --tid and --sid"},
       // Options the game does not have.
       {{"wild4", "0", "--game", "heartgold", "--encounter", "grass", "--location", "Route 6", "--radar"}, "--radar"},
       {{"wild4", "0", "--game", "heartgold", "--encounter", "grass", "--location", "Route 6", "--dual-slot", "ruby"},

@@ -171,7 +171,7 @@ TEST(CliSubcommands, BadUsageNamesTheArgument) {
       {{"species", "0"}, "a national number from 1 to 493"},
       {{"species", "494"}, "a national number from 1 to 493"},
       {{"species", "--", "-1"}, "a national number from 1 to 493"},
-      {{"species", ""}, "a national number from 1 to 493"},
+      {{"species", ""}, "SPECIES: empty"},
       {{"static4", "0", "--game", "diamond", "--species", "0"}, "a national number from 1 to 493"},
   };
   for (const auto& [args, named] : cases) {
@@ -287,6 +287,7 @@ TEST(CliHelp, ListsEverySubcommandAndEachHasItsOwn) {
     EXPECT_NE(own.out.find("--help"), std::string::npos) << name;
   }
   EXPECT_NE(help.out.find("--click NAME"), std::string::npos);  // and the window driver's actions
+  EXPECT_EQ(cli({"coin-flips", "--help"}).out.find("SEED SEED"), std::string::npos);  // a positional's name once
   const CliRun bare = cli({});
   EXPECT_EQ(bare.status, 2);
   EXPECT_EQ(bare.out, "");
@@ -314,6 +315,18 @@ TEST(CliSubcommands, OnlyTheFixedFormsAndConsistentOptionsAreTaken) {
       {{"coin-flips", "0", "--count", "5", "--count", "6"}, "--count"},
       {{"--now", "2025-+1-05 00:00:00", "--print", "Edityy"}, "--now"},
       {{"--now", "2025-01-05  0:00:00", "--print", "Edityy"}, "--now"},
+      // No sign where nothing below 0 is taken, not even on a zero.
+      {with({"--delay-range", "-0"}), "--delay-range"},
+      {{"find-ids", "--tid", "-0", "--date", "2000-01-01", "--time", "00:00", "--delays", "1-2"}, "--tid"},
+      {{"initial-seeds", "--ivs", "31/31/31/31/31/31", "--advances", "-0-3"}, "--advances"},
+      // Names: which are taken, and every kind.
+      {{"current-seeds", "--ivs", "31/31/31/31/31/31", "--nature", "jolly"}, "a nature's Japanese name"},
+      {{"egg4-pickup", "0", "--game", "diamond", "--parent-a", "31/31/31/31/31/31", "--parent-b", "0/0/0/0/0/0",
+        "--hidden-power", "ice"}, "a type's Japanese name"},
+      {{"wild4", "0", "--game", "diamond", "--encounter", "Radar"}, "honey-tree or radar"},
+      {{"chained-sid", "--tid", "1"}, "give --pids or --catch\n"},
+      {{"chained-sid", "--tid", "1", "--species", "Magnemite", "--catch", "1/1/1/1/1/1:ようき:0:M"}, "genderless"},
+      {{"coin-flips", "0", "extra1", "extra2", "extra3"}, "extra1 extra2 extra3"},
   };
   for (const auto& [args, said] : cases) {
     const CliRun r = cli(args);
@@ -461,6 +474,13 @@ TEST(CliTimer, PhasesAndCalibrationAsTheWindowHasThem) {
       {{"timer", "gen3", "--frame", "100", "--console", "3ds"}, "--console"},
       {{"timer", "gen3", "--frame", "100", "--min-length", "0"}, "--min-length"},
       {{"timer", "gen5"}, "MODE"},
+      // Hits whose calibration the timer could not take back, one rule for both.
+      {{"timer", "gen4", "--delay", "600", "--second", "50", "--hit-delay", "10000000"}, "--hit-delay: a hit of 10000000"},
+      {{"timer", "gen4", "--delay", "600", "--second", "50", "--hit-delay", "5000"}, "phase 2 would be below zero"},
+      {{"timer", "gen3", "--frame", "1000", "--hit-frame", "2000000000"}, "--hit-frame: a hit of 2000000000"},
+      {{"timer", "gen4", "--delay", "600", "--second", "50", "--hit-delay", "0"}, "--hit-delay"},
+      {{"timer", "gen3", "--frame", "1000", "--hit-frame", "0"}, "--hit-frame"},
+      {{"timer", "gen4", "--delay", "600", "--second", "50", "--console", ""}, "--console: empty"},
   };
   for (const auto& [args, named] : bad) {
     const CliRun r = cli(args);

@@ -4,6 +4,9 @@
 
 #include <sstream>
 #include <string>
+#include <thread>
+
+#include "cli/common/command_line.h"
 
 namespace velmora::cli {
 namespace {
@@ -28,6 +31,42 @@ TEST(CsvOut, FieldsAsTheStreamWouldPrintThemAcrossBlocks) {
     EXPECT_LT(out.str().size(), expected.str().size());  // still buffering the last block
   }
   EXPECT_EQ(out.str(), expected.str());
+}
+
+TEST(CsvOut, RowsFoundLeaveWithinAFifthOfASecond) {
+  std::ostringstream out;
+  CsvOut csv(out);
+  csv << "header\n";
+  csv.keepFresh();
+  EXPECT_EQ(out.str(), "");  // just written: the block waits to fill
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  csv.keepFresh();
+  EXPECT_EQ(out.str(), "header\n");
+  // A search's progress keeps them fresh, and stops the search once the output fails.
+  std::ostringstream err;
+  const Io io{out, err, false};
+  ProgressLine progress(io, "search", csv);
+  csv << "row\n";
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  progress.control().progress(0.5);
+  EXPECT_EQ(out.str(), "header\nrow\n");
+  EXPECT_FALSE(progress.control().cancel->load());
+  out.setstate(std::ios::badbit);
+  csv << "late\n";
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  progress.control().progress(0.6);
+  EXPECT_TRUE(progress.control().cancel->load());
+}
+
+TEST(ProgressLine, ANoticeAfterItStandsOnItsOwnLine) {
+  std::ostringstream out, err;
+  const Io io{out, err, true};
+  ProgressLine line(io, "search3");
+  line.control().progress(1.0);
+  line.end();
+  err << "notice";
+  EXPECT_TRUE(err.str().ends_with(" \rnotice")) << err.str();
+  EXPECT_NE(err.str().find("100.0 %"), std::string::npos);
 }
 
 }  // namespace

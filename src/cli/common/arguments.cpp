@@ -37,7 +37,9 @@ std::int64_t readNumber(const std::string& text, std::int64_t min, std::int64_t 
   const bool negative = text.starts_with('-');
   const std::string_view digits = std::string_view(text).substr(negative ? 1 : 0);
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (!allDigits(digits) || ec != std::errc() || end != text.data() + text.size() || v < min || v > max)
+  // A sign is refused where no number below 0 is taken: "-0" is no count.
+  if (!allDigits(digits) || (negative && min >= 0) || ec != std::errc() || end != text.data() + text.size() ||
+      v < min || v > max)
     throw UsageError(strprintf("%s must be a whole number from %lld to %lld: %s", what.c_str(),
                                static_cast<long long>(min), static_cast<long long>(max), text.c_str()));
   return v;
@@ -131,7 +133,10 @@ StatRow readStatRow(const std::string& text, int min, int max, const std::string
 int readNature(const std::string& text, const std::string& what) {
   const std::size_t byName = natureNames.find(text);
   if (byName < natureNames.size()) return static_cast<int>(byName);
-  return static_cast<int>(readNumber(text, 0, 24, what + " (a nature's name or 0 to 24)"));
+  if (allDigits(text)) return static_cast<int>(readNumber(text, 0, 24, what));
+  throw UsageError(what + " must be a nature's Japanese name (" + std::string(natureNames[0]) + ", " +
+                   std::string(natureNames[1]) + " ... " + std::string(natureNames[24]) +
+                   ") or its number 0 to 24: " + text);
 }
 
 }  // namespace velmora::cli

@@ -34,10 +34,16 @@ class HelpFormatter : public CLI::Formatter {
 
 }  // namespace
 
-ProgressLine::ProgressLine(const Io& io, std::string name) : io_(io), name_(std::move(name)) {
-  if (!io_.progressLine) return;
+ProgressLine::ProgressLine(const Io& io, std::string name, CsvOut* rows) : io_(io), name_(std::move(name)) {
+  control_.cancel = &outputFailed_;
+  if (!io_.progressLine && !rows) return;
   auto last = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
-  control_.progress = [this, last](double share) {
+  control_.progress = [this, last, rows](double share) {
+    if (rows) {
+      rows->keepFresh();
+      if (!rows->good()) outputFailed_.store(true, std::memory_order_relaxed);
+    }
+    if (!io_.progressLine) return;
     const auto now = std::chrono::steady_clock::now();
     if (share < 1.0 && now - *last < std::chrono::milliseconds(500)) return;
     *last = now;
@@ -46,8 +52,9 @@ ProgressLine::ProgressLine(const Io& io, std::string name) : io_(io), name_(std:
   };
 }
 
-ProgressLine::~ProgressLine() {
+void ProgressLine::end() {
   if (shown_) io_.err << '\r' << std::string(name_.size() + 24, ' ') << '\r' << std::flush;
+  shown_ = false;
 }
 
 Program::Program(Io io)
@@ -65,7 +72,9 @@ Program::Program(Io io)
 CLI::App& Program::add(const std::string& name, const std::string& summary, const std::string& usage) {
   (*usages_)[name] = usage;
   runs_[name] = [] { return 0; };
-  return *app_->add_subcommand(name, summary);
+  CLI::App* sub = app_->add_subcommand(name, summary);
+  sub->allow_extras();  // collected, then refused below in the order they were typed
+  return *sub;
 }
 
 void Program::setRun(const std::string& name, Run run) { runs_[name] = std::move(run); }
@@ -87,6 +96,14 @@ int Program::run(const std::vector<std::string>& args) {
     io_.err << "velmora-cli " << name << ": " << e.what() << '\n';
     return 2;
   }
+  std::vector<std::string> extras = sub ? sub->remaining() : std::vector<std::string>{};
+  std::erase(extras, "--");  // the mark before positionals, which the parser keeps with the extras
+  if (!extras.empty()) {
+    io_.err << "velmora-cli " << name << ": " << (extras.size() > 1 ? "these arguments were not expected:" : "this argument was not expected:");
+    for (const std::string& e : extras) io_.err << ' ' << e;
+    io_.err << '\n';
+    return 2;
+  }
   int status;
   errno = 0;
   try {
@@ -100,7 +117,16 @@ int Program::run(const std::vector<std::string>& args) {
 
 CLI::Option* addText(CLI::App& app, const std::string& name, std::string& target, const std::string& help,
                      const std::string& type) {
-  return app.add_option(name, target, help)->type_name(type);
+  // An empty text is no value: it would read as the option left out.
+  return app
+      .add_option_function<std::string>(
+          name,
+          [&target, name](const std::string& text) {
+            if (text.empty()) throw UsageError(name + ": empty; give a value or leave the option out");
+            target = text;
+          },
+          help)
+      ->type_name(name.starts_with('-') ? type : std::string());
 }
 
 bool outputWritten(const Io& io) {

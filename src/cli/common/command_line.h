@@ -9,6 +9,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/common/csv_out.h"
+#include "cli/common/option_rules.h"
 #include "core/work/search_control.h"
 
 namespace velmora::cli {
@@ -30,20 +33,26 @@ struct Io {
 };
 
 // A line "velmora-cli NAME: 12.3 %" on stderr, redrawn at most twice a
-// second while a long search runs and wiped when it ends; nothing unless
-// stderr is a terminal.
+// second while a long search runs and wiped when it ends (or at end(), before
+// a notice of its own line); nothing unless stderr is a terminal. Given the
+// search's CsvOut, it also sends the rows found so far at least every ~0.2 s
+// and stops the search as soon as that write fails, even between rows.
 class ProgressLine {
  public:
-  ProgressLine(const Io& io, std::string name);
-  ~ProgressLine();
+  ProgressLine(const Io& io, std::string name, CsvOut* rows = nullptr);
+  ProgressLine(const Io& io, std::string name, CsvOut& rows) : ProgressLine(io, std::move(name), &rows) {}
+  ~ProgressLine() { end(); }
   ProgressLine(const ProgressLine&) = delete;
   ProgressLine& operator=(const ProgressLine&) = delete;
   const SearchControl& control() const { return control_; }
+  // Wipes the line now.
+  void end();
 
  private:
   const Io& io_;
   std::string name_;
   SearchControl control_;
+  std::atomic<bool> outputFailed_{false};
   bool shown_ = false;
 };
 
@@ -64,11 +73,25 @@ class Program {
 
   Io& io() { return io_; }
 
+  // The rules of which options apply where, as a subcommand declared them
+  // (see option_rules.h); empty for a subcommand whose options always apply.
+  void declareRules(const std::string& name, std::vector<OptionRuleText> rules) { rules_[name] = std::move(rules); }
+  std::vector<OptionRuleText> rules(const std::string& name) const {
+    const auto it = rules_.find(name);
+    return it == rules_.end() ? std::vector<OptionRuleText>{} : it->second;
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, run] : runs_) out.push_back(name);
+    return out;
+  }
+
  private:
   Io io_;
   std::shared_ptr<std::map<std::string, std::string>> usages_;
   std::unique_ptr<CLI::App> app_;
   std::map<std::string, Run> runs_;
+  std::map<std::string, std::vector<OptionRuleText>> rules_;
 };
 
 // An option (or, named without dashes, a positional) whose text `read`
@@ -78,10 +101,11 @@ template <class T>
 CLI::Option* addOption(CLI::App& app, const std::string& name, T& target,
                        std::function<T(const std::string& text, const std::string& name)> read,
                        const std::string& help, const std::string& type) {
+  // A positional's help line is its name alone (no type after it).
   return app
       .add_option_function<std::string>(
           name, [&target, read, name](const std::string& text) { target = read(text, name); }, help)
-      ->type_name(type);
+      ->type_name(name.starts_with('-') ? type : std::string());
 }
 
 // The same for a plain text, checked later.

@@ -3,10 +3,13 @@
 // subcommand that prints many rows writes through one of these:
 //   CsvOut csv(io.out);
 //   csv << row.advance << ',' << Hex8{row.pid} << ',' << name << '\n';
-// The buffer goes out when it passes 64 KiB, on flush() and at the end.
+// The buffer goes out when it passes 64 KiB, on flush() and at the end, and
+// keepFresh() sends it once ~0.2 s have passed since the last write, so the
+// rows of a search that finds few reach the reader as they are found.
 #pragma once
 
 #include <charconv>
+#include <chrono>
 #include <concepts>
 #include <cstdint>
 #include <cstring>
@@ -70,14 +73,24 @@ class CsvOut {
   }
   // Whether the stream still takes rows (checked as each block goes out).
   bool good() const { return out_.good(); }
+  // Writes and flushes what is buffered when the last write is ~0.2 s old;
+  // cheap enough to call between units of a search's work.
+  void keepFresh() {
+    if (at_ == buffer_.get() || Clock::now() - lastWrite_ < kFresh) return;
+    drain();
+    out_.flush();
+  }
 
  private:
   // A block goes out once this much is buffered; any one piece but a long
   // text fits in the slack after it.
   static constexpr std::size_t kBlock = 1 << 16, kSlack = 256;
+  using Clock = std::chrono::steady_clock;
+  static constexpr Clock::duration kFresh = std::chrono::milliseconds(200);
   void drain() {
     if (at_ != buffer_.get()) out_.write(buffer_.get(), at_ - buffer_.get());
     at_ = buffer_.get();
+    lastWrite_ = Clock::now();
   }
   CsvOut& hex(std::uint32_t v, int width) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -89,6 +102,7 @@ class CsvOut {
   std::ostream& out_;
   std::unique_ptr<char[]> buffer_;
   char* at_;
+  Clock::time_point lastWrite_ = Clock::now();
 };
 
 // A shiny column: 1 or 0 for a trainer given by --tid and --sid, "-" when

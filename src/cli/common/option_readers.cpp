@@ -23,8 +23,8 @@ data::Game gameOf(const std::string& text, const std::string& name) {
 data::EncounterKind kindOf(const std::string& text, const std::string& name) {
   if (text == "land") return data::EncounterKind::Grass;  // the GBA tools' word for the same kind
   if (const auto kind = data::kindOfId(text)) return *kind;
-  throw UsageError(name + " must be grass (or land), surf, old-rod, good-rod, super-rod, rock-smash, headbutt or "
-                          "bug-contest: " + text);
+  throw UsageError(name + " must be grass (or land), surf, old-rod, good-rod, super-rod, rock-smash, headbutt, "
+                          "bug-contest, honey-tree or radar: " + text);
 }
 
 data::Game gen4GameOf(const std::string& text, const std::string& name) {
@@ -32,12 +32,16 @@ data::Game gen4GameOf(const std::string& text, const std::string& name) {
   throw UsageError(name + " must be diamond, pearl, platinum, heartgold or soulsilver: " + text);
 }
 
-int speciesNumberOf(const std::string& text, const std::string& name) {
-  if (const auto s = data::findSpecies(text)) return s->number;
+int speciesNumberOf(const std::string& text, const std::string& name, int lastSpecies) {
+  if (const auto s = data::findSpecies(text); s && s->number <= lastSpecies) return s->number;
   // A number (or nothing) is no name to suggest others for.
   const bool number = text.find_first_not_of("+-0123456789") == std::string::npos;
   if (number)
-    throw UsageError(name + ": a species is a national number from 1 to 493, or a name: " + (text.empty() ? "(empty)" : text));
+    throw UsageError(name + ": a species is a national number from 1 to " + std::to_string(lastSpecies) +
+                     ", or a name: " + (text.empty() ? "(empty)" : text));
+  if (const auto s = data::findSpecies(text))
+    throw UsageError(name + ": " + std::string(s->nameEn) + " is not in these games (national numbers 1 to " +
+                     std::to_string(lastSpecies) + ")");
   throw UsageError(name + ": no species " + text + "; the nearest names are " + joined(data::closestSpeciesNames(text)));
 }
 
@@ -48,7 +52,12 @@ std::optional<char> genderOf(const std::string& text, const std::string& name) {
 
 std::optional<int> hiddenPowerTypeOf(const std::string& text, const std::string& name) {
   if (const std::size_t i = hiddenPowerTypeNames.find(text); i < hiddenPowerTypeNames.size()) return static_cast<int>(i);
-  return static_cast<int>(readNumber(text, 0, 15, name));
+  if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos)
+    return static_cast<int>(readNumber(text, 0, 15, name));
+  std::string all;
+  for (std::size_t i = 0; i < hiddenPowerTypeNames.size(); ++i)
+    all += (i ? ", " : "") + std::string(hiddenPowerTypeNames[i]);
+  throw UsageError(name + " must be a type's Japanese name (" + all + ") or its number 0 to 15: " + text);
 }
 
 Ivs parentOf(const std::string& text, const std::string& name) {
@@ -59,9 +68,8 @@ Ivs parentOf(const std::string& text, const std::string& name) {
 }
 
 int eggSpeciesOf(const std::string& text, bool incense, int lastSpecies) {
-  const int parent = speciesNumberOf(text, "--species");
+  const int parent = speciesNumberOf(text, "--species", lastSpecies);
   const std::string name(data::species(parent)->nameEn);
-  if (parent > lastSpecies) throw UsageError("--species: " + name + " is not in this game");
   if (parent == data::kDitto) throw UsageError("--species: Ditto gives the other parent's egg; name that parent");
   const auto egg = data::eggSpecies(parent, incense);
   if (!egg) throw UsageError("--species: " + name + " cannot breed");
@@ -115,6 +123,11 @@ void addTrainerOptions(CLI::App& app, TrainerOptions& t) {
 Trainer trainerOf(const TrainerOptions& t) {
   if (t.tid.has_value() != t.sid.has_value()) throw UsageError(t.tid ? "--sid: needed with --tid" : "--tid: needed with --sid");
   return {t.tid.value_or(0), t.sid.value_or(0)};
+}
+
+Trainer trainerFor(const TrainerOptions& t, const std::string& option) {
+  if (!t.tid && !t.sid) throw UsageError(option + ": needs --tid and --sid (it depends on the trainer's IDs)");
+  return trainerOf(t);
 }
 
 CLI::Option* addPlaceOptions(CLI::App& app, PlaceOptions& o) {

@@ -13,6 +13,7 @@
 #include "cli/common/arguments.h"
 #include "cli/common/command_line.h"
 #include "core/data/encounters.h"
+#include "core/data/pokedex.h"
 #include "core/creature.h"
 #include "core/iv_draws.h"
 #include "core/traits.h"
@@ -39,7 +40,7 @@ data::Game gameOf(const std::string& text, const std::string& name);
 // Diamond to SoulSilver only.
 data::Game gen4GameOf(const std::string& text, const std::string& name);
 // A species' number from its number or name, or a UsageError with the nearest names.
-int speciesNumberOf(const std::string& text, const std::string& name);
+int speciesNumberOf(const std::string& text, const std::string& name, int lastSpecies = data::kLastSpecies);
 // A table typed in slot order: DEX:LEVEL or DEX:MIN-MAX, comma-separated,
 // species 1 to lastSpecies, levels 1 to 100.
 std::vector<Slot> readSlots(const std::string& text, const std::string& name, int lastSpecies);
@@ -76,6 +77,9 @@ struct TrainerOptions {
 };
 void addTrainerOptions(CLI::App& app, TrainerOptions& options);
 Trainer trainerOf(const TrainerOptions& options);
+// The trainer, refusing its absence: what `option` does depends on the IDs
+// (a shiny filter, Masuda re-rolls, a shiny patch), and 0/0 is no default.
+Trainer trainerFor(const TrainerOptions& options, const std::string& option);
 
 // --location and the settings that swap slots: --time, --swarm, --radar,
 // --radio, --dual-slot, --tree.

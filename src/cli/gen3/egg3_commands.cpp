@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cli/common/csv_out.h"
+#include "cli/gen3/initial_seed_option.h"
 #include "cli/common/option_readers.h"
 #include "core/traits.h"
 #include "gen3/egg.h"
@@ -60,7 +61,7 @@ void addHeldOptions(CLI::App& app, EggOptions& o, bool gba) {
     addOption<std::optional<u32>>(
         app, "--held-seed", o.heldSeed,
         [](const std::string& t, const std::string& n) { return std::optional<u32>(seedOf(t, n)); },
-        "Ruby to LeafGreen: the held egg's seed (0)", "S");
+        "Ruby to LeafGreen: the held egg's initial seed (Ruby/Sapphire: 05A0)", "S");
   }
   addText(app, "--species", o.species, "the mother (or the parent beside Ditto): a number 1-386, or a name", "N|NAME");
   app.add_flag("--incense", o.incense, "a parent holds the family's incense");
@@ -80,7 +81,6 @@ gen3::EggRequest heldRequestOf(const EggOptions& o) {
   if (!emerald && o.calibration) throw UsageError("--calibration: Emerald only");
   if (!emerald && o.redraws) throw UsageError("--redraws: Emerald only");
   if (!emerald && o.everstone) throw UsageError("--everstone: Emerald only (the other games pass no nature on)");
-  if (emerald && o.heldSeed) throw UsageError("--held-seed: not for Emerald (its eggs come from seed 0)");
   if (o.incense && o.species.empty()) throw UsageError("--incense: needs --species");
   gen3::EggRequest r;
   r.game = o.game;
@@ -93,7 +93,7 @@ gen3::EggRequest heldRequestOf(const EggOptions& o) {
   }
   r.compatibility = static_cast<int>(o.compatibility.value_or(70));
   r.everstone = o.everstone;
-  r.heldSeed = o.heldSeed.value_or(0);
+  r.heldSeed = gbaInitialSeed(o.game, o.heldSeed, "--held-seed");
   r.species = o.species.empty() ? 0 : eggSpeciesOf(o.species, o.incense, gen3::kLastGbaSpecies);
   r.trainer = trainerOf(o.trainer);
   return r;
@@ -123,7 +123,7 @@ void addEgg3(Program& p) {
       "                 [--shiny] [--gender M|F|-] [--ability 0|1] [--hidden-power TYPE]\n"
       "  Every held egg of the held advances with every pickup of the pickup advances. Emerald: held\n"
       "  advances count as the public tools do, frame - calibration (18) - 3 x redraws, and the IVs come\n"
-      "  from seed 0; Ruby, Sapphire, FireRed, LeafGreen: advances from the held and pickup seeds (0), the\n"
+      "  from seed 0; Ruby, Sapphire, FireRed, LeafGreen: advances from the held and pickup seeds (Ruby/Sapphire: 16 bits, 05A0 by default; FireRed/LeafGreen: needed), the\n"
       "  PID's high half drawn at pickup, and the mixed method too. --species is the mother (or the parent\n"
       "  beside Ditto); the egg is its family's first stage. IVS: HP/ATK/DEF/SPA/SPD/SPE; an inherited IV\n"
       "  is written with its parent, 31A or 31B.\n"
@@ -133,7 +133,7 @@ void addEgg3(Program& p) {
   addOption<std::optional<u32>>(
       app, "--pickup-seed", a->pickupSeed,
       [](const std::string& t, const std::string& n) { return std::optional<u32>(seedOf(t, n)); },
-      "Ruby to LeafGreen: the pickup's seed (0)", "S");
+      "Ruby to LeafGreen: the pickup's initial seed (Ruby/Sapphire: 05A0)", "S");
   addOption<Span>(app, "--pickup-advances", a->pickup, spanIn(0, 0xFFFFFFFFLL), "the pickup's advances", "C-D")
       ->required();
   addOption<gen3::EggMethod>(app, "--method", a->method, eggMethodOf, "normal, split, alternate or mixed", "METHOD")
@@ -147,10 +147,9 @@ void addEgg3(Program& p) {
   p.setRun("egg3", [a, &io = p.io()] {
     gen3::EggRequest r = heldRequestOf(a->o);
     const bool emerald = r.game == Game::Emerald;
-    if (emerald && a->pickupSeed) throw UsageError("--pickup-seed: not for Emerald (its IVs come from seed 0)");
     if (emerald && a->method == gen3::EggMethod::Mixed) throw UsageError("--method: mixed is not Emerald's");
-    if (a->o.filter.shinyOnly && !a->o.trainer.tid) throw UsageError("--shiny: needs --tid and --sid");
-    r.pickupSeed = a->pickupSeed.value_or(0);
+    if (a->o.filter.shinyOnly) trainerFor(a->o.trainer, "--shiny");
+    r.pickupSeed = gbaInitialSeed(r.game, a->pickupSeed, "--pickup-seed");
     r.minPickup = static_cast<std::uint32_t>(a->pickup.first);
     r.maxPickup = static_cast<std::uint32_t>(a->pickup.second);
     r.method = a->method;
@@ -159,7 +158,7 @@ void addEgg3(Program& p) {
     const bool shinyKnown = a->o.trainer.tid.has_value();
     CsvOut csv(io.out);
     csv << "held_advance,pickup_advance,redraws,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe\n";
-    const ProgressLine progress(io, "egg3");
+    ProgressLine progress(io, "egg3", csv);
     gen3::forEachEgg(r, a->o.filter, writeRows<gen3::Egg>(io, [&](const gen3::Egg& e) {
       csv << e.heldAdvance << ',' << e.pickupAdvance << ',' << e.redraws << ',' << Hex8{e.pid} << ','
           << natureNames[static_cast<std::size_t>(e.nature)] << ',' << abilitySlot(e.pid) << ',' << e.gender << ','
@@ -192,7 +191,7 @@ void addEgg3Shiny(Program& p) {
     const gen3::EggRequest r = heldRequestOf(*o);
     CsvOut csv(io.out);
     csv << "held_advance,redraws,pid,nature,ability,gender\n";
-    const ProgressLine progress(io, "egg3-shiny");
+    ProgressLine progress(io, "egg3-shiny", csv);
     gen3::forEachShinyHeldEgg(r, o->filter, writeRows<gen3::Egg>(io, [&](const gen3::Egg& e) {
       csv << e.heldAdvance << ',' << e.redraws << ',' << Hex8{e.pid} << ','
           << natureNames[static_cast<std::size_t>(e.nature)] << ',' << abilitySlot(e.pid) << ',' << e.gender << '\n';

@@ -1,9 +1,11 @@
 #include "cli/gen3/gen3_commands.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "cli/common/csv_out.h"
 #include "cli/common/option_readers.h"
+#include "cli/common/option_rules.h"
 #include "gen3/initial_seeds.h"
 #include "gen3/search.h"
 #include "gen3/trainer_ids.h"
@@ -80,29 +82,68 @@ void addEncounterOptions3(CLI::App& app, Options3& o) {
   addTrainerOptions(app, o.trainer);
 }
 
-gen3::Encounter encounterOf3(const Options3& o, const Io& io) {
+// What wild3 and search3 are asked for, read off the options before any is
+// checked: the context of their option rules.
+enum class Asked3 { Place, Slots, Species };
+struct Context3 {
+  Game game;
+  Asked3 asked;
+  std::optional<EncounterKind> kind;
+  bool rse() const { return gen3::isRubySapphireEmerald(game); }
+  bool wildTable() const { return asked != Asked3::Species; }
+};
+
+Context3 contextOf3(const Options3& o) {
+  const Asked3 asked = !o.species.empty()    ? Asked3::Species
+                       : !o.location.empty() ? Asked3::Place
+                       : !o.slots.empty()    ? Asked3::Slots
+                                             : Asked3::Place;
+  return {o.game, asked, o.kind};
+}
+
+// Which options apply where, for wild3 and search3 alike.
+const OptionRules<Context3>& gbaRules() {
+  using C = const Context3&;
+  static const OptionRules<Context3> rules = [] {
+    OptionRules<Context3> r;
+    r.rule("--encounter", "for a wild table (not with --species)", [](C c) { return c.wildTable(); })
+        .rule("--location", "for a place's wild table (not with --slots or --species)",
+              [](C c) { return c.asked == Asked3::Place; })
+        .rule("--slots", "for a typed wild table (not with --location or --species)",
+              [](C c) { return c.asked == Asked3::Slots; })
+        .rule("--rock-rate", "for rock smash with --slots in Ruby, Sapphire and Emerald",
+              [](C c) { return c.asked == Asked3::Slots && c.kind == EncounterKind::RockSmash && c.rse(); })
+        .rule("--safari", "for a wild table of Ruby, Sapphire and Emerald", [](C c) { return c.wildTable() && c.rse(); })
+        .rule("--route119", "for the rods of Ruby, Sapphire and Emerald",
+              [](C c) { return c.wildTable() && c.rse() && c.kind && isRod(*c.kind); })
+        .rule("--lead", "in Emerald (the other games make their creatures without a look at the lead)",
+              [](C c) { return c.game == Game::Emerald; });
+    return r;
+  }();
+  return rules;
+}
+
+void declareRules3(Program& p, const std::string& name, CLI::App& app) {
+  gbaRules().describe(app);
+  std::vector<OptionRuleText> own;
+  for (const OptionRuleText& t : gbaRules().texts())
+    if (app.get_option_no_throw(t.option)) own.push_back(t);
+  p.declareRules(name, own);
+}
+
+gen3::Encounter encounterOf3(const Options3& o) {
   const std::string game(data::gameId(o.game));
-  const bool rse = gen3::isRubySapphireEmerald(o.game);
-  if (o.lead.kind != gen3::LeadKind::None && !gen3::isEmerald(o.game))
-    io.err << "velmora-cli: note: leads change no draw in " << game << "; --lead is ignored\n";
   gen3::Encounter e;
   e.game = o.game;
   if (!o.species.empty()) {
-    if (o.kind || !o.location.empty() || !o.slots.empty())
-      throw UsageError("--species: a stationary creature takes no --encounter, --location or --slots");
     e.wild = false;
-    e.slotTable = {{speciesNumberOf(o.species, "--species"), 0, 0}};
-    if (e.slotTable[0].species > 386)
-      throw UsageError("--species: " + o.species + " is not in the GBA games (national numbers 1 to 386)");
+    e.slotTable = {{speciesNumberOf(o.species, "--species", 386), 0, 0}};
     return e;
   }
   if (!o.kind) throw UsageError("--encounter: needed with --location or --slots");
   const EncounterKind kind = *o.kind;
   if (o.location.empty() == o.slots.empty()) throw UsageError("--location: give --location or --slots, not both");
-  if (o.route119Tile && (!rse || !isRod(kind))) throw UsageError("--route119: only for the rods of Ruby, Sapphire and Emerald");
-  if (o.safari && !rse) throw UsageError("--safari: only in Ruby, Sapphire and Emerald");
   if (!o.location.empty()) {
-    if (o.rockRate) throw UsageError("--rock-rate: only with --slots");
     PlaceOptions p;
     p.location = o.location;
     const data::Place place = placeOf(o.game, p, kind);
@@ -121,10 +162,8 @@ gen3::Encounter encounterOf3(const Options3& o, const Io& io) {
     if (e.slotTable.size() != wanted)
       throw UsageError(strprintf("--slots: this kind takes %d slots, not %d", static_cast<int>(wanted),
                                  static_cast<int>(e.slotTable.size())));
-    if (kind == EncounterKind::RockSmash && rse && !o.rockRate)
+    if (kind == EncounterKind::RockSmash && gen3::isRubySapphireEmerald(o.game) && !o.rockRate)
       throw UsageError("--rock-rate: needed for rock smash with --slots in " + game);
-    if (o.rockRate && (kind != EncounterKind::RockSmash || !rse))
-      throw UsageError("--rock-rate: only for rock smash in Ruby, Sapphire and Emerald");
     e.rockRate = o.rockRate.value_or(0);
     e.safari = o.safari;
     if (o.route119Tile) e.route119 = gen3::Encounter::Route119::OffFeebasTile;
@@ -239,13 +278,14 @@ void addWild3(Program& p) {
   addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
   addEncounterOptions3(app, a->o);
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the frames (0-99)", "MIN-MAX");
-  p.setRun("wild3", [a, &io = p.io()] {
-    if (!a->o.species.empty()) throw UsageError("--species: wild3 takes an encounter");
-    const gen3::Encounter e = encounterOf3(a->o, io);
+  declareRules3(p, "wild3", app);
+  p.setRun("wild3", [a, &app, &io = p.io()] {
+    gbaRules().check(app, contextOf3(a->o));
+    const gen3::Encounter e = encounterOf3(a->o);
     const gen3::Roller roller(e, a->o.method, a->o.lead, trainerOf(a->o.trainer));
     CsvOut csv(io.out);
     csv << "frame," << kWildColumns << '\n';
-    const ProgressLine progress(io, "wild3");
+    ProgressLine progress(io, "wild3", csv);
     gen3::forEachRow(roller, a->seed, static_cast<std::uint32_t>(a->advances.first),
                     static_cast<std::uint32_t>(a->advances.second),
                     writeRows<EncounterRow>(io, [&](const EncounterRow& r) {
@@ -323,9 +363,11 @@ void addSearch3(Program& p) {
   addText(app, "--initial", a->initials, "initial seeds, hexadecimal, comma-separated", "SEED,...");
   addOption<std::int64_t>(app, "--max-frame", a->maxFrame, numberIn(0, 0xFFFFFFFFLL), "the most frames", "N");
   addOption<std::int64_t>(app, "--limit", a->limit, numberIn(1, 5000000), "the most rows kept", "K");
-  p.setRun("search3", [a, &io = p.io()] {
-    const gen3::Encounter e = encounterOf3(a->o, io);
-    if (a->filter.shinyOnly && !a->o.trainer.tid) throw UsageError("--tid: needed with --shiny");
+  declareRules3(p, "search3", app);
+  p.setRun("search3", [a, &app, &io = p.io()] {
+    gbaRules().check(app, contextOf3(a->o));
+    const gen3::Encounter e = encounterOf3(a->o);
+    if (a->filter.shinyOnly) trainerFor(a->o.trainer, "--shiny");
     gen3::SearchRequest r;
     r.maxFrame = static_cast<std::uint32_t>(a->maxFrame);
     r.limit = static_cast<std::size_t>(a->limit);
@@ -334,9 +376,10 @@ void addSearch3(Program& p) {
       std::size_t at = 0;
       while (true) {
         const std::size_t comma = a->initials.find(',', at);
-        r.initials.push_back(readSeed(a->initials.substr(at, comma == std::string::npos ? std::string::npos : comma - at), "--initial"));
-        if ((a->o.game == Game::Ruby || a->o.game == Game::Sapphire) && r.initials.back() > 0xFFFF)
-          throw UsageError("--initial: Ruby/Sapphire seeds have 16 bits: " + hex8(r.initials.back()));
+        const u32 seed = readSeed(a->initials.substr(at, comma == std::string::npos ? std::string::npos : comma - at), "--initial");
+        if ((a->o.game == Game::Ruby || a->o.game == Game::Sapphire) && seed > 0xFFFF)
+          throw UsageError("--initial: Ruby/Sapphire seeds have 16 bits: " + hex8(seed));
+        if (std::find(r.initials.begin(), r.initials.end(), seed) == r.initials.end()) r.initials.push_back(seed);  // a repeat is one seed
         if (comma == std::string::npos) break;
         at = comma + 1;
       }
@@ -346,14 +389,15 @@ void addSearch3(Program& p) {
       r.initials = {gen3::kRubySapphireDryBattery};
     }
     const gen3::Roller roller(e, a->o.method, a->o.lead, trainerOf(a->o.trainer));
-    const ProgressLine progress(io, "search3");
     CsvOut csv(io.out);
+    ProgressLine progress(io, "search3", csv);
     csv << "initial,frame," << (e.wild ? kWildColumns : kStationaryColumns) << '\n';
     const gen3::SearchSummary summary = gen3::searchFrames(roller, a->filter, r, [&](const gen3::Found& f) {
       csv << Hex8{f.initial} << ',' << f.row.advance << ',';
       writeColumns3(csv, f.row, e.wild, a->o.trainer.tid.has_value());
       return csv.good();
     }, progress.control());
+    progress.end();  // the notice gets a line of its own
     if (summary.cut() && csv.flush())
       io.err << "velmora-cli search3: " << (summary.moreFound ? "more than " : "") << summary.found
              << " rows found; only the " << summary.kept

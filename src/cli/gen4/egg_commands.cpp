@@ -44,7 +44,7 @@ void addHeld(Program& p) {
     const gen4::HeldEggRequest r = heldRequestOf(a->held);
     CsvOut csv(io.out);
     csv << "advance,pid,rerolls,nature,ability,gender,species,shiny\n";
-    const ProgressLine progress(io, "egg4-held");
+    ProgressLine progress(io, "egg4-held", csv);
     gen4::forEachHeldEgg(a->seed, static_cast<std::uint32_t>(a->advances.first),
                          static_cast<std::uint32_t>(a->advances.second), r,
                          writeRows<gen4::HeldEgg>(io, [&](const gen4::HeldEgg& e) {
@@ -84,7 +84,7 @@ void addPickup(Program& p) {
     const gen4::Method method = gen4::methodOf(a->game);
     CsvOut csv(io.out);
     csv << "advance,hp,atk,def,spa,spd,spe,inherited,call\n";
-    const ProgressLine progress(io, "egg4-pickup");
+    ProgressLine progress(io, "egg4-pickup", csv);
     gen4::forEachPickedUpEgg(a->seed, static_cast<std::uint32_t>(a->advances.first),
                              static_cast<std::uint32_t>(a->advances.second), method, a->pickup.parentA, a->pickup.parentB,
                              writeRows<gen4::PickedUpEgg>(io, [&](const gen4::PickedUpEgg& e) {
@@ -133,7 +133,7 @@ void addShiny(Program& p) {
     s.trainer = trainerOf(a->trainer);
     CsvOut csv(io.out);
     csv << "date,time,delay,seed,advance,pid,nature,rerolls\n";
-    const ProgressLine progress(io, "egg4-shiny");
+    ProgressLine progress(io, "egg4-shiny", csv);
     gen4::forEachShinyEgg(s, writeRows<gen4::ShinyEgg>(io, [&](const gen4::ShinyEgg& e) {
       csv << dateText(e.time) << ',' << timeText(e.time) << ',' << e.delay << ',' << Hex8{e.seed} << ','
           << e.egg.advance << ',' << Hex8{e.egg.pid} << ',' << natureNames[static_cast<std::size_t>(e.egg.nature)]

@@ -23,6 +23,8 @@ void addHeldOptions(CLI::App& app, HeldOptions& o) {
 
 gen4::HeldEggRequest heldRequestOf(const HeldOptions& o) {
   if (o.incense && o.species.empty()) throw UsageError("--incense: needs --species");
+  if (o.masuda) trainerFor(o.trainer, "--masuda");
+  if (o.filter.shinyOnly) trainerFor(o.trainer, "--shiny");
   return {o.masuda, trainerOf(o.trainer), o.species.empty() ? 0 : eggSpeciesOf(o.species, o.incense, data::kLastSpecies)};
 }
 

@@ -42,7 +42,7 @@ void addPickupSearch(Program& p) {
     s.filter = a->pickup.filter;
     CsvOut csv(io.out);
     csv << "date,time,delay,seed,advance,hp,atk,def,spa,spd,spe,inherited,call\n";
-    const ProgressLine progress(io, "egg4-pickup-search");
+    ProgressLine progress(io, "egg4-pickup-search", csv);
     gen4::forEachPickupOfMinute(s, writeRows<gen4::TimedPickup>(io, [&](const gen4::TimedPickup& e) {
       csv << dateText(e.time) << ',' << timeText(e.time) << ',' << e.delay << ',' << Hex8{e.seed} << ',' << e.egg.advance << ',';
       writePickupCells(csv, e.egg, s.method);
@@ -81,7 +81,6 @@ void addPairSearch(Program& p) {
   addHeldOptions(app, a->heldOptions);
   addPickupOptions(app, a->pickup);
   p.setRun("egg4-search", [a, &io = p.io()] {
-    if (a->heldOptions.filter.shinyOnly && !a->heldOptions.trainer.tid) throw UsageError("--shiny: needs --tid and --sid");
     gen4::EggPairSearch s;
     s.when = minuteOf(a->when);
     s.minHeld = static_cast<std::uint32_t>(a->held.first);
@@ -98,7 +97,7 @@ void addPairSearch(Program& p) {
     CsvOut csv(io.out);
     csv << "date,time,delay,seed,held_advance,pid,rerolls,nature,ability,gender,species,shiny,"
            "pickup_advance,hp,atk,def,spa,spd,spe,inherited,call\n";
-    const ProgressLine progress(io, "egg4-search");
+    ProgressLine progress(io, "egg4-search", csv);
     gen4::forEachEggPair(s, writeRows<gen4::EggPair>(io, [&](const gen4::EggPair& e) {
       csv << dateText(e.time) << ',' << timeText(e.time) << ',' << e.delay << ',' << Hex8{e.seed} << ',' << e.held.advance << ',';
       writeHeldCells(csv, e.held, known);

@@ -4,6 +4,7 @@
 
 #include "cli/common/csv_out.h"
 #include "cli/common/option_readers.h"
+#include "cli/common/option_rules.h"
 #include "core/data/held_items.h"
 #include "core/data/pokedex.h"
 #include "gen4/area.h"
@@ -51,7 +52,7 @@ struct EncounterOptions {
   std::string species;
   std::string method;  // a stationary creature's: "1", "j", "k", or empty for the list's
   std::string special;  // --encounter honey-tree or radar
-  std::optional<int> chain, level;
+  std::optional<int> level;
   bool shinyPatch = false;
   bool hatched = false;  // the Manaphy egg once hatched by its trainer
   Lead lead;
@@ -69,8 +70,6 @@ void addWildOptions(CLI::App& app, EncounterOptions& o) {
         return kindOf(t, n);
       },
       "the kind of encounter", "KIND");
-  addOption<std::optional<int>>(app, "--chain", o.chain, numberAs<int>(0, gen4::kMaxChain),
-                                "radar: the chain's length (the shine of the next patches depends on it)", "N");
   addOption<std::optional<int>>(app, "--level", o.level, numberAs<int>(1, 100), "radar: the chain's level", "N");
   app.add_flag("--shiny-patch", o.shinyPatch, "radar: a shiny patch (a chain-shiny PID)");
   addPlaceOptions(app, o.place);
@@ -104,13 +103,8 @@ Encounter wildEncounterOf(const EncounterOptions& o) {
   if (gen4::slotCount(method, kind) == 0)
     throw UsageError("--encounter: " + std::string(data::kindId(kind)) + " is HeartGold/SoulSilver only");
   if (o.place.location.empty() == o.slots.empty()) throw UsageError("--location: give --location or --slots, not both");
-  if (o.feebas && (method != Method::J || !isRod(kind)))
-    throw UsageError("--feebas: only for the rods of Diamond, Pearl and Platinum");
-  if (o.rodBonus && (method != Method::K || !isRod(kind)))
-    throw UsageError("--rod-bonus: only for the rods of HeartGold and SoulSilver");
   Encounter e;
   if (!o.place.location.empty()) {
-    if (o.rate) throw UsageError("--rate: only with --slots");
     const data::Place place = placeOf(o.game, o.place, kind);
     if (o.feebas && !gen4::hasFeebasTiles(o.game, place.number))
       throw UsageError("--feebas: " + std::string(place.nameEn) + " has no Feebas tiles");
@@ -151,8 +145,6 @@ Encounter wildEncounterOf(const EncounterOptions& o) {
 }
 
 Encounter stationaryEncounterOf(const EncounterOptions& o) {
-  if (o.kind || !o.place.location.empty() || !o.slots.empty())
-    throw UsageError("--species: a stationary creature takes no --encounter, --location or --slots");
   const int species = speciesNumberOf(o.species, "--species");
   std::optional<bool> methodOne;
   if (!o.method.empty()) {
@@ -173,18 +165,81 @@ Encounter stationaryEncounterOf(const EncounterOptions& o) {
   return e;
 }
 
+// What an encounter subcommand is asked for, read off its options before
+// any is checked: the context of its option rules.
+enum class Asked { Place, Slots, Species, HoneyTree, Radar, List };
+struct Context {
+  data::Game game;
+  Asked asked;
+  std::optional<EncounterKind> kind;
+  bool dppt() const { return gen4::methodOf(game) == Method::J; }
+  bool wildTable() const { return asked == Asked::Place || asked == Asked::Slots; }
+  bool rod() const { return wildTable() && kind && isRod(*kind); }
+};
+
+Context contextOf(const EncounterOptions& o, bool list = false) {
+  const Asked asked = list                           ? Asked::List
+                      : o.special == "honey-tree"    ? Asked::HoneyTree
+                      : o.special == "radar"         ? Asked::Radar
+                      : !o.species.empty()           ? Asked::Species
+                      : !o.place.location.empty()    ? Asked::Place
+                      : !o.slots.empty()             ? Asked::Slots
+                                                     : Asked::Place;
+  return {o.game, asked, o.kind};
+}
+
+// Which options apply where, for wild4, static4 and search4 alike (those
+// a subcommand lacks are left out of its help and never given).
+OptionRules<Context> encounterRules(const char* speciesWhere, std::function<bool(const Context&)> speciesHolds,
+                                   bool withList = false) {
+  using C = const Context&;
+  OptionRules<Context> r;
+  r.rule("--species", speciesWhere, std::move(speciesHolds))
+      .rule("--encounter", "for a wild table, a honey tree or radar (not with --species)",
+         [](C c) { return c.asked != Asked::Species && c.asked != Asked::List; })
+      .rule("--location", "for a place's wild table (not with --slots, --species, honey-tree or radar)",
+            [](C c) { return c.asked == Asked::Place; })
+      .rule("--slots", "for a typed wild table (not with --location, --species, honey-tree or radar)",
+            [](C c) { return c.asked == Asked::Slots; })
+      .rule("--rate", "with --slots", [](C c) { return c.asked == Asked::Slots; })
+      .rule("--time", "for a place's wild table (--location)", [](C c) { return c.asked == Asked::Place; })
+      .rule("--swarm", "for a place's wild table (--location)", [](C c) { return c.asked == Asked::Place; })
+      .rule("--radar", "for a place's grass in Diamond, Pearl and Platinum",
+            [](C c) { return c.asked == Asked::Place && c.dppt() && c.kind == EncounterKind::Grass; })
+      .rule("--dual-slot", "for a place's grass in Diamond, Pearl and Platinum",
+            [](C c) { return c.asked == Asked::Place && c.dppt() && c.kind == EncounterKind::Grass; })
+      .rule("--radio", "for a place's grass in HeartGold and SoulSilver",
+            [](C c) { return c.asked == Asked::Place && !c.dppt() && c.kind == EncounterKind::Grass; })
+      .rule("--tree", "for headbutt at a place (common, rare) or a honey tree (--encounter honey-tree)",
+            [](C c) { return (c.asked == Asked::Place && c.kind == EncounterKind::Headbutt) || c.asked == Asked::HoneyTree; })
+      .rule("--feebas", "for the rods of Diamond, Pearl and Platinum", [](C c) { return c.rod() && c.dppt(); })
+      .rule("--rod-bonus", "for the rods of HeartGold and SoulSilver", [](C c) { return c.rod() && !c.dppt(); })
+      .rule("--method", "for a stationary creature (--species)", [](C c) { return c.asked == Asked::Species; })
+      .rule("--hatched", "for a stationary creature (--species)", [](C c) { return c.asked == Asked::Species; })
+      .rule("--level", "for --encounter radar", [](C c) { return c.asked == Asked::Radar; })
+      .rule("--shiny-patch", "for --encounter radar", [](C c) { return c.asked == Asked::Radar; });
+  if (withList)
+    for (const char* option : {"SEED", "--lead", "--tid", "--sid", "--advances"})
+      r.rule(option, "for a creature (not with --list)", [](C c) { return c.asked != Asked::List; });
+  return r;
+}
+
+// The rules of one subcommand: described in its help, declared to the program.
+void declareRules(Program& p, const std::string& name, CLI::App& app, const OptionRules<Context>& rules) {
+  rules.describe(app);
+  std::vector<OptionRuleText> own;
+  for (const OptionRuleText& t : rules.texts())
+    if (app.get_option_no_throw(t.option)) own.push_back(t);
+  p.declareRules(name, own);
+}
+
 // A honey tree's battle or a Poké Radar patch: Diamond, Pearl and Platinum,
 // one species.
 Encounter specialEncounterOf(const EncounterOptions& o) {
   const bool honey = o.special == "honey-tree";
   if (gen4::methodOf(o.game) != Method::J)
     throw UsageError("--encounter: " + o.special + " is Diamond, Pearl and Platinum's");
-  if (!o.place.location.empty() || !o.slots.empty())
-    throw UsageError("--encounter: " + o.special + " takes --species, not --location or --slots");
   if (o.species.empty()) throw UsageError("--species: needed for " + o.special);
-  if (!o.method.empty()) throw UsageError("--method: only a stationary creature has one");
-  if (honey && (o.chain || o.level || o.shinyPatch))
-    throw UsageError(std::string(o.chain ? "--chain" : o.level ? "--level" : "--shiny-patch") + ": radar only");
   if (!honey && !o.place.honeyTree.empty()) throw UsageError("--tree: common or rare, or a honey tree with honey-tree");
   const int species = speciesNumberOf(o.species, "--species");
   if (honey) {
@@ -205,20 +260,14 @@ Encounter specialEncounterOf(const EncounterOptions& o) {
     return gen4::honeyTreeEncounter(o.game, species);
   }
   if (!o.level) throw UsageError("--level: needed for radar (the chain's level)");
+  if (o.shinyPatch) trainerFor(o.trainer, "--shiny-patch");
   return gen4::radarEncounter(o.game, species, *o.level, o.shinyPatch);
 }
 
 Encounter encounterOf(const EncounterOptions& o) {
   if (!o.special.empty()) return specialEncounterOf(o);
   if (!o.place.honeyTree.empty()) throw UsageError("--tree: common or rare: " + o.place.honeyTree);
-  if (o.chain || o.level || o.shinyPatch)
-    throw UsageError(std::string(o.chain ? "--chain" : o.level ? "--level" : "--shiny-patch") +
-                     ": only with --encounter honey-tree or radar");
-  if (o.species.empty()) {
-    if (!o.method.empty()) throw UsageError("--method: only a stationary creature (--species) has one");
-    return wildEncounterOf(o);
-  }
-  return stationaryEncounterOf(o);
+  return o.species.empty() ? wildEncounterOf(o) : stationaryEncounterOf(o);
 }
 
 // The columns after `advance`: wild rows have the check, slot, species,
@@ -249,7 +298,7 @@ int printRows(const Io& io, const EncounterOptions& o, const Encounter& e, u32 s
   const gen4::Roller roller(e, o.lead, trainerOf(o.trainer));
   CsvOut csv(io.out);
   csv << "advance," << (wildColumns(e) ? kWildHeader : kStationaryHeader) << '\n';
-  const ProgressLine progress(io, e.wild ? "wild4" : "static4");
+  ProgressLine progress(io, e.wild ? "wild4" : "static4", csv);
   gen4::forEachRow(roller, seed, static_cast<std::uint32_t>(advances.first),
                             static_cast<std::uint32_t>(advances.second),
                             writeRows<EncounterRow>(io, [&](const EncounterRow& r) {
@@ -282,8 +331,8 @@ void addWild4(Program& p) {
       "  compound-eyes, arena-trap. call: Elm's call E/K/P (HeartGold/SoulSilver), else Chatot's band L/ML/M/MH/H.\n"
       "  item: the held item's English name, empty for none.\n"
       "  Diamond, Pearl, Platinum: --encounter honey-tree --species N|NAME [--tree INDEX|NAME] (a honey tree's\n"
-      "  battle, level 5-15) or --encounter radar --species N|NAME --level N [--chain N] [--shiny-patch] (a Poke\n"
-      "  Radar chain patch, or a shiny patch's chain-shiny PID); the slot column is then empty.\n"
+      "  battle, level 5-15) or --encounter radar --species N|NAME --level N [--shiny-patch] (a Poke\n"
+      "  Radar chain patch, or a shiny patch's chain-shiny PID; radar-patches for the chain); the slot column is then empty.\n"
       "  Prints advance,valid,slot,species,level,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe,\n"
       "  hidden_power,power,item,call.\n"
       "  shiny is 1 or 0 for the trainer of --tid and --sid, and - without them.");
@@ -293,9 +342,12 @@ void addWild4(Program& p) {
   addText(app, "--species", a->o.species, "honey-tree, radar: the species", "N|NAME");
   addLeadAndTrainer(app, a->o);
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
-  p.setRun("wild4", [a, &io = p.io()] {
-    if (a->o.special.empty() && !a->o.species.empty())
-      throw UsageError("--species: wild4 takes it with --encounter honey-tree or radar; static4 for the others");
+  auto rules = std::make_shared<OptionRules<Context>>(
+      encounterRules("with --encounter honey-tree or radar (static4 for the others)",
+                     [](const Context& c) { return c.asked == Asked::HoneyTree || c.asked == Asked::Radar; }));
+  declareRules(p, "wild4", app, *rules);
+  p.setRun("wild4", [a, rules, &app, &io = p.io()] {
+    rules->check(app, contextOf(a->o));
     return printRows(io, a->o, encounterOf(a->o), a->seed, a->advances);
   });
 }
@@ -341,12 +393,12 @@ void addStatic4(Program& p) {
   addLeadAndTrainer(app, a->o);
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
   app.add_flag("--list", a->list, "the game's stationary and gift creatures");
-  p.setRun("static4", [a, &io = p.io()] {
-    if (a->list) {
-      if (a->seed || !a->o.species.empty() || !a->o.method.empty())
-        throw UsageError("--list: takes only --game");
-      return printStationaryList(io, a->o.game);
-    }
+  auto rules = std::make_shared<OptionRules<Context>>(encounterRules(
+      "for a stationary creature (not --list)", [](const Context& c) { return c.asked != Asked::List; }, true));
+  declareRules(p, "static4", app, *rules);
+  p.setRun("static4", [a, rules, &app, &io = p.io()] {
+    rules->check(app, contextOf(a->o, a->list));
+    if (a->list) return printStationaryList(io, a->o.game);
     if (!a->seed) throw UsageError("SEED: needed (or --list)");
     if (a->o.species.empty()) throw UsageError("--species: needed (or --list)");
     return printRows(io, a->o, encounterOf(a->o), *a->seed, a->advances);
@@ -362,7 +414,7 @@ void addSearch4(Program& p) {
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add(
       "search4", "IVs to the initial seeds of a Generation 4 wild or stationary creature",
-      "velmora-cli search4 --game GAME (wild options of wild4 | --species N|NAME) --ivs HP/ATK/DEF/SPA/SPD/SPE\n"
+      "velmora-cli search4 --game GAME (wild options of wild4 | --species N|NAME [--hatched]) --ivs HP/ATK/DEF/SPA/SPD/SPE\n"
       "                    [--nature NAME,...] [--shiny] [--lead LEAD] [--advances MIN-MAX] [--delays MIN-MAX]\n"
       "                    [--tid T --sid S]\n"
       "  Every initial seed (hour below 24, the low half within the delays, 600-10000 by default: the delay plus\n"
@@ -371,16 +423,23 @@ void addSearch4(Program& p) {
       "  shiny is 1 or 0 for the trainer of --tid and --sid, and - without them.");
   addOption<data::Game>(app, "--game", a->o.game, gen4GameOf, "the game", "GAME")->required();
   addWildOptions(app, a->o);
-  addText(app, "--species", a->o.species, "a stationary species: a number 1-493, or a name", "N|NAME");
+  addText(app, "--species", a->o.species, "a stationary species, or the species of honey-tree and radar: a number 1-493, or a name", "N|NAME");
   addMethodOption(app, a->o);
+  app.add_flag("--hatched", a->o.hatched, "the Manaphy egg as it hatches for its own trainer (never shiny)");
   addOption<IvRanges>(app, "--ivs", a->filter.ivs, ivsOf, "the six IVs, each a or a-b", "IVS")->required();
   addOption<std::uint32_t>(app, "--nature", a->filter.natures, naturesOf, "natures (names or 0 to 24)", "NAME,...");
   app.add_flag("--shiny", a->filter.shinyOnly, "only shiny creatures");
   addLeadAndTrainer(app, a->o);
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-10000)", "MIN-MAX");
   addOption<Span>(app, "--delays", a->delays, spanIn(0, 0xFFFF), "the seed's low half (600-10000)", "MIN-MAX");
-  p.setRun("search4", [a, &io = p.io()] {
+  auto rules = std::make_shared<OptionRules<Context>>(encounterRules(
+      "for a stationary creature, honey-tree or radar",
+      [](const Context& c) { return c.asked == Asked::Species || c.asked == Asked::HoneyTree || c.asked == Asked::Radar; }));
+  declareRules(p, "search4", app, *rules);
+  p.setRun("search4", [a, rules, &app, &io = p.io()] {
+    rules->check(app, contextOf(a->o));
     const Encounter e = encounterOf(a->o);
+    if (a->filter.shinyOnly) trainerFor(a->o.trainer, "--shiny");
     const gen4::Roller roller(e, a->o.lead, trainerOf(a->o.trainer));
     InitialSeedRequest r;
     r.minAdvance = static_cast<std::uint32_t>(a->advances.first);
@@ -389,7 +448,7 @@ void addSearch4(Program& p) {
     r.maxLowHalf = static_cast<std::uint32_t>(a->delays.second);
     CsvOut csv(io.out);
     csv << "initial_seed,advance," << (wildColumns(e) ? kWildHeader : kStationaryHeader) << '\n';
-    const ProgressLine progress(io, "search4");
+    ProgressLine progress(io, "search4", csv);
     gen4::forEachFound(roller, a->filter, r, writeRows<gen4::Found>(io, [&](const gen4::Found& f) {
       csv << Hex8{f.seed} << ',' << f.row.advance << ',';
       writeColumns(csv, f.row, e, a->o.trainer.tid.has_value());

@@ -185,13 +185,22 @@ void addChainedSid(Program& p) {
       ->type_name("CATCH");
   p.setRun("chained-sid", [a, &io = p.io()] {
     CsvOut csv(io.out);
-    if (a->pids.empty() == a->catches.empty()) throw UsageError("--pids: give --pids or --catch, not both");
+    if (a->pids.empty() && a->catches.empty()) throw UsageError("--pids: give --pids or --catch");
+    if (!a->pids.empty() && !a->catches.empty()) throw UsageError("--pids: give --pids or --catch, not both");
     if (!a->catches.empty()) {
       if (a->species.empty()) throw UsageError("--species: needed with --catch");
-      const int species = speciesNumberOf(a->species, "--species");
+      const data::Species s = *data::species(speciesNumberOf(a->species, "--species"));
+      const char only = s.genderThreshold == 255 ? '-' : s.genderThreshold == 0 ? 'M' : s.genderThreshold == 254 ? 'F' : 0;
+      for (const gen4::ChainedCatch& c : a->catches)
+        if (only ? c.gender != only : c.gender == '-')
+          throw UsageError(std::string("--catch: ") + std::string(s.nameEn) + " is " +
+                           (only == '-' ? "genderless (-)" : only == 'M' ? "always male (M)" : only == 'F' ? "always female (F)" : "M or F") +
+                           ", not " + c.gender);
       csv << "sid\n";
-      for (const std::uint16_t sid : gen4::chainedSidOfCatches(*a->tid, data::species(species)->genderThreshold, a->catches))
-        csv << sid << '\n';
+      const auto sids = gen4::chainedSidOfCatches(*a->tid, s.genderThreshold, a->catches);
+      for (const std::uint16_t sid : sids) csv << sid << '\n';
+      if (sids.empty())
+        io.err << "velmora-cli chained-sid: no SID makes all these catches chain shinies of this trainer\n";
       return 0;
     }
     if (!a->species.empty()) throw UsageError("--species: only with --catch");
@@ -273,7 +282,7 @@ void addEvent4(Program& p) {
     r.minLowHalf = static_cast<std::uint32_t>(delays.first);
     r.maxLowHalf = static_cast<std::uint32_t>(delays.second);
     csv << "initial_seed,advance,hp,atk,def,spa,spd,spe,hidden_power,power,call\n";
-    const ProgressLine progress(io, "event4");
+    ProgressLine progress(io, "event4", csv);
     gen4::forEachFoundGift(a->ivs, a->hiddenPower, r, writeRows<gen4::FoundGift>(io, [&](const gen4::FoundGift& f) {
       csv << Hex8{f.seed} << ',';
       write(f.row);

@@ -74,7 +74,7 @@ int calibrateByCalls(const Io& io, data::Game game, const CalibrationRequest& ar
   }
   CsvOut csv(io.out);
   csv << "date,time,delay,seed,skips,calls,raikou,entei,lati\n";
-  const ProgressLine progress(io, "calibrate");
+  ProgressLine progress(io, "calibrate", csv);
   gen4::forEachCallCalibrationRow(r, writeRows<gen4::CallCalibrationRow>(io, [&](const gen4::CallCalibrationRow& row) {
     csv << dateText(row.time) << ',' << timeText(row.time) << ',' << row.delay << ',' << Hex8{row.seed} << ','
         << row.roamers.skips << ',' << row.calls;
@@ -147,7 +147,7 @@ void addCalibrate(Program& p) {
     }
     CsvOut csv(io.out);
     csv << "date,time,delay,seed,flips\n";
-    const ProgressLine progress(io, "calibrate");
+    ProgressLine progress(io, "calibrate", csv);
     forEachCalibrationRow(r, writeRows<CalibrationRow>(io, [&](const CalibrationRow& row) {
       csv << dateText(row.time) << ',' << timeText(row.time) << ',' << row.delay << ',' << Hex8{row.seed} << ','
           << row.flips << '\n';
@@ -188,7 +188,7 @@ void addCurrentSeeds(Program& p) {
   p.setRun("current-seeds", [a, &io = p.io()] {
     CsvOut csv(io.out);
     csv << "current_seed,pid,nature,hp,atk,def,spa,spd,spe\n";
-    const ProgressLine progress(io, "current-seeds");
+    ProgressLine progress(io, "current-seeds", csv);
     forEachIvChain(a->ivs, a->nature, writeRows<IvChain>(io, [&](const IvChain& c) {
       csv << Hex8{c.currentSeed} << ',' << Hex8{c.pid} << ',' << natureNames[natureIndex(c.pid)] << ',' << c.ivs << '\n';
     }), progress.control());
@@ -222,7 +222,7 @@ void addInitialSeeds(Program& p) {
     r.maxLowHalf = static_cast<std::uint32_t>(a->delays.second);
     CsvOut csv(io.out);
     csv << "initial_seed,advance,pid,nature,hp,atk,def,spa,spd,spe\n";
-    const ProgressLine progress(io, "initial-seeds");
+    ProgressLine progress(io, "initial-seeds", csv);
     forEachInitialSeed(a->ivs, a->nature, r, writeRows<InitialSeed>(io, [&](const InitialSeed& s) {
       csv << Hex8{s.seed} << ',' << s.advance << ',' << Hex8{s.chain.pid} << ','
           << natureNames[natureIndex(s.chain.pid)] << ',' << s.chain.ivs << '\n';
@@ -271,7 +271,7 @@ void addFindIds(Program& p) {
     s.maxDelay = a->delays.second;
     CsvOut csv(io.out);
     csv << "date,time,delay,seed,tid,sid,tsv\n";
-    const ProgressLine progress(io, "find-ids");
+    ProgressLine progress(io, "find-ids", csv);
     forEachTrainerIdMatch(s, writeRows<TrainerIdMatch>(io, [&](const TrainerIdMatch& m) {
       csv << dateText(m.time) << ',' << timeText(m.time) << ',' << m.delay << ',' << Hex8{m.seed} << ','
           << m.ids.tid << ',' << m.ids.sid << ',' << m.ids.tsv << '\n';

@@ -1,6 +1,7 @@
 #include "cli/mainform/cli_driver.h"
 
 #include <optional>
+#include <sstream>
 
 #include "cli/common/arguments.h"
 #include "cli/common/data_commands.h"
@@ -168,10 +169,7 @@ void print(const MemoryForm& form, const std::string& name, std::ostream& out) {
   }
 }
 
-}  // namespace
-
-int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const CliOptions& options) {
-  cli::Program program({out, err, options.progressLine});
+void addCommands(cli::Program& program) {
   cli::addDpCommands(program);
   cli::addDataCommands(program);
   cli::addGen4Commands(program);
@@ -182,6 +180,23 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   cli::addGbaEggCommands(program);
   cli::addEventCommands(program);
   cli::addTimerCommands(program);
+}
+
+}  // namespace
+
+std::map<std::string, std::vector<std::pair<std::string, std::string>>> cliOptionRules() {
+  std::ostringstream out, err;
+  cli::Program program({out, err, false});
+  addCommands(program);
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> all;
+  for (const std::string& name : program.names())
+    for (const cli::OptionRuleText& r : program.rules(name)) all[name].emplace_back(r.option, r.where);
+  return all;
+}
+
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const CliOptions& options) {
+  cli::Program program({out, err, options.progressLine});
+  addCommands(program);
   if (args.empty()) {
     err << kShortUsage;
     return 2;

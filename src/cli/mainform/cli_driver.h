@@ -2,8 +2,10 @@
 // actions. runCli is the whole program, so the tests call it directly.
 #pragma once
 
+#include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -18,5 +20,8 @@ struct CliOptions {
   bool progressLine = false;  // long subcommands show a progress line on err (a terminal)
 };
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const CliOptions& options = {});
+// Each subcommand's rules of which options apply where, as (option, where)
+// pairs (none where all of its options always apply).
+std::map<std::string, std::vector<std::pair<std::string, std::string>>> cliOptionRules();
 
 }  // namespace velmora

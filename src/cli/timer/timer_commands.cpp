@@ -69,6 +69,20 @@ const char* optionOf(TimerField field) {
   throw UsageError(why);
 }
 
+// A hit whose calibration the timer would not take back, refused in one line.
+void refuseHit(const std::optional<timer::HitProblem>& problem, const char* option, std::int64_t hit, const char* what) {
+  if (!problem) return;
+  std::string why = std::string(option) + ": a hit of " + std::to_string(hit) + " gives " + what + " " +
+                    std::to_string(static_cast<std::int64_t>(problem->calibrated));
+  if (!problem->phases)
+    why += ", outside what the timer takes";
+  else
+    why += problem->phases->kind == PhaseProblem::Kind::TooLong
+               ? ", with which phase " + std::to_string(problem->phases->phase + 1) + " would last more than an hour"
+               : ", with which phase " + std::to_string(problem->phases->phase + 1) + " would be below zero";
+  throw UsageError(why + "; check the value hit");
+}
+
 int runGen4(const Io& io, const TimerArgs& a) {
   refuse(a.frame, "--frame", "gen3");
   refuse(a.preTimer, "--pre-timer", "gen3");
@@ -86,6 +100,7 @@ int runGen4(const Io& io, const TimerArgs& a) {
   if (const auto problem = timer::gen4Problem(t)) refusePhases(*problem);
   CsvOut csv(io.out);
   if (a.hitDelay) {
+    refuseHit(timer::gen4HitProblem(t, *a.hitDelay), "--hit-delay", *a.hitDelay, "a calibrated delay of");
     csv << "calibrated_delay,calibrated_second\n"
         << timer::gen4Calibrated(t, *a.hitDelay) << ',' << t.calibratedSecond << '\n';
     return 0;
@@ -112,6 +127,7 @@ int runGen3(const Io& io, const TimerArgs& a) {
   if (const auto problem = timer::gen3Problem(t)) refusePhases(*problem);
   CsvOut csv(io.out);
   if (a.hitFrame) {
+    refuseHit(timer::gen3HitProblem(t, *a.hitFrame), "--hit-frame", *a.hitFrame, "a calibration of");
     csv << "calibration\n" << static_cast<std::int64_t>(timer::gen3Calibrated(t, *a.hitFrame)) << '\n';
     return 0;
   }
@@ -149,14 +165,14 @@ void addTimerCommands(Program& p) {
   };
   number("--delay", a->delay, 0, 10000000, "gen4: the target delay", "D");
   number("--second", a->second, 0, 59, "gen4: the target second", "S");
-  number("--calibrated-delay", a->calibratedDelay, -1000000, 1000000, "gen4: the calibrated delay (500)", "N");
+  number("--calibrated-delay", a->calibratedDelay, -timer::kCalibratedDelayLimit, timer::kCalibratedDelayLimit, "gen4: the calibrated delay (500)", "N");
   number("--calibrated-second", a->calibratedSecond, 0, 59, "gen4: the calibrated second (14)", "N");
   number("--min-length", a->minLength, 0, 120000, "gen4: the shortest first phase (14000 ms)", "MS");
   number("--hit-delay", a->hitDelay, 1, 10000000, "gen4: the delay hit", "H");
   number("--frame", a->frame, 0, 2000000000, "gen3: the target frame", "F");
   number("--pre-timer", a->preTimer, 0, 600000, "gen3: the pre-timer (5000 ms)", "MS");
   number("--calibration", a->calibration, -1000000000, 1000000000, "gen3: the calibration (0 ms)", "MS");
-  number("--hit-frame", a->hitFrame, 0, 2000000000, "gen3: the frame hit", "H");
+  number("--hit-frame", a->hitFrame, 1, 2000000000, "gen3: the frame hit", "H");
   addText(app, "--console", a->console, "gen4: nds, dsi, 3ds (nds); gen3: gba, nds-slot2 (gba)", "CONSOLE");
   p.setRun("timer", [a, &io = p.io()] {
     if (a->mode == "gen4") return runGen4(io, *a);

@@ -420,13 +420,24 @@ void TimerWindow::update() {
       t.targetDelay = delay_->value();
       t.calibratedDelay = calibratedDelay_->value();
       t.fps = fps();
-      calibratedDelay_->setValue(static_cast<int>(timer::gen4Calibrated(t, delayHit_->value())));
+      t.targetSecond = second_->value();
+      t.calibratedSecond = calibratedSecond_->value();
+      t.minimumMs = static_cast<std::int64_t>(minimum_->value()) * 1000;
+      if (timer::gen4HitProblem(t, delayHit_->value()))
+        note_->setText(tr("当たった遅延 %1 では補正が成り立ちません（フェーズが負か1時間を超えます）。当たった値を確かめてください。")
+                           .arg(delayHit_->value()));
+      else
+        calibratedDelay_->setValue(static_cast<int>(timer::gen4Calibrated(t, delayHit_->value())));
     }
     delayHit_->setValue(0);
     secondHit_->setValue(-1);
   } else if (mode_->currentIndex() == 1 && frameHit_->value() > 0) {
     const timer::Gen3Timer t{preTimer_->value(), frame_->value(), calibration_->value(), fps()};
-    calibration_->setValue(timer::gen3Calibrated(t, frameHit_->value()));
+    if (timer::gen3HitProblem(t, frameHit_->value()))
+      note_->setText(tr("当たったフレーム %1 では補正が成り立ちません（フェーズが負か1時間を超えます）。当たった値を確かめてください。")
+                         .arg(frameHit_->value()));
+    else
+      calibration_->setValue(timer::gen3Calibrated(t, frameHit_->value()));
     frameHit_->setValue(0);
   }
   showPlan();  // the phases and the minutes before at once
