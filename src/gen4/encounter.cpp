@@ -207,7 +207,9 @@ EncounterRow Roller::roll(u32 start) const {
   // that keeps the nature; a male lead wants a female: 0 plus the nature.
   const u32 buffer = lead == LeadKind::CuteCharmFemale ? 25u * (static_cast<u32>(threshold) / 25u + 1u) : 0u;
 
-  const int tries = encounter_.wild && kind == EncounterKind::BugContest ? 4 : 1;
+  // The contest re-rolls up to four times for an IV of 31, but not when
+  // Cute Charm takes effect: that branch makes the creature once and returns.
+  const int tries = encounter_.wild && kind == EncounterKind::BugContest && !cuteCharm ? 4 : 1;
   for (int t = 0; t < tries; ++t) {
     u32 nature;
     if (cuteCharm) {

@@ -67,6 +67,11 @@ TEST(CliGen4, RowsAsTheGamesMakeThem) {
       {{"wild4", "E1E1E1E1", "--game", "heartgold", "--encounter", "bug-contest", "--location", "National Park",
         "--advances", "0-0"},
        "0,1,4,12,15,"},
+      // Cute Charm makes a contest creature once, with no re-roll for an IV of 31 (the game: PID 00000015).
+      {{"wild4", "5A8DAEE5", "--game", "soulsilver", "--encounter", "bug-contest", "--slots",
+        "14:23-24,144:43-44,144:45-65,14:24-34,144:44,54:48-58,144:44,144:44-64,43:5,144:44", "--lead", "cute-charm-m",
+        "--advances", "1-1"},
+       "1,1,0,14,24,00000015,おとなしい,1,F,-,23,6,10,5,16,7,"},
       {{"wild4", "4B4B4B4B", "--game", "heartgold", "--encounter", "grass", "--location", "Route 6", "--lead", "pressure",
         "--advances", "0-0"},
        "0,1,5,16,14,"},

@@ -285,6 +285,7 @@ TEST(Gen4Search, FindsEveryGeneratedRowAndOnlyThose) {
       {"headbutt K synchronize", *wildEncounter(Game::HeartGold, route6, EncounterKind::Headbutt), {LeadKind::Synchronize, 20}},
       {"good rod K", *wildEncounter(Game::HeartGold, route6, EncounterKind::GoodRod), {LeadKind::SuctionCups}},
       {"bug contest K", table(Method::K, EncounterKind::BugContest, contestSlots), {}},
+      {"bug contest K cute charm", table(Method::K, EncounterKind::BugContest, contestSlots), {LeadKind::CuteCharmMale}},
       {"stationary K cute charm", stationaryEncounter(Game::SoulSilver, 143, 50), {LeadKind::CuteCharmFemale}},
       {"stationary J", stationaryEncounter(Game::Diamond, 425, 22), {}},
       {"method 1", stationaryEncounter(Game::HeartGold, 152), {}},
