@@ -2,6 +2,7 @@
 // game, or one stationary species.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "core/data/encounters.h"
@@ -11,6 +12,15 @@ namespace velmora::gen4 {
 
 inline constexpr int kFeebas = 349;
 inline constexpr Slot kFeebasSlot{kFeebas, 10, 20};
+
+// The hours of a band of the day as all five games pick a wild table by
+// the clock: morning 4:00-9:59, day 10:00-19:59, night 20:00-3:59; a bit
+// per hour (bit h: hour h), as InitialSeedRequest::hours takes them.
+constexpr std::uint32_t hoursOf(data::EncounterSettings::Time time) {
+  using Time = data::EncounterSettings::Time;
+  constexpr std::uint32_t morning = 0x3F0u, day = 0xFFC00u;
+  return time == Time::Morning ? morning : time == Time::Day ? day : 0xFFFFFFu & ~(morning | day);
+}
 
 // Diamond, Pearl and Platinum have Feebas tiles on Mt. Coronet B1F's water.
 bool hasFeebasTiles(data::Game game, int place);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 #include <optional>
@@ -28,12 +29,16 @@ struct InitialSeedRequest {
   // A DS initial seed: hour byte (bits 16-23) below 24 and the low half
   // (delay plus year − 2000) in this range.
   std::uint32_t minLowHalf = 600, maxLowHalf = 2000;
+  // The hours the seed's clock may show, a bit each (bit h: hour h): a wild
+  // table that changes with the time of day holds only in its band's hours.
+  std::uint32_t hours = kEveryHour;
+  static constexpr std::uint32_t kEveryHour = 0xFFFFFFu;
 };
 
-// A DS initial seed: the hour byte below 24 and the low half in the request's range.
+// A DS initial seed: the hour byte one of the request's hours and the low half in its range.
 constexpr bool validClockSeed(u32 seed, const InitialSeedRequest& request) {
-  const u32 low = seed & 0xFFFFu;
-  return ((seed >> 16) & 0xFFu) < 24 && low >= request.minLowHalf && low <= request.maxLowHalf;
+  const u32 low = seed & 0xFFFFu, hour = (seed >> 16) & 0xFFu;
+  return hour < 24 && (request.hours >> hour & 1u) != 0 && low >= request.minLowHalf && low <= request.maxLowHalf;
 }
 
 // Where each 16-bit value lies on the cycle of the states' low halves: the
@@ -86,10 +91,11 @@ bool forEachSeedBefore(u32 state, const InitialSeedRequest& request, WorkMeter& 
   }
 }
 
-// How many DS initial seeds the request allows: any top byte, 24 hours, the low halves.
+// How many DS initial seeds the request allows: any top byte, its hours, the low halves.
 constexpr double clockSeedCount(const InitialSeedRequest& request) {
   if (request.minLowHalf > request.maxLowHalf) return 0;
-  return 256.0 * 24.0 * (static_cast<double>(request.maxLowHalf - request.minLowHalf) + 1);
+  return 256.0 * std::popcount(request.hours & InitialSeedRequest::kEveryHour) *
+         (static_cast<double>(request.maxLowHalf - request.minLowHalf) + 1);
 }
 
 // Every DS initial seed the request allows, ascending: onSeed(seed) returns
@@ -97,9 +103,11 @@ constexpr double clockSeedCount(const InitialSeedRequest& request) {
 template <class OnSeed>
 bool forEachClockSeed(const InitialSeedRequest& request, OnSeed&& onSeed) {
   for (u32 top = 0; top < 256; ++top)
-    for (u32 hour = 0; hour < 24; ++hour)
+    for (u32 hour = 0; hour < 24; ++hour) {
+      if ((request.hours >> hour & 1u) == 0) continue;
       for (u32 low = request.minLowHalf; low <= request.maxLowHalf && low <= 0xFFFFu; ++low)
         if (!onSeed(top << 24 | hour << 16 | low)) return false;
+    }
   return true;
 }
 

@@ -2,6 +2,8 @@
 // data layer's, the search's rows against the generator's, bad usage.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <functional>
 
 #include <algorithm>
@@ -376,6 +378,32 @@ TEST(CliGen4, CallsRoamersAndTheirCalibration) {
   pt.insert(pt.end(), {"--game", "platinum"});
   EXPECT_EQ(cli(pt).out, cli(target).out);
   EXPECT_TRUE(cli(pt).out.starts_with("date,time,delay,seed,flips\n"));
+}
+
+TEST(CliGen4, ASearchKeepsTheSeedsWhoseHourIsInTheTablesBand) {
+  // Route 222's grass changes with the time: a seed's hour picks the table.
+  const std::pair<const char*, std::set<int>> bands[] = {
+      {"morning", {4, 5, 6, 7, 8, 9}},
+      {"day", {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
+      {"night", {20, 21, 22, 23, 0, 1, 2, 3}},
+  };
+  for (const auto& [band, hours] : bands) {
+    const CliRun r = cli({"search4", "--game", "platinum", "--encounter", "grass", "--location", "Route 222", "--time", band,
+                          "--ivs", "28-31/28-31/28-31/28-31/28-31/28-31", "--advances", "0-200", "--delays", "600-900"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = lines(r.out);
+    ASSERT_GT(rows.size(), 20u) << band;
+    std::set<int> seen;
+    for (std::size_t i = 1; i < rows.size(); ++i) seen.insert(std::stoi(rows[i].substr(2, 2), nullptr, 16));
+    EXPECT_EQ(seen, hours) << band;
+  }
+  // A place whose table keeps all day searches every hour.
+  const CliRun cave = cli({"search4", "--game", "platinum", "--encounter", "surf", "--location", "Route 222", "--ivs",
+                           "28-31/28-31/28-31/28-31/28-31/28-31", "--advances", "0-200", "--delays", "600-900"});
+  std::set<int> all;
+  for (const std::string& row : lines(cave.out))
+    if (row[0] != 'i') all.insert(std::stoi(row.substr(2, 2), nullptr, 16));
+  EXPECT_EQ(all.size(), 24u);
 }
 
 TEST(CliGen4, BadUsageNamesTheArgument) {

@@ -141,6 +141,47 @@ class QtGen4Test : public QObject {
     w->close();
   }
 
+  // The seed's hour picks the table where the place changes with the time:
+  // the search keeps the hours of 時間帯's band and says so.
+  void theWildSearchKeepsTheHoursOfTheBand() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"Pt", data::Game::Platinum, 1, 2}});
+    Program program(clock_);
+    program.main.wild4Action()->trigger();
+    Wild4Window* w = program.main.wild4Window();
+    auto* mode = w->findChild<QComboBox*>("mode");
+    mode->setCurrentIndex(mode->findData("wild"));
+    w->findChild<PlacePicker*>("place")->setPlace(data::findPlace(data::Game::Platinum, "Route 222")->number);
+    auto* kind = w->findChild<QComboBox*>("kind");
+    kind->setCurrentIndex(kind->findData(static_cast<int>(data::EncounterKind::Grass)));
+    w->findChild<QComboBox*>("lead")->setCurrentIndex(0);
+    for (int k = 0; k < 6; ++k) {
+      w->findChild<QSpinBox*>(QStringLiteral("min%1").arg(k))->setValue(28);
+      w->findChild<QSpinBox*>(QStringLiteral("max%1").arg(k))->setValue(31);
+    }
+    w->tabs()->setCurrentIndex(1);
+    w->findChild<QSpinBox*>("searchMinAdvance")->setValue(0);
+    w->findChild<QSpinBox*>("searchMaxAdvance")->setValue(200);
+    w->findChild<QSpinBox*>("minDelay")->setValue(600);
+    w->findChild<QSpinBox*>("maxDelay")->setValue(900);
+    auto* time = w->findChild<QComboBox*>("time");
+    QVERIFY(time->isEnabled());
+    for (const auto& [band, first, last] : {std::tuple("night", 20, 27), std::tuple("day", 10, 19)}) {
+      time->setCurrentIndex(time->findData(band));
+      QVERIFY(w->findChild<QLabel*>("hoursNote")->text().contains(time->currentText()));
+      runAndWait(w->searchRunner());
+      ResultModel& found = w->searchTable()->model();
+      QVERIFY(found.rowCount() > 20);
+      for (int r = 0; r < found.rowCount(); ++r) {
+        const int hour = found.row(r)[0].mid(2, 2).toInt(nullptr, 16);
+        QVERIFY2((hour >= first && hour <= last) || hour + 24 <= last, qPrintable(found.row(r)[0]));
+      }
+    }
+    // Surfing keeps all day: no note, every hour.
+    kind->setCurrentIndex(kind->findData(static_cast<int>(data::EncounterKind::Surf)));
+    QVERIFY(w->findChild<QLabel*>("hoursNote")->text().isEmpty());
+    w->close();
+  }
+
   // A stationary creature is made by its list's method: Method 1 turns the
   // lead off, and 生成方式 overrides.
   void stationaryCreaturesFollowTheirMethod() {

@@ -419,6 +419,8 @@ void addSearch4(Program& p) {
       "                    [--tid T --sid S]\n"
       "  Every initial seed (hour below 24, the low half within the delays, 600-10000 by default: the delay plus\n"
       "  year - 2000) and advance (0-10000 by default) whose creature appears with IVs in the ranges (each a or a-b).\n"
+      "  The hour in a seed picks the table of a place that changes with the time of day: only the seeds whose\n"
+      "  hour is in --time's band are kept (morning 4-9, day 10-19 by default, night 20-3).\n"
       "  Prints initial_seed,advance and the columns of wild4 or static4 after their advance.\n"
       "  shiny is 1 or 0 for the trainer of --tid and --sid, and - without them.");
   addOption<data::Game>(app, "--game", a->o.game, gen4GameOf, "the game", "GAME")->required();
@@ -446,6 +448,12 @@ void addSearch4(Program& p) {
     r.maxAdvance = static_cast<std::uint32_t>(a->advances.second);
     r.minLowHalf = static_cast<std::uint32_t>(a->delays.first);
     r.maxLowHalf = static_cast<std::uint32_t>(a->delays.second);
+    if (contextOf(a->o).asked == Asked::Place) {
+      // The seed's hour picks the table: keep the hours of the band asked for.
+      const data::Place place = placeOf(a->o.game, a->o.place, *a->o.kind);
+      if (data::conditionsOf(a->o.game, place.number, *a->o.kind).time)
+        r.hours = gen4::hoursOf(settingsOf(a->o.game, a->o.place).time);
+    }
     CsvOut csv(io.out);
     csv << "initial_seed,advance," << (wildColumns(e) ? kWildHeader : kStationaryHeader) << '\n';
     ProgressLine progress(io, "search4", csv);

@@ -1,5 +1,7 @@
 #include "qt/gen4/wild/encounter_panel.h"
 
+#include "gen4/initial_seeds.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -198,6 +200,14 @@ data::EncounterSettings EncounterPanel::settings() const {
   s.dualSlot = profile_.dualSlot;
   s.radio = profile_.radio;
   return s;
+}
+
+std::uint32_t EncounterPanel::clockHours() const {
+  return timeBand().isEmpty() ? InitialSeedRequest::kEveryHour : gen4::hoursOf(settings().time);
+}
+
+QString EncounterPanel::timeBand() const {
+  return wild() && place_->place() != 0 && time_->isEnabled() ? time_->currentText() : QString();
 }
 
 bool EncounterPanel::onFeebasTile() const { return feebas_->isChecked() && feebas_->isEnabled(); }

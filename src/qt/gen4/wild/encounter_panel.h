@@ -31,6 +31,12 @@ class EncounterPanel : public QGroupBox {
   bool wild() const;
   // ミツの木 or ポケトレ (Diamond, Pearl, Platinum): a species without a table.
   QString special() const;
+  // The hours an initial seed's clock may show for the table shown: those of
+  // the band of 時間帯 where the place's table changes with it, else all
+  // (InitialSeedRequest::hours).
+  std::uint32_t clockHours() const;
+  // 朝, 昼 or 夜 where the table changes with the time, else empty.
+  QString timeBand() const;
 
  signals:
   void changed();

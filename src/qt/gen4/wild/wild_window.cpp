@@ -79,6 +79,20 @@ void Wild4Window::makeSearchTab() {
   maxDelay_ = makeSpin(tab, "maxDelay", 0, 0xFFFF, 10000);
   searcher_.layout->addLayout(fieldRow(tab, {{tr("消費数"), searchMinAdvance_}, {tr("～"), searchMaxAdvance_},
                                              {tr("シードの下位（遅延＋年−2000）"), minDelay_}, {tr("～"), maxDelay_}}));
+  // The seed's hour picks the table of a place that changes with the time: say which hours are searched.
+  hoursNote_ = new QLabel(tab);
+  hoursNote_->setObjectName("hoursNote");
+  hoursNote_->setWordWrap(true);
+  searcher_.layout->addWidget(hoursNote_);
+  const auto showHours = [this] {
+    const QString band = encounter_->timeBand();
+    hoursNote_->setText(band.isEmpty() ? QString()
+                                       : tr("この場所は時間帯で出るポケモンが変わります。初期シードの時が%1（朝 4〜9時、"
+                                            "昼 10〜19時、夜 20〜3時）のシードだけを探します。")
+                                             .arg(band));
+  };
+  connect(encounter_, &EncounterPanel::changed, this, showHours);
+  showHours();
   finishRunTab(searcher_);
   addRowActions(searcher_.table, true);
 }
@@ -134,6 +148,7 @@ void Wild4Window::search() {
   request.maxAdvance = static_cast<std::uint32_t>(searchMaxAdvance_->value());
   request.minLowHalf = static_cast<std::uint32_t>(minDelay_->value());
   request.maxLowHalf = static_cast<std::uint32_t>(maxDelay_->value());
+  request.hours = encounter_->clockHours();
   searcher_.runner->startChecked<gen4::Found>(scopes, [roller, filter = *filter, request](
                                                          const SearchRunner::AddRowOf<gen4::Found>& add,
                                                          const SearchControl& control) {

@@ -73,6 +73,7 @@ class Wild4Window : public ToolWindow {
   QSpinBox* searchMaxAdvance_;
   QSpinBox* minDelay_;
   QSpinBox* maxDelay_;
+  QLabel* hoursNote_;
   u32 generatedSeed_ = 0;  // the seed the generator's rows were made from
   // ミツの木 (slathering)
   RunTab slather_;
