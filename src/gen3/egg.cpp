@@ -1,5 +1,8 @@
 #include "gen3/egg.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/data/pokedex.h"
 #include "core/traits.h"
 
@@ -181,31 +184,64 @@ bool forEachPickedUpEgg(const EggRequest& r, const RowSink<PickedUpEgg>& onEgg, 
   return true;
 }
 
+namespace {
+
+// One stage of a search: its cancel, and its progress as the share
+// [from, from + width) of the whole.
+SearchControl stageOf(const SearchControl& control, double from, double width) {
+  SearchControl stage{control.cancel, {}};
+  if (control.progress)
+    stage.progress = [progress = control.progress, from, width](double share) { progress(from + share * width); };
+  return stage;
+}
+
+}  // namespace
+
 bool forEachEgg(const EggRequest& r, const EncounterFilter& filter, const RowSink<Egg>& onEgg,
-                const SearchControl& control) {
+                const SearchControl& control, std::size_t keptPickups) {
   // The pickups that pass are few beside the held eggs: kept, then paired
-  // with each held egg as it comes.
-  std::vector<PickedUpEgg> pickups;
-  const SearchControl cancelOnly{control.cancel, {}};
+  // with each held egg as it comes. When more pass than are kept, each held
+  // egg walks the pickups after the kept ones again: the memory stays
+  // bounded and the rows keep their order (held egg, then pickup).
+  const double pickups = r.minPickup > r.maxPickup ? 0 : static_cast<double>(count(r.minPickup, r.maxPickup));
+  const double helds = static_cast<double>(count(r.minHeld, r.maxHeld)) *
+                       (r.game == data::Game::Emerald ? std::max(0, r.maxRedraws - r.minRedraws + 1) : 1);
+  const double pickupShare = pickups + helds > 0 ? pickups / (pickups + helds) : 0;
+  std::vector<PickedUpEgg> kept;
+  bool full = false;
   if (!forEachPickedUpEgg(r, [&](const PickedUpEgg& p) {
-        if (ivsPass(filter, p.ivs)) pickups.push_back(p);
+        if (!ivsPass(filter, p.ivs)) return true;
+        if (kept.size() == keptPickups) {
+          full = true;
+          return false;
+        }
+        kept.push_back(p);
         return true;
-      }, cancelOnly))
+      }, stageOf(control, 0, pickupShare)) && !full)
     return false;
-  if (pickups.empty()) {
+  if (kept.empty()) {
     if (control.progress) control.progress(1.0);
     return true;
   }
   const bool emerald = r.game == data::Game::Emerald;
+  EggRequest rest = r;
+  rest.minPickup = kept.back().advance + 1;  // below maxPickup when full
+  const double heldWidth = (1 - pickupShare) / std::max(1.0, helds);
   return forEachHeldEgg(r, [&](const HeldEgg& held) {
     // Emerald's PID is whole when held: its filters cut before the pairing.
     if (emerald && !passesPid(filter, eggOf(r, held, nullptr))) return true;
-    for (const PickedUpEgg& p : pickups) {
+    const auto pair = [&](const PickedUpEgg& p) {
       const Egg egg = eggOf(r, held, &p);
-      if (passesPid(filter, egg) && !onEgg(egg)) return false;
-    }
-    return true;
-  }, control);
+      return !passesPid(filter, egg) || onEgg(egg);
+    };
+    for (const PickedUpEgg& p : kept)
+      if (!pair(p)) return false;
+    if (!full) return true;
+    const double at = static_cast<double>(held.advance - r.minHeld) * (emerald ? r.maxRedraws - r.minRedraws + 1 : 1) +
+                      (emerald ? held.redraws - r.minRedraws : 0);
+    return forEachPickedUpEgg(rest, [&](const PickedUpEgg& p) { return !ivsPass(filter, p.ivs) || pair(p); },
+                              stageOf(control, pickupShare + at * heldWidth, heldWidth));
+  }, stageOf(control, pickupShare, 1 - pickupShare));
 }
 
 bool forEachShinyHeldEgg(const EggRequest& r, const EncounterFilter& filter, const RowSink<Egg>& onEgg,

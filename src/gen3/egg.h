@@ -91,9 +91,12 @@ bool forEachPickedUpEgg(const EggRequest& request, const RowSink<PickedUpEgg>& o
 PickedUpEgg pickedUpEgg(u32 start, data::Game game, EggMethod method, const Ivs& parentA, const Ivs& parentB);
 
 // Every held egg with every pickup that pass the filter (the slot choices
-// and the valid check aside), held advances outer.
+// and the valid check aside), held advances outer. At most `keptPickups`
+// passing pickups are held in memory (about 40 bytes each); beyond them each
+// held egg walks the rest again, so any range streams in bounded memory.
+inline constexpr std::size_t kKeptPickups = std::size_t{1} << 20;
 bool forEachEgg(const EggRequest& request, const EncounterFilter& filter, const RowSink<Egg>& onEgg,
-                const SearchControl& control = {});
+                const SearchControl& control = {}, std::size_t keptPickups = kKeptPickups);
 
 // Emerald: the held eggs that are shiny for the trainer and pass the
 // filter's nature, ability and gender, without IVs.

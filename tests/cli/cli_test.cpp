@@ -370,6 +370,9 @@ TEST(CliOutput, AFailedWriteStopsTheWorkAndSaysSoOnce) {
        "--second-range", "86400"},
       {"find-ids", "--tid", "0", "--date", "2000-01-01", "--time", "00:00", "--delays", "0-4294967295"},
       {"chatot", "0", "--advances", "10000000"},
+      // Every pickup of the cycle with one held egg: streamed, never held whole.
+      {"egg3", "--game", "emerald", "--held-advances", "0-0", "--pickup-advances", "0-4294967295", "--method", "normal",
+       "--parent-a", "31/31/31/0/0/0", "--parent-b", "0/0/0/31/31/31"},
   };
   for (const auto& args : cases) {
     std::size_t offered = 0;

@@ -160,6 +160,49 @@ TEST(Gba3Egg, EggsPairHeldAndPickup) {
   }
 }
 
+// Pickups beyond those kept in memory are walked again for each held egg:
+// the same rows in the same order, and progress while the pickups are read.
+TEST(Gba3Egg, PairsStreamInBoundedMemoryInTheirOrder) {
+  for (const Game game : {Game::Emerald, Game::Ruby}) {
+    EggRequest r;
+    r.game = game;
+    r.maxHeld = 40;
+    r.maxRedraws = game == Game::Emerald ? 2 : 0;
+    r.maxPickup = 300;
+    r.parentA = {31, 31, 31, 31, 31, 31};
+    EncounterFilter f;
+    f.ivs[1] = {10, 31};
+    const auto rows = [&](std::size_t kept) {
+      std::vector<std::tuple<std::uint32_t, int, std::uint32_t, u32>> out;
+      forEachEgg(r, f, [&](const Egg& e) {
+        out.emplace_back(e.heldAdvance, e.redraws, e.pickupAdvance, e.pid);
+        return true;
+      }, {}, kept);
+      return out;
+    };
+    const auto whole = rows(kKeptPickups);
+    ASSERT_GT(whole.size(), 1000u);
+    EXPECT_EQ(rows(7), whole);
+    EXPECT_EQ(rows(1), whole);
+  }
+  // The pickups come first: progress moves while they are read.
+  EggRequest wide;
+  wide.maxPickup = 3000000;
+  double last = 0;
+  int reports = 0;
+  SearchControl control;
+  control.progress = [&](double share) {
+    EXPECT_GE(share + 1e-9, last);
+    last = share;
+    ++reports;
+  };
+  EncounterFilter none;
+  none.ivs[0] = {32, 32};  // no pickup passes
+  forEachEgg(wide, none, [](const Egg&) { return true; }, control);
+  EXPECT_GT(reports, 10);
+  EXPECT_EQ(last, 1.0);
+}
+
 // The finder's rows are the walk's shiny rows, over a wide range.
 TEST(Gba3Egg, ShinyFinderIsTheWalksShinyRows) {
   EggRequest r;
