@@ -5,7 +5,11 @@ set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 velmora_install clang libclang-rt-14-dev
 dir="$VELMORA_ROOT/build-fuzz"
-CXX=clang++ velmora_build "$dir" -DVELMORA_FUZZ=ON -DVELMORA_GUI=OFF -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF
+velmora_install "${VELMORA_PACKAGES[@]}"
+CXX=clang++ cmake -S "$VELMORA_ROOT" -B "$dir" -G Ninja -DVELMORA_WERROR=ON -DVELMORA_FUZZ=ON -DVELMORA_GUI=OFF \
+  -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF >/dev/null
+# The targets alone (and the libraries they stand on), not the programs.
+cmake --build "$dir" -j 2 --target fuzz_conversions fuzz_record
 seconds=${FUZZ_SECONDS:-60}
 for target in "$dir"/fuzz/fuzz_*; do
   [ -x "$target" ] || continue

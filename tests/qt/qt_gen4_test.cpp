@@ -179,6 +179,7 @@ class QtGen4Test : public QObject {
     // Surfing keeps all day: no note, every hour.
     kind->setCurrentIndex(kind->findData(static_cast<int>(data::EncounterKind::Surf)));
     QVERIFY(w->findChild<QLabel*>("hoursNote")->text().isEmpty());
+    kind->setCurrentIndex(kind->findData(static_cast<int>(data::EncounterKind::Grass)));  // as the next tests expect
     w->close();
   }
 

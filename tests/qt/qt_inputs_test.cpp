@@ -30,6 +30,8 @@
 #include "qt/common/application_setup.h"
 #include "qt/gen4/timing/timing_window.h"
 #include "qt/gen4/egg/egg_window.h"
+#include "qt/common/fields.h"
+#include <QRadioButton>
 #include "qt/gen3/gen3_window.h"
 #include "qt/common/filter_panel.h"
 #include "qt/mainform/main_window.h"
@@ -163,6 +165,54 @@ class QtInputsTest : public QObject {
     QCOMPARE(cal->table()->model().rowCount(), 0);
     QCOMPARE(cal->table()->note(), QString());
     dp->close();
+  }
+
+  // A typed date or time that is none stays as typed, marked with the
+  // reason, and blocks the run: never another date (2010-04-31 once became
+  // 2010-04-03) nor the last value.
+  void impossibleDatesAndTimesAreMarkedNotChanged() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"D", data::Game::Diamond, 12345, 54321}});
+    Program program(clock_);
+    program.main.egg4Action()->trigger();
+    Egg4Window* w = program.main.egg4Window();
+    w->findChild<QRadioButton*>("heldBySeed")->setChecked(true);
+    w->tabs()->setCurrentIndex(0);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* date = w->findChild<QDateEdit*>("heldDate");
+    auto* time = w->findChild<QTimeEdit*>("heldTime");
+    const auto typeInto = [](QDateTimeEdit* field, const char* typed) {
+      QTest::mouseClick(field->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(4, field->height() / 2));
+      QVERIFY(field->hasFocus());
+      QTest::keyClicks(field, typed);
+    };
+    typeInto(date, "2010-04-31");
+    typeInto(time, "2460");  // leaves the date field
+    QCOMPARE(date->findChild<QLineEdit*>()->text(), QString("2010-04-31"));
+    QVERIFY(fieldProblem(date).contains("2010-04-31"));
+    QTest::keyClick(time, Qt::Key_Tab);
+    QCOMPARE(time->findChild<QLineEdit*>()->text(), QString("2460"));
+    QVERIFY(fieldProblem(time).contains("2460"));
+    QTest::mouseClick(w->heldRunner()->startButton(), Qt::LeftButton);
+    QVERIFY(!w->heldRunner()->running());
+    QCOMPARE(w->heldTable()->model().rowCount(), 0);
+    QVERIFY2(w->heldTable()->note().contains(fieldName(date)), qPrintable(w->heldTable()->note()));
+    // Fixed, the marks go and the run takes the typed values.
+    typeInto(date, "2010-04-30");
+    typeInto(time, "093015");
+    QTest::keyClick(time, Qt::Key_Tab);
+    QCOMPARE(fieldProblem(date), QString());
+    QCOMPARE(fieldProblem(time), QString());
+    QCOMPARE(date->date(), QDate(2010, 4, 30));
+    QCOMPARE(time->time(), QTime(9, 30, 15));
+    // Tab in selects the whole time: a value typed then replaces it.
+    w->findChild<QSpinBox*>("heldDelay")->setFocus();
+    QTest::keyClick(w->findChild<QSpinBox*>("heldDelay"), Qt::Key_Backtab);
+    if (time->hasFocus()) {
+      QTest::keyClicks(time, "0930");
+      QCOMPARE(time->findChild<QLineEdit*>()->text(), QString("0930"));
+    }
+    w->close();
   }
 
   // Numbers out of range stay as typed, marked, and block the run: never

@@ -37,6 +37,18 @@ QValidator::State DateField::validate(QString& input, int&) const {
   return mayBecomeValue(input, QStringLiteral("-/. "), 10) ? QValidator::Intermediate : QValidator::Invalid;
 }
 
+QString DateField::problem() const {
+  const QString text = lineEdit()->text().trimmed();
+  const QDate d = typedDate(text);
+  if (d.isValid())
+    return d >= minimumDate() && d <= maximumDate()
+               ? QString()
+               : tr("%1〜%2の日付を入力してください").arg(minimumDate().toString(Qt::ISODate), maximumDate().toString(Qt::ISODate));
+  static const QRegularExpression whole(QStringLiteral("^(\\d{4}[-/. ]\\d{1,2}[-/. ]\\d{1,2}|\\d{8})$"));
+  if (whole.match(text).hasMatch()) return tr("「%1」という日付はありません").arg(text);
+  return tr("日付を 2010-04-01 のように入力してください");
+}
+
 QDateTime DateField::dateTimeFromText(const QString& text) const {
   const QDate d = typedDate(text);
   return QDateTime(d.isValid() ? d : date(), QTime(0, 0));
@@ -45,6 +57,14 @@ QDateTime DateField::dateTimeFromText(const QString& text) const {
 QValidator::State TimeField::validate(QString& input, int&) const {
   if (typedTime(input, withSeconds_).isValid()) return QValidator::Acceptable;
   return mayBecomeValue(input, QStringLiteral(":"), withSeconds_ ? 8 : 5) ? QValidator::Intermediate : QValidator::Invalid;
+}
+
+QString TimeField::problem() const {
+  const QString text = lineEdit()->text().trimmed();
+  if (typedTime(text, withSeconds_).isValid()) return {};
+  static const QRegularExpression whole(QStringLiteral("^(\\d{1,2}:\\d{1,2}(:\\d{1,2})?|\\d{4}(\\d{2})?)$"));
+  if (whole.match(text).hasMatch()) return tr("「%1」という時刻はありません").arg(text);
+  return withSeconds_ ? tr("時刻を 09:30:15 のように入力してください") : tr("時刻を 09:30 のように入力してください");
 }
 
 QDateTime TimeField::dateTimeFromText(const QString& text) const {
