@@ -307,6 +307,42 @@ class QtGen4Test : public QObject {
     again.main.gbaWindow()->close();
   }
 
+  // A profile of another game while a search runs: the search stops and
+  // every row it still hands over is dropped; the table says why.
+  void aRunOfTheOldGameLeavesNoRows() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"Pt", data::Game::Platinum, 1, 2},
+                                          data::TrainerProfile{"HG", data::Game::HeartGold, 3, 4}});
+    Program program(clock_);
+    program.main.egg4Action()->trigger();
+    Egg4Window* w = program.main.egg4Window();
+    w->profileBar()->choose(0);
+    w->findChild<SpeciesPicker*>("species")->setSpecies(0);
+    w->tabs()->setCurrentWidget(w->pairTable()->parentWidget());
+    w->findChild<QSpinBox*>("pairMinDelay")->setValue(0);
+    w->findChild<QSpinBox*>("pairMaxDelay")->setValue(65535);
+    w->findChild<QSpinBox*>("pairHeldMaxAdvance")->setValue(1000);
+    w->findChild<QSpinBox*>("pairPickupMaxAdvance")->setValue(1000);
+    QSignalSpy done(w->pairRunner(), &SearchRunner::finished);
+    QTest::mouseClick(w->pairRunner()->startButton(), Qt::LeftButton);
+    QTRY_VERIFY(w->pairTable()->model().rowCount() > 0);
+    // No parent chosen: the egg is one half male, half female, and the column says so.
+    const ResultModel& rows = w->pairTable()->model();
+    for (std::size_t c = 0; c < rows.columns().size(); ++c)
+      if (rows.columns()[c].title == "ポケモン") QCOMPARE(rows.row(0)[static_cast<int>(c)], QString("（♂♀半々）"));
+    w->profileBar()->choose(1);
+    QVERIFY(done.count() > 0 || done.wait(10000));
+    QTest::qWait(300);  // anything still queued by the worker
+    QCOMPARE(w->pairTable()->model().rowCount(), 0);
+    QCOMPARE(w->pairTable()->note(), QString("プロファイルのソフトが変わったので、結果を消しました"));
+    QCOMPARE(w->pairRunner()->progressBar()->value(), 0);
+    QVERIFY(w->pairRunner()->startButton()->isEnabled());
+    w->findChild<QSpinBox*>("pairMaxDelay")->setValue(1000);  // as the other tests expect
+    w->findChild<QSpinBox*>("pairMinDelay")->setValue(600);
+    w->findChild<QSpinBox*>("pairHeldMaxAdvance")->setValue(20);
+    w->findChild<QSpinBox*>("pairPickupMaxAdvance")->setValue(20);
+    w->close();
+  }
+
   // One active profile: choosing one in a window moves every window to it,
   // a window opened later starts on it, and rows of another game go.
   void oneActiveProfileAcrossWindows() {

@@ -51,6 +51,7 @@ void SearchRunner::refuse(std::initializer_list<const QWidget*> scopes) {
 }
 
 void SearchRunner::begin() {
+  ++generation_;
   table_->model().clear();
   table_->setNote(QStringLiteral("検索中…"));
   progress_->setValue(0);
@@ -62,10 +63,23 @@ void SearchRunner::begin() {
 
 void SearchRunner::showProgress(int value) { progress_->setValue(value); }
 
-void SearchRunner::finish(Ending ending, qint64 rows, const QString& error) {
+void SearchRunner::discard(const QString& why) {
+  if (!running() && table_->model().rowCount() == 0) return;
+  cancel_ = true;
+  ++generation_;
+  table_->model().clear();
+  table_->setNote(why);
+  progress_->setValue(0);
+}
+
+void SearchRunner::finish(int generation, Ending ending, qint64 rows, const QString& error) {
   if (worker_.joinable()) worker_.join();
   start_->setEnabled(true);
   stop_->setEnabled(false);
+  if (generation != generation_) {  // discarded: its ending is no longer the table's
+    emit finished();
+    return;
+  }
   if (ending != Ending::Cancelled && ending != Ending::Failed) progress_->setValue(progress_->maximum());
   switch (ending) {
     case Ending::Complete:

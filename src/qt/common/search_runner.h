@@ -55,6 +55,10 @@ class SearchRunner : public QObject {
   void start(std::type_identity_t<SearchOf<Row>> search);
   void cancel() { cancel_ = true; }
   bool running() const { return worker_.joinable(); }
+  // The inputs of the rows changed (another game): a running search is
+  // stopped and every row it still hands over is dropped; the table is
+  // cleared and says why. Nothing when the table is empty and idle.
+  void discard(const QString& why);
   // Starts only when no field under the scopes is marked; else clears the
   // table and names the field that blocks the run. False when refused.
   template <class Row = QStringList>
@@ -86,7 +90,7 @@ class SearchRunner : public QObject {
   bool blocked(std::initializer_list<const QWidget*> scopes);
   void begin();
   void showProgress(int value);
-  void finish(Ending ending, qint64 rows, const QString& error = {});
+  void finish(int generation, Ending ending, qint64 rows, const QString& error = {});
 
   ResultTable* table_;
   QHBoxLayout* controls_;
@@ -94,6 +98,9 @@ class SearchRunner : public QObject {
   QPushButton* stop_;
   QProgressBar* progress_;
   std::thread worker_;
+  // Each start and each discard begins a new generation: what a worker
+  // hands over for an older one (rows, progress, its ending) is dropped.
+  int generation_ = 0;
   std::atomic<bool> cancel_ = false;
   std::atomic<qint64> found_ = -1;
   std::atomic<bool> foundAtLeast_ = false;
@@ -104,15 +111,19 @@ template <class Row>
 void SearchRunner::start(std::type_identity_t<SearchOf<Row>> search) {
   if (running()) return;
   begin();
-  worker_ = std::thread([this, search = std::move(search), limit = rowLimit_] {
+  worker_ = std::thread([this, search = std::move(search), limit = rowLimit_, generation = generation_] {
     std::vector<Row> batch;
     qint64 rows = 0;
     QElapsedTimer sinceHandOver;
     sinceHandOver.start();
     const auto handOver = [&](bool force) {
       if (batch.empty() || (!force && sinceHandOver.elapsed() < 100)) return;
-      QMetaObject::invokeMethod(this, [this, b = std::move(batch)]() mutable { table_->model().append(std::move(b)); },
-                                Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this,
+          [this, generation, b = std::move(batch)]() mutable {
+            if (generation == generation_) table_->model().append(std::move(b));
+          },
+          Qt::QueuedConnection);
       batch.clear();
       sinceHandOver.restart();
     };
@@ -132,7 +143,8 @@ void SearchRunner::start(std::type_identity_t<SearchOf<Row>> search) {
       sinceProgress.restart();
       const double done = std::max(share, static_cast<double>(rows) / static_cast<double>(limit));
       const int value = static_cast<int>(done * 1000);
-      QMetaObject::invokeMethod(this, [this, value] { showProgress(value); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this, generation, value] { if (generation == generation_) showProgress(value); }, Qt::QueuedConnection);
       handOver(true);
     };
     QString error;
@@ -149,7 +161,8 @@ void SearchRunner::start(std::type_identity_t<SearchOf<Row>> search) {
                           : complete       ? Ending::Complete
                           : rows >= limit  ? Ending::Limit
                                            : Ending::Cancelled;
-    QMetaObject::invokeMethod(this, [this, ending, rows, error] { finish(ending, rows, error); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, generation, ending, rows, error] { finish(generation, ending, rows, error); },
+                              Qt::QueuedConnection);
   });
 }
 

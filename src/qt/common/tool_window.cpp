@@ -26,11 +26,12 @@ ToolWindow::ToolWindow(const QString& group, const QString& title, ProfileGames 
     const data::Game game = profile_->profile().game;
     if (game == shownGame_) return;
     shownGame_ = game;
-    for (SearchRunner* r : runners_) r->cancel();
+    const QString why = tr("プロファイルのソフトが変わったので、結果を消しました");
+    for (SearchRunner* r : runners_) r->discard(why);  // late rows of a running search are dropped too
     for (ResultTable* t : tables_) {
       if (t->model().rowCount() == 0) continue;
       t->model().clear();
-      t->setNote(tr("プロファイルのソフトが変わったので、結果を消しました"));
+      t->setNote(why);
     }
   });
 }

@@ -23,7 +23,10 @@ void appendHeldColumns(std::vector<TypedColumn<Row>>& c, Held held) {
   c.push_back(textColumn<Row>(QObject::tr("特性"), [=](const Row& r) { return abilityCell(held(r).species, held(r).pid); }));
   c.push_back(textColumn<Row>(QObject::tr("性別"), [=](const Row& r) { return genderCell(held(r).gender); }));
   c.push_back(textColumn<Row>(QObject::tr("ポケモン"),
-                              [=](const Row& r) { return held(r).species ? speciesCell(held(r).species) : QString(); }));
+                              [=](const Row& r) {
+                                // No parent chosen: a species half male, half female.
+                                return held(r).species ? speciesCell(held(r).species) : QObject::tr("（♂♀半々）");
+                              }));
   c.push_back(textColumn<Row>(QObject::tr("色違い"), [=](const Row& r) { return held(r).shiny ? QStringLiteral("★") : QString(); }));
 }
 
