@@ -215,6 +215,44 @@ class QtInputsTest : public QObject {
     w->close();
   }
 
+  // A parent that cannot breed is marked and named, in both egg windows,
+  // however often it is chosen (a second choice once cleared the mark).
+  void aParentThatCannotBreedBlocksTheEggs() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"D", data::Game::Diamond, 12345, 54321},
+                                          data::TrainerProfile{"E", data::Game::Emerald, 12345, 54321}});
+    Program program(clock_);
+    program.main.egg4Action()->trigger();
+    Egg4Window* w = program.main.egg4Window();
+    w->profileBar()->choose(0);
+    auto* parent = w->findChild<SpeciesPicker*>("species");
+    parent->setSpecies(150);
+    parent->setSpecies(150);
+    QVERIFY(fieldProblem(parent).contains("タマゴを作れません"));
+    w->tabs()->setCurrentIndex(0);
+    QTest::mouseClick(w->heldRunner()->startButton(), Qt::LeftButton);
+    QVERIFY(!w->heldRunner()->running());
+    QCOMPARE(w->heldTable()->model().rowCount(), 0);
+    QVERIFY2(w->heldTable()->note().contains(fieldName(parent)), qPrintable(w->heldTable()->note()));
+    parent->setSpecies(25);
+    QCOMPARE(fieldProblem(parent), QString());
+    w->close();
+
+    program.main.gbaAction()->trigger();
+    GbaWindow* gba = program.main.gbaWindow();
+    gba->profileBar()->choose(1);
+    auto* gbaParent = gba->findChild<SpeciesPicker*>("eggSpecies");
+    for (const int species : {150, 132}) {  // Mewtwo; Ditto, whose egg is the other parent's
+      gbaParent->setSpecies(species);
+      gbaParent->setSpecies(species);
+      QTest::mouseClick(gba->eggRunner()->startButton(), Qt::LeftButton);
+      QVERIFY(!gba->eggRunner()->running());
+      QVERIFY2(gba->eggTable()->note().contains(fieldName(gbaParent)), qPrintable(gba->eggTable()->note()));
+      QVERIFY(!gba->eggTable()->note().contains("入力を確認してください"));
+    }
+    gbaParent->setSpecies(25);
+    gba->close();
+  }
+
   // Numbers out of range stay as typed, marked, and block the run: never
   // cut into another plausible number.
   void numbersOutOfRangeAreRefusedNotCut() {

@@ -31,8 +31,10 @@ SpeciesPicker::SpeciesPicker(QWidget* parent) : QComboBox(parent) {
 
 void SpeciesPicker::setSpecies(int number) {
   if (!data::species(number)) return;
+  // A mark cleared here may be a window's (a parent that cannot breed):
+  // the window hears of the choice again and marks it again.
+  const bool changed = number != species_ || !fieldProblem(this).isEmpty();
   markField(this, {});
-  const bool changed = number != species_;
   species_ = number;
   setCurrentIndex(number - 1);
   if (changed) emit speciesChosen(number);

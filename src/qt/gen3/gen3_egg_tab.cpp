@@ -19,6 +19,7 @@
 #include "qt/common/result_table.h"
 #include "qt/common/search_runner.h"
 #include "qt/common/species_picker.h"
+#include "gen3/initial_seeds.h"
 #include "qt/gen3/gen3_window.h"
 
 namespace velmora {
@@ -79,10 +80,10 @@ void GbaWindow::makeEggTab() {
   eggEverstone_->setToolTip(tr("エメラルド：かわらずのいしを持つ♀親（またはメタモン）の性格"));
   eggHeldSeed_ = new QLineEdit(tab);
   eggHeldSeed_->setObjectName("eggHeldSeed");
-  eggHeldSeed_->setPlaceholderText(tr("例: 0x5A0"));
+  eggHeldSeed_->setPlaceholderText(tr("空欄: 05A0（ルビー・サファイア）"));
   eggPickupSeed_ = new QLineEdit(tab);
   eggPickupSeed_->setObjectName("eggPickupSeed");
-  eggPickupSeed_->setPlaceholderText(tr("例: 0x5A0"));
+  eggPickupSeed_->setPlaceholderText(tr("空欄: 05A0（ルビー・サファイア）"));
   eggPickupMin_ = makeSpin(tab, "eggPickupMin", 0, 2000000000, 0);
   eggPickupMax_ = makeSpin(tab, "eggPickupMax", 0, 2000000000, 100);
   eggMethod_ = makeCombo(tab, "eggMethod", {{"normal", tr("ノーマル")}, {"split", tr("スプリット")},
@@ -162,17 +163,36 @@ void GbaWindow::refreshEggFields() {
   markField(eggMethod_, emerald && comboId(eggMethod_) == "mixed" ? tr("ミックスはエメラルドにはありません") : QString());
 }
 
+// An egg's initial seed by the one rule of the GBA tools: Ruby/Sapphire's
+// have 16 bits (left empty: the dry battery's 05A0), FireRed/LeafGreen's
+// must be typed.
+std::optional<u32> GbaWindow::eggSeed(QLineEdit* field) {
+  const Game g = profileBar()->profile().game;
+  const bool rubySapphire = g == Game::Ruby || g == Game::Sapphire;
+  if (field->text().trimmed().isEmpty()) {
+    markField(field, rubySapphire ? QString() : tr("ファイアレッド・リーフグリーンは初期シードを入力してください"));
+    return rubySapphire ? std::optional<u32>(gen3::kRubySapphireDryBattery) : std::nullopt;
+  }
+  const auto seed = readSeedField(field);
+  if (seed && rubySapphire && *seed > 0xFFFF) {
+    markField(field, tr("ルビー・サファイアの初期シードは16ビット（0〜FFFF）です"));
+    return std::nullopt;
+  }
+  return seed;
+}
+
 void GbaWindow::listEggs() {
   if (egg_.runner->running()) return;
   refreshEggFields();
+  showEggSpecies();  // a parent that cannot breed is marked, and blocks the run
   const auto g = game();
   const bool emerald = g && *g == Game::Emerald;
   bool ok = readRange(eggHeldMin_, eggHeldMax_) && readRange(eggPickupMin_, eggPickupMax_);
   if (emerald) ok = readRange(eggRedrawMin_, eggRedrawMax_) && ok;
   std::optional<u32> heldSeed = 0, pickupSeed = 0;
   if (!emerald) {
-    heldSeed = eggHeldSeed_->text().trimmed().isEmpty() ? std::optional<u32>(0) : readSeedField(eggHeldSeed_);
-    pickupSeed = eggPickupSeed_->text().trimmed().isEmpty() ? std::optional<u32>(0) : readSeedField(eggPickupSeed_);
+    heldSeed = eggSeed(eggHeldSeed_);
+    pickupSeed = eggSeed(eggPickupSeed_);
   }
   const auto filter = eggFilter_->filter();
   const auto species = eggSpecies();

@@ -1,5 +1,6 @@
 #include "qt/gen3/gen3_window.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -149,7 +150,11 @@ std::optional<std::vector<u32>> GbaWindow::initialSeeds() {
         markField(typedSeeds_, tr("16進数のシードをカンマで区切ってください"));
         return std::nullopt;
       }
-      seeds.push_back(*seed);
+      if ((g == Game::Ruby || g == Game::Sapphire) && *seed > 0xFFFF) {
+        markField(typedSeeds_, tr("ルビー・サファイアの初期シードは16ビット（0〜FFFF）です"));
+        return std::nullopt;
+      }
+      if (std::find(seeds.begin(), seeds.end(), *seed) == seeds.end()) seeds.push_back(*seed);  // a repeat is one seed
     }
     markField(typedSeeds_, seeds.empty() ? tr("シードを入力してください") : QString());
     if (seeds.empty()) return std::nullopt;

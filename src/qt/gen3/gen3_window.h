@@ -70,6 +70,7 @@ class GbaWindow : public ToolWindow {
   void showEggSpecies();
   // The egg of the parent picked (0: none picked), nothing when it gives none here.
   std::optional<int> eggSpecies() const;
+  std::optional<u32> eggSeed(QLineEdit* field);
   std::optional<data::Game> game();
   std::optional<gen3::Encounter> stationaryEncounter();
   std::optional<gen3::Encounter> wildEncounter();

@@ -84,6 +84,7 @@ void Egg4Window::makePairTab() {
 
 void Egg4Window::findPairs() {
   if (pair_.runner->running()) return;
+  showEgg();  // a parent that cannot breed is marked, and blocks the run
   gen4::EggPairSearch s;
   const auto when = readMinute(pairMinute_);
   const bool fields = readPickup(pairFields_, s.parentA, s.parentB, s.pickupFilter);

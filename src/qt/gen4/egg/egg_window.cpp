@@ -110,6 +110,7 @@ void Egg4Window::makeHeldTab() {
 
 void Egg4Window::listHeld() {
   if (held_.runner->running()) return;
+  showEgg();  // a parent that cannot breed is marked, and blocks the run
   const std::optional<u32> seed = readSeed(heldSource_);
   const std::initializer_list<const QWidget*> scopes = {profileBar(), species_, held_.table->parentWidget()};
   const bool range = readRange(heldMin_, heldMax_);
@@ -200,6 +201,7 @@ void Egg4Window::addTimeActions(ResultTable* table) {
 }
 
 void Egg4Window::findShiny() {
+  showEgg();  // a parent that cannot breed is marked, and blocks the run
   if (shiny_.runner->running()) return;
   const auto when = readMinute(shinyMinute_);
   const std::initializer_list<const QWidget*> scopes = {profileBar(), species_, shiny_.table->parentWidget()};
