@@ -2,6 +2,8 @@
 
 #include "gen4/stationary.h"
 
+#include <algorithm>
+
 namespace velmora::gen4 {
 
 bool hasFeebasTiles(data::Game game, int place) {
@@ -53,6 +55,30 @@ Encounter radarEncounter(data::Game game, int species, int level, bool shinyPatc
   Encounter e = stationaryEncounter(game, species, level, false);
   e.special = shinyPatch ? Encounter::Special::RadarShiny : Encounter::Special::RadarChain;
   return e;
+}
+
+std::optional<std::pair<int, int>> radarLevels(data::Game game, int place, int species) {
+  using Settings = data::EncounterSettings;
+  std::optional<std::pair<int, int>> levels;
+  Settings s;
+  s.radar = true;
+  for (const auto time : {Settings::Time::Morning, Settings::Time::Day, Settings::Time::Night})
+    for (const bool swarm : {false, true})
+      for (const auto dual : {Settings::DualSlot::None, Settings::DualSlot::Ruby, Settings::DualSlot::Sapphire,
+                              Settings::DualSlot::Emerald, Settings::DualSlot::FireRed, Settings::DualSlot::LeafGreen}) {
+        s.time = time;
+        s.swarm = swarm;
+        s.dualSlot = dual;
+        const auto table = data::encounterTable(game, place, data::EncounterKind::Grass, s);
+        if (!table) return std::nullopt;
+        for (const data::EncounterSlot& e : table->entries) {
+          if (e.species != species) continue;
+          if (!levels) levels = std::pair(e.minLevel, e.maxLevel);
+          levels->first = std::min(levels->first, e.minLevel);
+          levels->second = std::max(levels->second, e.maxLevel);
+        }
+      }
+  return levels;
 }
 
 }  // namespace velmora::gen4

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "core/data/encounters.h"
 #include "gen4/encounter.h"
@@ -41,5 +42,9 @@ Encounter honeyTreeEncounter(data::Game game, int species);
 // A Poké Radar patch (Diamond, Pearl, Platinum): the chain's species and
 // level; a shiny patch's PID is chain-shiny.
 Encounter radarEncounter(data::Game game, int species, int level, bool shinyPatch);
+// The levels at which the species appears in the place's grass with the
+// Poké Radar on (at any time, swarm or dual-slot cartridge), or nothing when
+// it never does there: only such a creature starts a chain.
+std::optional<std::pair<int, int>> radarLevels(data::Game game, int place, int species);
 
 }  // namespace velmora::gen4

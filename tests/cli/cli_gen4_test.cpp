@@ -135,11 +135,13 @@ TEST(CliGen4, HoneyRadarAndGifts) {
   EXPECT_EQ(trees[3], "2,Route 206,206番道路,1");
   EXPECT_EQ(cli({"honey-slather", "0", "--game", "platinum", "--tree", "Route 205 South", "--advances", "0-4"}).out,
             "advance,group,slot,species,shakes\n0,-,,,91\n1,A,2,412,19\n2,A,3,420,55\n3,B,1,420,88\n4,A,0,415,68\n");
-  // Seed 0's first shiny patches are the research's Gyarados catches' IVs and natures.
-  const auto radar = lines(cli({"wild4", "0", "--game", "platinum", "--encounter", "radar", "--species", "130", "--level",
-                                "30", "--shiny-patch", "--tid", "12345", "--sid", "54321", "--advances", "0-1"}).out);
+  // Seed 0's first shiny patches are the research's Gyarados catches' IVs and natures
+  // (here a Zubat of Iron Island's grass: a species half male, half female like Gyarados).
+  const auto radar = lines(cli({"wild4", "0", "--game", "platinum", "--encounter", "radar", "--location", "Iron Island (1F)",
+                                "--species", "41", "--level", "30", "--shiny-patch", "--tid", "12345", "--sid", "54321",
+                                "--advances", "0-1"}).out);
   ASSERT_EQ(radar.size(), 3u);
-  EXPECT_EQ(radar[1].substr(0, radar[1].find(",ほのお")), "0,1,,130,30,B7865388,せっかち,0,M,1,7,29,18,14,23,22");
+  EXPECT_EQ(radar[1].substr(0, radar[1].find(",ほのお")), "0,1,,41,30,B7865388,せっかち,0,M,1,7,29,18,14,23,22");
   EXPECT_EQ(cli({"chained-sid", "--tid", "12345", "--pids", "B7865388,4DC9A9C6"}).out, "sid\n54320\n");
   // From the three Gyarados catches alone: one SID left.
   EXPECT_EQ(cli({"chained-sid", "--tid", "12345", "--species", "130", "--catch", "7/29/18/14/23/22:せっかち:0:M", "--catch",
@@ -437,8 +439,17 @@ TEST(CliGen4, BadUsageNamesTheArgument) {
       {{"egg4-held", "0", "--game", "diamond", "--shiny"}, "--shiny: needs --tid and --sid"},
       {{"search4", "--game", "platinum", "--encounter", "grass", "--location", "Route 222", "--ivs", "31/31/31/31/31/31",
         "--shiny"}, "--shiny: needs --tid and --sid"},
-      {{"wild4", "0", "--game", "platinum", "--encounter", "radar", "--species", "Starly", "--level", "20",
-        "--shiny-patch"}, "--shiny-patch: needs --tid and --sid"},
+      {{"wild4", "0", "--game", "platinum", "--encounter", "radar", "--location", "Route 201", "--species", "Starly",
+        "--level", "3", "--shiny-patch"}, "--shiny-patch: needs --tid and --sid"},
+      // The radar and the honey trees take the species that can come there.
+      {{"wild4", "0", "--game", "platinum", "--encounter", "radar", "--species", "Starly", "--level", "3"}, "--location"},
+      {{"wild4", "0", "--game", "platinum", "--encounter", "radar", "--location", "Route 201", "--species", "Magikarp",
+        "--level", "3"}, "Magikarp does not appear in Route 201's grass"},
+      {{"search4", "--game", "platinum", "--encounter", "radar", "--location", "Route 201", "--species", "493",
+        "--level", "100", "--ivs", "31/31/31/31/31/31"}, "--species: Arceus"},
+      {{"wild4", "0", "--game", "platinum", "--encounter", "radar", "--location", "Route 201", "--species", "Starly",
+        "--level", "30"}, "--level: Starly appears in Route 201's grass at levels 2-3"},
+      {{"wild4", "0", "--game", "platinum", "--encounter", "honey-tree", "--species", "ピカチュウ"}, "comes to no honey tree"},
       {{"egg4-search", "--game", "diamond", "--date", "2010-01-01", "--time", "00:00", "--delays", "600-601",
         "--parent-a", "31/31/31/31/31/31", "--parent-b", "0/0/0/0/0/0", "--masuda"}, "--masuda: needs --tid and --sid"},
       // Options the game does not have.

@@ -28,8 +28,8 @@ const std::map<std::string, std::vector<Args>> kContexts = {
       {"wild4", "0", "--game", "platinum", "--encounter", "super-rod", "--slots", "129:30-40,130:30-40,130:30-40,130:30-40,130:30-40",
        "--rate", "50", "--advances", "0-199"},
       {"wild4", "0", "--game", "diamond", "--encounter", "honey-tree", "--species", "Combee", "--advances", "0-199"},
-      {"wild4", "0", "--game", "platinum", "--encounter", "radar", "--species", "Starly", "--level", "20", "--advances",
-       "0-199"}}},
+      {"wild4", "0", "--game", "platinum", "--encounter", "radar", "--location", "Route 201", "--species", "Starly",
+       "--level", "3", "--advances", "0-199"}}},
     {"static4",
      {{"static4", "0", "--game", "platinum", "--species", "Giratina"},
       {"static4", "0", "--game", "platinum", "--species", "Manaphy", "--tid", "0", "--sid", "59774"},  // advance 0 shiny
@@ -148,8 +148,8 @@ TEST(CliOptionRules, TheHelpSaysWhereEachRuledOptionApplies) {
     for (const auto& [option, where] : rules)
       EXPECT_NE(cli({name, "--help"}).out.find("[only " + where + "]"), std::string::npos) << name << " " << option;
   // --chain draws nothing in a generator or a search: it belongs to radar-patches alone.
-  EXPECT_EQ(cli({"wild4", "0", "--game", "platinum", "--encounter", "radar", "--species", "Starly", "--level", "20",
-                 "--chain", "40"}).status,
+  EXPECT_EQ(cli({"wild4", "0", "--game", "platinum", "--encounter", "radar", "--location", "Route 201", "--species",
+                 "Starly", "--level", "3", "--chain", "40"}).status,
             2);
 }
 

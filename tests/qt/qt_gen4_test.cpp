@@ -264,12 +264,27 @@ class QtGen4Test : public QObject {
     QVERIFY(!w->generatorRunner()->running());
     QVERIFY(!fieldProblem(w->findChild<SpeciesPicker*>("species")).isEmpty());
 
+    // The radar takes a species of the place's grass at one of its levels; the tree's mark went with ミツの木.
     mode->setCurrentIndex(mode->findData("radar"));
+    auto* species = w->findChild<SpeciesPicker*>("species");
+    QCOMPARE(fieldProblem(species), QString());
+    auto* place = w->findChild<PlacePicker*>("place");
+    QVERIFY(place->isVisible());
+    place->setPlace(data::findPlace(data::Game::Platinum, "Iron Island (1F)")->number);
     w->findChild<QSpinBox*>("radarLevel")->setValue(30);
     w->findChild<QCheckBox*>("shinyPatch")->setChecked(true);
-    w->findChild<SpeciesPicker*>("species")->setSpecies(130);
+    species->setSpecies(493);  // Arceus is in no grass
+    QTest::mouseClick(w->generatorRunner()->startButton(), Qt::LeftButton);
+    QVERIFY(!w->generatorRunner()->running());
+    QVERIFY(w->generatorTable()->note().contains(fieldName(species)));
+    species->setSpecies(41);
+    w->findChild<QSpinBox*>("radarLevel")->setValue(60);
+    QTest::mouseClick(w->generatorRunner()->startButton(), Qt::LeftButton);
+    QVERIFY(!w->generatorRunner()->running());
+    QVERIFY(fieldProblem(w->findChild<QSpinBox*>("radarLevel")).contains("Lv30"));
+    w->findChild<QSpinBox*>("radarLevel")->setValue(30);
     runAndWait(w->generatorRunner());
-    QCOMPARE(w->generatorTable()->model().row(0).mid(0, 5), (QStringList{"0", "ギャラドス", "30", "B7865388", "せっかち"}));
+    QCOMPARE(w->generatorTable()->model().row(0).mid(0, 5), (QStringList{"0", "ズバット", "30", "B7865388", "せっかち"}));
 
     // Slathering Route 205 South: the research's rows.
     w->tabs()->setCurrentWidget(w->slatherTable()->parentWidget()->parentWidget());

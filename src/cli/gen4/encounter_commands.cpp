@@ -197,8 +197,8 @@ OptionRules<Context> encounterRules(const char* speciesWhere, std::function<bool
   r.rule("--species", speciesWhere, std::move(speciesHolds))
       .rule("--encounter", "for a wild table, a honey tree or radar (not with --species)",
          [](C c) { return c.asked != Asked::Species && c.asked != Asked::List; })
-      .rule("--location", "for a place's wild table (not with --slots, --species, honey-tree or radar)",
-            [](C c) { return c.asked == Asked::Place; })
+      .rule("--location", "for a place's wild table or radar's place (not with --slots, --species or honey-tree)",
+            [](C c) { return c.asked == Asked::Place || c.asked == Asked::Radar; })
       .rule("--slots", "for a typed wild table (not with --location, --species, honey-tree or radar)",
             [](C c) { return c.asked == Asked::Slots; })
       .rule("--rate", "with --slots", [](C c) { return c.asked == Asked::Slots; })
@@ -257,9 +257,24 @@ Encounter specialEncounterOf(const EncounterOptions& o) {
                          std::string(tree->nameEn) + "'s honey tree" +
                          (species == gen4::kMunchlax ? " for these IDs (give --tid and --sid)" : ""));
     }
+    if (o.place.honeyTree.empty()) {
+      bool found = species == gen4::kMunchlax;
+      for (const auto group : {gen4::HoneyGroup::A, gen4::HoneyGroup::B})
+        for (int slot = 0; slot < 6; ++slot) found = found || gen4::honeySpecies(o.game, group, slot) == species;
+      if (!found) throw UsageError("--species: " + std::string(data::species(species)->nameEn) + " comes to no honey tree");
+    }
     return gen4::honeyTreeEncounter(o.game, species);
   }
   if (!o.level) throw UsageError("--level: needed for radar (the chain's level)");
+  if (o.place.location.empty()) throw UsageError("--location: needed for radar (the place whose grass it searches)");
+  const data::Place place = placeOf(o.game, o.place, EncounterKind::Grass);
+  const auto levels = gen4::radarLevels(o.game, place.number, species);
+  if (!levels)
+    throw UsageError("--species: " + std::string(data::species(species)->nameEn) + " does not appear in " +
+                     std::string(place.nameEn) + "'s grass with the Poke Radar");
+  if (*o.level < levels->first || *o.level > levels->second)
+    throw UsageError(strprintf("--level: %s appears in %s's grass at levels %d-%d", std::string(data::species(species)->nameEn).c_str(),
+                               std::string(place.nameEn).c_str(), levels->first, levels->second));
   if (o.shinyPatch) trainerFor(o.trainer, "--shiny-patch");
   return gen4::radarEncounter(o.game, species, *o.level, o.shinyPatch);
 }
@@ -331,8 +346,9 @@ void addWild4(Program& p) {
       "  compound-eyes, arena-trap. call: Elm's call E/K/P (HeartGold/SoulSilver), else Chatot's band L/ML/M/MH/H.\n"
       "  item: the held item's English name, empty for none.\n"
       "  Diamond, Pearl, Platinum: --encounter honey-tree --species N|NAME [--tree INDEX|NAME] (a honey tree's\n"
-      "  battle, level 5-15) or --encounter radar --species N|NAME --level N [--shiny-patch] (a Poke\n"
-      "  Radar chain patch, or a shiny patch's chain-shiny PID; radar-patches for the chain); the slot column is then empty.\n"
+      "  battle, level 5-15) or --encounter radar --location NAME --species N|NAME --level N [--shiny-patch] (a Poke\n"
+      "  Radar chain patch of a species of the place's grass at one of its levels, or a shiny patch's chain-shiny PID;\n"
+      "  radar-patches for the chain); the slot column is then empty.\n"
       "  Prints advance,valid,slot,species,level,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe,\n"
       "  hidden_power,power,item,call.\n"
       "  shiny is 1 or 0 for the trainer of --tid and --sid, and - without them.");

@@ -21,6 +21,15 @@
 namespace velmora {
 namespace {
 
+// The text of the mark the panel itself set on a field, so that it goes
+// with the mode it was set for.
+constexpr const char* kPanelMark = "velmoraPanelMark";
+
+void panelMark(QWidget* field, const QString& why) {
+  markField(field, why);
+  field->setProperty(kPanelMark, why);
+}
+
 using data::EncounterKind;
 
 QString kindName(EncounterKind kind) {
@@ -177,7 +186,8 @@ EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), par
   grid->addLayout(leadRow, 2, 0, 1, 6);
   grid->addWidget(slots_, 3, 0, 1, 6);
   grid->setColumnStretch(5, 1);
-  wildOnly_ = {kind_, placeLabel, place_, timeLabel, time_, swarm_, radar_, treeLabel, tree_, feebas_, bonusLabel,
+  placeFields_ = {placeLabel, place_};
+  wildOnly_ = {kind_, timeLabel, time_, swarm_, radar_, treeLabel, tree_, feebas_, bonusLabel,
                rodBonus_, slots_};
 
   for (QComboBox* c : {mode_, kind_, time_, tree_, lead_, syncNature_, method_, honeyTree_})
@@ -256,7 +266,14 @@ void EncounterPanel::setProfile(const data::TrainerProfile& profile) {
 void EncounterPanel::refresh() {
   const bool isWild = wild();
   const QString mode = comboId(mode_);
+  // A mark this panel set for one mode (a species no tree takes) goes with that mode.
+  if (mode != shownMode_) {
+    for (QWidget* f : std::initializer_list<QWidget*>{species_, radarLevel_, place_})
+      if (fieldProblem(f) == f->property(kPanelMark).toString()) markField(f, {});
+    shownMode_ = mode;
+  }
   for (QWidget* w : wildOnly_) w->setVisible(isWild);
+  for (QWidget* w : placeFields_) w->setVisible(isWild || mode == "radar");  // the radar searches a place's grass
   species_->setVisible(!isWild);
   speciesLabel_->setVisible(!isWild);
   for (QWidget* w : stationaryOnly_) w->setVisible(mode == "stationary");
@@ -337,7 +354,7 @@ std::optional<gen4::Encounter> EncounterPanel::encounter() {
   markField(species_, {});
   if (!wild()) {
     if (species_->species() == 0) {
-      markField(species_, tr("ポケモンを選んでください"));
+      panelMark(species_, tr("ポケモンを選んでください"));
       return std::nullopt;
     }
     const int species = species_->species();
@@ -348,14 +365,31 @@ std::optional<gen4::Encounter> EncounterPanel::encounter() {
       for (const auto group : {gen4::HoneyGroup::A, gen4::HoneyGroup::B})
         for (int slot = 0; slot < 6; ++slot) found = found || gen4::honeySpecies(profile_.game, group, slot) == species;
       if (!found) {
-        markField(species_, tr("このポケモンはこの木に来ません"));
+        panelMark(species_, tr("このポケモンはこの木に来ません"));
         return std::nullopt;
       }
       return gen4::honeyTreeEncounter(profile_.game, species);
     }
     if (special() == "radar") {
       if (!fieldProblem(mode_).isEmpty()) return std::nullopt;
-      return gen4::radarEncounter(profile_.game, species, radarLevel_->value(), shinyPatch_->isChecked());
+      // Only a creature of the place's grass starts a chain, at one of its levels there.
+      if (place_->place() == 0) {
+        if (fieldProblem(place_).isEmpty()) panelMark(place_, tr("ポケトレを使う場所を選んでください"));
+        return std::nullopt;
+      }
+      const auto levels = gen4::radarLevels(profile_.game, place_->place(), species);
+      if (!levels) {
+        panelMark(species_, tr("このポケモンはこの場所の草むらに出ません"));
+        return std::nullopt;
+      }
+      const auto level = readNumber(radarLevel_);
+      if (!level) return std::nullopt;
+      if (*level < levels->first || *level > levels->second) {
+        panelMark(radarLevel_, tr("この場所では Lv%1〜%2 です").arg(levels->first).arg(levels->second));
+        return std::nullopt;
+      }
+      markField(radarLevel_, {});
+      return gen4::radarEncounter(profile_.game, species, *level, shinyPatch_->isChecked());
     }
     gen4::Encounter e = gen4::stationaryEncounter(profile_.game, species, 0, methodOne());
     e.hatchedManaphy = hatched_->isEnabled() && hatched_->isChecked();
@@ -363,12 +397,12 @@ std::optional<gen4::Encounter> EncounterPanel::encounter() {
   }
   const auto k = kind();
   if (place_->place() == 0 || !k) {
-    if (fieldProblem(place_).isEmpty()) markField(place_, tr("場所を選んでください"));
+    if (fieldProblem(place_).isEmpty()) panelMark(place_, tr("場所を選んでください"));
     return std::nullopt;
   }
   auto e = gen4::wildEncounter(profile_.game, place_->place(), *k, settings(), onFeebasTile());
   if (!e) {
-    markField(place_, data::encounterTable(profile_.game, place_->place(), *k, settings())
+    panelMark(place_, data::encounterTable(profile_.game, place_->place(), *k, settings())
                           ? tr("サファリゾーンにはまだ対応していません")
                           : tr("この場所にこの出会い方はありません"));
     return std::nullopt;

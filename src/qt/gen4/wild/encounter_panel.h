@@ -73,7 +73,8 @@ class EncounterPanel : public QGroupBox {
   QSpinBox* radarLevel_;
   QSpinBox* chain_;
   QCheckBox* shinyPatch_;
-  QList<QWidget*> wildOnly_, stationaryOnly_, honeyOnly_, radarOnly_;
+  QString shownMode_;  // the mode the fields were last laid out for
+  QList<QWidget*> wildOnly_, placeFields_, stationaryOnly_, honeyOnly_, radarOnly_;
 };
 
 }  // namespace velmora
