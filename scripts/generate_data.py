@@ -152,6 +152,14 @@ def egg_species(number, cache={}):
     return cache[number]
 
 
+# Where pokemon_items disagrees with the games: (species, item) -> the rarity
+# in every Generation 4 game. Source: each species' data in pret's
+# decompilations of Platinum and HeartGold/SoulSilver, where Electabuzz and
+# Magmar have the common slot empty and their evolution item in the rare slot
+# (5 %); PokeAPI gives some versions rarity 50 (its README names the fault).
+HELD_ITEM_CORRECTIONS = {(125, 299): 5, (126, 300): 5}
+
+
 def held_items():
     """The items wild creatures of Generation 4 hold, by game and species:
     (common, rare) as indices into the item list (1-based, 0 none), the same
@@ -167,7 +175,7 @@ def held_items():
         number = species_of.get(r["pokemon_id"])
         if version not in GAMES or GAME_ORDER.index(version) < 5 or number is None or number > 493:
             continue
-        rarity = int(r["rarity"])
+        rarity = HELD_ITEM_CORRECTIONS.get((number, int(r["item_id"])), int(r["rarity"]))
         slot = held[(GAME_ORDER.index(version), number)]
         if rarity == 100:
             slot[0] = slot[1] = r["item_id"]

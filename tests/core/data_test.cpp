@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "core/data/encounters.h"
+#include "core/data/held_items.h"
 #include "core/data/pokedex.h"
 
 namespace velmora::data {
@@ -203,6 +204,17 @@ TEST(Species, FoundByEitherNameOrNumberAndTheNearestNamesOtherwise) {
   EXPECT_EQ(closestSpeciesNames("Pikachuu")[0], "Pikachu");
   EXPECT_EQ(closestSpeciesNames("ピカチユウ")[0], "ピカチュウ");
   EXPECT_EQ(editDistance("ピカチュウ", "ピカチユウ"), 1u);  // characters, not bytes
+}
+
+// Where the source disagrees with the games' own species data: Electabuzz
+// and Magmar hold their evolution item in the rare slot alone, in every game.
+TEST(HeldItems, CorrectedAgainstTheGames) {
+  for (const Game game : {Game::Diamond, Game::Pearl, Game::Platinum, Game::HeartGold, Game::SoulSilver})
+    for (const auto& [species, name] : {std::pair(125, "Electirizer"), std::pair(126, "Magmarizer")}) {
+      const HeldItems items = heldItems(game, species);
+      EXPECT_EQ(items.common, 0) << species;
+      EXPECT_EQ(item(items.rare).nameEn, name) << species;
+    }
 }
 
 }  // namespace
