@@ -152,12 +152,13 @@ def egg_species(number, cache={}):
     return cache[number]
 
 
-# Where pokemon_items disagrees with the games: (species, item) -> the rarity
-# in every Generation 4 game. Source: each species' data in pret's
+# Where pokemon_items disagrees with the games: species -> (common, rare)
+# item ids in every Generation 4 game. Source: each species' data in pret's
 # decompilations of Platinum and HeartGold/SoulSilver, where Electabuzz and
 # Magmar have the common slot empty and their evolution item in the rare slot
-# (5 %); PokeAPI gives some versions rarity 50 (its README names the fault).
-HELD_ITEM_CORRECTIONS = {(125, 299): 5, (126, 300): 5}
+# (5 %); PokeAPI gives some versions rarity 50 and HeartGold/SoulSilver none
+# (its README names the fault).
+HELD_ITEM_CORRECTIONS = {125: (None, "299"), 126: (None, "300")}
 
 
 def held_items():
@@ -175,7 +176,7 @@ def held_items():
         number = species_of.get(r["pokemon_id"])
         if version not in GAMES or GAME_ORDER.index(version) < 5 or number is None or number > 493:
             continue
-        rarity = HELD_ITEM_CORRECTIONS.get((number, int(r["item_id"])), int(r["rarity"]))
+        rarity = int(r["rarity"])
         slot = held[(GAME_ORDER.index(version), number)]
         if rarity == 100:
             slot[0] = slot[1] = r["item_id"]
@@ -185,6 +186,9 @@ def held_items():
             slot[1] = r["item_id"]
         else:
             raise ValueError("unknown rarity %d" % rarity)
+    for number, items in HELD_ITEM_CORRECTIONS.items():
+        for game in range(5, len(GAME_ORDER)):
+            held[(game, number)] = list(items)
     used = sorted({i for pair in held.values() for i in pair if i}, key=lambda i: index[i])
     position = {item: k + 1 for k, item in enumerate(used)}
     records = sorted((game, number, position.get(c, 0), position.get(r, 0))

@@ -1387,6 +1387,8 @@ const HeldItemsRecord kHeldItems[] = {
     {8, 121, 10, 11},
     {8, 122, 0, 21},
     {8, 124, 20, 20},
+    {8, 125, 0, 78},
+    {8, 126, 0, 79},
     {8, 132, 70, 66},
     {8, 143, 52, 52},
     {8, 147, 0, 53},
@@ -1587,6 +1589,8 @@ const HeldItemsRecord kHeldItems[] = {
     {9, 121, 10, 11},
     {9, 122, 0, 21},
     {9, 124, 20, 20},
+    {9, 125, 0, 78},
+    {9, 126, 0, 79},
     {9, 132, 70, 66},
     {9, 143, 52, 52},
     {9, 147, 0, 53},
@@ -1729,7 +1733,7 @@ const HeldItemsRecord kHeldItems[] = {
     {9, 478, 0, 41},
     {9, 492, 24, 24},
 };
-const int kHeldItemsCount = 1012;
+const int kHeldItemsCount = 1016;
 
 const PlaceRecord kPlaces[] = {
     {1, "Canalave City", "ミオシティ"},
