@@ -3,6 +3,7 @@
 #include "core/text/csv.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <cstring>
 
@@ -184,10 +185,26 @@ std::optional<std::int64_t> fieldNumber(std::string_view f, ResultColumn::Kind k
   return value;
 }
 
+std::string shownText(std::string_view field, const ResultColumn& column) {
+  if (!column.shownInHex) return std::string(field);
+  const auto n = fieldNumber(field, ResultColumn::Decimal);
+  if (!n || *n < 0 || *n > 0xFFFFFFFF) return std::string(field);
+  char hex[9];
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  for (int i = 7; i >= 0; --i) hex[7 - i] = kDigits[(static_cast<std::uint64_t>(*n) >> (4 * i)) & 0xF];
+  hex[8] = 0;
+  return hex;
+}
+
 std::vector<std::uint32_t> filterRows(const ResultFile& file, const LineIndex& index,
                                       const std::vector<RowFilter>& filters) {
   const ResultLayout& layout = file.layout();
   const std::size_t first = layout.headerLines;
+  // A column shown in hexadecimal is matched as shown, its letters in either case.
+  std::vector<RowFilter> asShown = filters;
+  for (RowFilter& f : asShown)
+    if (f.column < layout.columns.size() && layout.columns[f.column].shownInHex)
+      for (char& c : f.contains) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   std::vector<std::uint32_t> view;
   LineReader reader(file, index);
   std::vector<std::string_view> fields;
@@ -195,13 +212,18 @@ std::vector<std::uint32_t> filterRows(const ResultFile& file, const LineIndex& i
     const std::string_view line = reader.line(k);
     splitFields(line, layout, fields);
     bool pass = true;
-    for (const RowFilter& f : filters) {
+    for (const RowFilter& f : asShown) {
       if (f.column >= fields.size()) {
         pass = false;
         break;
       }
       const std::string_view field = fields[f.column];
-      if (!f.contains.empty() && field.find(f.contains) == std::string_view::npos) pass = false;
+      if (!f.contains.empty()) {
+        const bool hex = f.column < layout.columns.size() && layout.columns[f.column].shownInHex;
+        if ((hex ? std::string_view(shownText(field, layout.columns[f.column])) : field).find(f.contains) ==
+            std::string_view::npos)
+          pass = false;
+      }
       if (pass && (f.min || f.max)) {
         const auto n = fieldNumber(field, layout.columns[std::min(f.column, layout.columns.size() - 1)].kind);
         pass = n && (!f.min || *n >= *f.min) && (!f.max || *n <= *f.max);

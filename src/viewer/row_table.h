@@ -78,6 +78,9 @@ void splitFields(std::string_view line, const ResultLayout& layout, std::vector<
 // skipped, then digits in the column's base ("00012回目" is 12).
 std::optional<std::int64_t> fieldNumber(std::string_view field, ResultColumn::Kind kind);
 
+// A field as the viewer shows it: a decimal PID in eight hexadecimal digits.
+std::string shownText(std::string_view field, const ResultColumn& column);
+
 struct RowFilter {
   std::size_t column = 0;
   std::optional<std::int64_t> min, max;  // numeric columns

@@ -160,6 +160,31 @@ TEST_F(ViewerFiles, FiltersAndSortsAgreeWithAPlainReference) {
   EXPECT_EQ(exported[1], lines[view[0] + 1]);
 }
 
+// out.csv's 性格値 is written in decimal and shown in hexadecimal: a filter
+// matches the text shown (either case), never the digits written.
+TEST_F(ViewerFiles, APidColumnIsFilteredAsShown) {
+  const auto f = openOrFail("out.csv");
+  ASSERT_TRUE(f);
+  ASSERT_TRUE(f->layout().columns.at(0).shownInHex);
+  const auto starts = indexAll(*f);
+  const auto lines = plainLines("out.csv");
+  ASSERT_GT(lines.size(), 2u);
+  const std::string written = splitPlain(lines[1])[0];
+  const std::string shown = shownText(written, f->layout().columns[0]);
+  ASSERT_EQ(shown.size(), 8u);
+  std::string lower = shown.substr(0, 4);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const auto byShown = filterRows(*f, starts, {RowFilter{0, {}, {}, lower}});
+  EXPECT_NE(std::find(byShown.begin(), byShown.end(), 0u), byShown.end());
+  for (const std::uint32_t r : byShown)
+    EXPECT_NE(shownText(splitPlain(lines[r + 1])[0], f->layout().columns[0]).find(shown.substr(0, 4)), std::string::npos);
+  // The decimal digits as written, when they are not in the hexadecimal text, find nothing there.
+  if (shown.find(written.substr(0, 4)) == std::string::npos) {
+    const auto byWritten = filterRows(*f, starts, {RowFilter{0, {}, {}, written.substr(0, 4)}});
+    EXPECT_EQ(std::find(byWritten.begin(), byWritten.end(), 0u), byWritten.end());
+  }
+}
+
 TEST_F(ViewerFiles, AFileReplacedOrCutWhileOpenIsNoticedAndNeverReadPastItsEnd) {
   const auto f = openOrFail("seed.txt");
   ASSERT_TRUE(f);

@@ -177,11 +177,10 @@ QStringList ResultFileModel::rowTexts(std::uint64_t r) const {
   const ResultLayout& layout = file_->layout();
   for (std::size_t c = 0; c < fields.size(); ++c) {
     const std::string_view f = fields[c];
-    if (c < layout.columns.size() && layout.columns[c].shownInHex)
-      if (const auto n = fieldNumber(f, layout.columns[c].kind); n && *n >= 0 && *n <= 0xFFFFFFFF) {
-        texts << QStringLiteral("%1").arg(static_cast<qulonglong>(*n), 8, 16, QLatin1Char('0')).toUpper();
-        continue;
-      }
+    if (c < layout.columns.size() && layout.columns[c].shownInHex) {
+      texts << QString::fromStdString(shownText(f, layout.columns[c]));  // as the filters match it
+      continue;
+    }
     texts << (layout.utf8 ? QString::fromUtf8(f.data(), static_cast<qsizetype>(f.size())) : QString::fromStdString(fromCp932(f)));
   }
   if (cut && !texts.isEmpty()) texts.back() += QStringLiteral("…");
