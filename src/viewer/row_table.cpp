@@ -197,7 +197,7 @@ std::string shownText(std::string_view field, const ResultColumn& column) {
 }
 
 std::vector<std::uint32_t> filterRows(const ResultFile& file, const LineIndex& index,
-                                      const std::vector<RowFilter>& filters) {
+                                      const std::vector<RowFilter>& filters, std::uint64_t fromRow) {
   const ResultLayout& layout = file.layout();
   const std::size_t first = layout.headerLines;
   // A column shown in hexadecimal is matched as shown, its letters in either case.
@@ -208,7 +208,7 @@ std::vector<std::uint32_t> filterRows(const ResultFile& file, const LineIndex& i
   std::vector<std::uint32_t> view;
   LineReader reader(file, index);
   std::vector<std::string_view> fields;
-  for (std::uint64_t k = first; k < index.size(); ++k) {
+  for (std::uint64_t k = first + fromRow; k < index.size(); ++k) {
     const std::string_view line = reader.line(k);
     splitFields(line, layout, fields);
     bool pass = true;

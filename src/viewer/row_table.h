@@ -87,10 +87,10 @@ struct RowFilter {
   std::string contains;                  // any column: these bytes (code page 932) somewhere in the field
 };
 
-// The rows (numbered from 0 after the header lines) that pass every filter,
-// in file order.
+// The rows (numbered from 0 after the header lines) from `fromRow` on that
+// pass every filter, in file order.
 std::vector<std::uint32_t> filterRows(const ResultFile& file, const LineIndex& index,
-                                      const std::vector<RowFilter>& filters);
+                                      const std::vector<RowFilter>& filters, std::uint64_t fromRow = 0);
 
 // Sorts the view by a column, numbers by value and texts by all their bytes
 // (unsigned: ASCII before Japanese), stable: rows that compare equal keep

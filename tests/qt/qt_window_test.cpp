@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QHeaderView>
 #include <QtTest>
 #include <fstream>
 
@@ -687,13 +688,66 @@ class QtWindowTest : public QObject {
     QVERIFY(viewer.message().contains("空のファイル"));
     QVERIFY(!viewer.saveViewTo(QFileInfo("saved2.txt").absoluteFilePath()));
     QVERIFY(!QFileInfo::exists("saved2.txt"));
+    // …and read again once a search has written its rows into it.
+    write("rows.txt", 0, 7, std::ios::trunc);
+    viewer.checkFileOnDisk();
+    QVERIFY(viewer.model().file());
+    QTRY_VERIFY(viewer.model().indexed());
+    QCOMPARE(viewer.model().rows(), 7u);
 
-    write("rows.txt", 0, 5, std::ios::trunc);
-    QVERIFY(viewer.openFile(QFileInfo("rows.txt").absoluteFilePath()));
     QVERIFY(QFile::remove("rows.txt"));
     viewer.checkFileOnDisk();
     QVERIFY(!viewer.model().file());
     QVERIFY(viewer.message().contains("削除されたので閉じました"));
+    write("rows.txt", 0, 5, std::ios::trunc);
+    viewer.checkFileOnDisk();
+    QVERIFY(viewer.model().file());
+
+    // The window closed and opened again still follows the file.
+    QTRY_VERIFY(viewer.model().indexed());
+    viewer.close();
+    write("rows.txt", 0, 3, std::ios::trunc);
+    viewer.show();
+    QTRY_COMPARE(viewer.model().rows(), 3u);
+    viewer.close();
+  }
+
+  // Rows appended under a filter and a sort join them; the view stays on its rows.
+  void viewerTakesAppendedRowsIntoItsFilterAndSort() {
+    TempWorkingDirectory dir;
+    const auto write = [](int from, int to, std::ios::openmode mode) {
+      std::ofstream out("t.csv", std::ios::binary | mode);
+      if (from == 0) out << "n,v\n";
+      for (int k = from; k < to; ++k) out << k << ',' << (k * 7919) % 1000 << '\n';
+    };
+    write(0, 2000, std::ios::trunc);
+    ViewerWindow viewer;
+    viewer.show();
+    QSignalSpy indexed(&viewer, &ViewerWindow::indexed);
+    QVERIFY(viewer.openFile(QFileInfo("t.csv").absoluteFilePath()));
+    QVERIFY(indexed.count() > 0 || indexed.wait(5000));
+    QSignalSpy ready(&viewer, &ViewerWindow::viewReady);
+    viewer.addFilter(1, "", "500", "");
+    QVERIFY(ready.wait(5000));
+    viewer.table()->view()->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
+    viewer.model().sort(1, Qt::DescendingOrder);
+    QVERIFY(ready.wait(5000));
+    PagedTable* table = viewer.table();
+    table->scrollBar()->setValue(300);
+    const std::uint64_t topRow = viewer.model().fileRow(table->top());
+    write(2000, 2100, std::ios::app);
+    viewer.checkFileOnDisk();
+    QVERIFY(ready.wait(5000));
+    // Every row of v at least 500, sorted by v descending, the new ones among them.
+    std::vector<std::uint64_t> expected;
+    for (std::uint64_t k = 0; k < 2100; ++k)
+      if ((k * 7919) % 1000 >= 500) expected.push_back(k);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](std::uint64_t a, std::uint64_t b) { return (a * 7919) % 1000 > (b * 7919) % 1000; });
+    QCOMPARE(viewer.model().rows(), expected.size());
+    for (std::size_t r = 0; r < expected.size(); ++r) QCOMPARE(viewer.model().fileRow(r), expected[r]);
+    QCOMPARE(viewer.model().fileRow(table->top()), topRow);
+    QVERIFY(viewer.message().contains("100 行が追加"));
     viewer.close();
   }
 

@@ -101,6 +101,28 @@ PagedTable::PagedTable(ResultFileModel& source, QWidget* parent) : QWidget(paren
     setTop(last <= kBarSteps ? v : last / kBarSteps * v + last % kBarSteps * v / kBarSteps);
   });
   connect(&source_, &ResultFileModel::rowsAdded, this, [this] { refresh(); });
+  // Rows joining the view: the same file rows stay at the top, selected and current.
+  connect(&source_, &ResultFileModel::viewAboutToGrow, this, [this] {
+    rememberSelection();
+    const auto fileRowAt = [this](std::uint64_t r) { return r < source_.rows() ? source_.fileRow(r) : ~std::uint64_t{0}; };
+    keptTop_ = fileRowAt(page_->top());
+    keptCurrent_ = current_ >= 0 ? fileRowAt(static_cast<std::uint64_t>(current_)) : ~std::uint64_t{0};
+    keptSelected_.clear();
+    for (const std::uint64_t r : selected_) keptSelected_.insert(fileRowAt(r));
+  });
+  connect(&source_, &ResultFileModel::viewGrew, this, [this] {
+    std::uint64_t top = 0;
+    selected_.clear();
+    current_ = -1;
+    for (std::uint64_t r = 0; r < source_.rows(); ++r) {
+      const std::uint64_t row = source_.fileRow(r);
+      if (row == keptTop_) top = r;
+      if (row == keptCurrent_) current_ = static_cast<std::int64_t>(r);
+      if (keptSelected_.count(row)) selected_.insert(r);
+    }
+    view_->selectionModel()->clear();
+    showPage(top);
+  });
   connect(&source_, &ResultFileModel::viewChanged, this, [this] {
     selected_.clear();
     current_ = -1;

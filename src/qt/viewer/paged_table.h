@@ -71,6 +71,9 @@ class PagedTable : public QWidget {
   QScrollBar* bar_;
   std::set<std::uint64_t> selected_;  // rows, kept across page moves
   std::int64_t current_ = -1;         // the current row, or -1
+  // While rows join the view: the file rows at the top, current and selected.
+  std::uint64_t keptTop_ = 0, keptCurrent_ = 0;
+  std::set<std::uint64_t> keptSelected_;
   bool settingBar_ = false;
 };
 

@@ -34,6 +34,8 @@ void ResultFileModel::close() {
   file_.reset();
   index_.clear();
   view_.reset();
+  filters_.clear();
+  sort_.reset();
   cache_.clear();
   indexed_ = false;
   emit viewChanged();
@@ -69,6 +71,7 @@ void ResultFileModel::setFile(std::shared_ptr<ResultFile> file) {
 bool ResultFileModel::takeAppendedRows() {
   if (!file_ || !indexed_ || busy_) return false;
   const std::uint64_t from = file_->size();
+  const std::uint64_t rowsBefore = fileRows();
   file_->takeGrowth();
   LineIndexer indexer(*file_, from);
   LineIndex more;
@@ -76,7 +79,24 @@ bool ResultFileModel::takeAppendedRows() {
   }
   index_.append(more);
   reader_ = std::make_unique<LineReader>(*file_, index_);
-  if (!view_) emit rowsAdded();
+  if (!view_) {
+    emit rowsAdded();
+    return true;
+  }
+  if (!viewable()) return true;
+  // The new rows through the view's filters, then its sort (stable: the old rows keep their order).
+  computeView(
+      [this, rows = *view_, rowsBefore, filters = filters_, sort = sort_]() mutable -> std::optional<std::vector<std::uint32_t>> {
+        if (filters.empty()) {
+          for (std::uint64_t r = rowsBefore; r < fileRows(); ++r) rows.push_back(static_cast<std::uint32_t>(r));
+        } else {
+          const auto added = filterRows(*file_, index_, filters, rowsBefore);
+          rows.insert(rows.end(), added.begin(), added.end());
+        }
+        if (sort) sortRows(*file_, index_, rows, static_cast<std::size_t>(sort->first), sort->second == Qt::AscendingOrder);
+        return std::move(rows);
+      },
+      true);
   return true;
 }
 
@@ -117,21 +137,23 @@ std::vector<std::uint32_t> ResultFileModel::allRows() const {
   return rows;
 }
 
-void ResultFileModel::computeView(std::function<std::optional<std::vector<std::uint32_t>>()> work) {
+void ResultFileModel::computeView(std::function<std::optional<std::vector<std::uint32_t>>()> work, bool grows) {
   busy_ = true;
   emit busyChanged(true);
   // The file and its index stay as they are until the worker is joined:
   // close() and setFile() join it first.
-  viewWorker_ = std::thread([this, work = std::move(work), generation = generation_] {
+  viewWorker_ = std::thread([this, work = std::move(work), generation = generation_, grows] {
     auto view = work();
     QMetaObject::invokeMethod(
         this,
-        [this, v = std::move(view), generation]() mutable {
+        [this, v = std::move(view), generation, grows]() mutable {
           if (generation != generation_) return;  // the file was closed meanwhile
           if (viewWorker_.joinable()) viewWorker_.join();
+          if (grows) emit viewAboutToGrow();
           view_ = std::move(v);
           cache_.clear();
-          emit viewChanged();
+          if (grows) emit viewGrew();
+          else emit viewChanged();
           busy_ = false;
           emit busyChanged(false);
         },
@@ -141,6 +163,8 @@ void ResultFileModel::computeView(std::function<std::optional<std::vector<std::u
 
 void ResultFileModel::setFilters(const std::vector<RowFilter>& filters) {
   if (!file_ || !indexed_ || busy_ || !viewable()) return;
+  filters_ = filters;
+  sort_.reset();  // a new filter shows the file's order
   if (filters.empty()) {
     cache_.clear();
     view_.reset();
@@ -152,6 +176,7 @@ void ResultFileModel::setFilters(const std::vector<RowFilter>& filters) {
 
 void ResultFileModel::sort(int column, Qt::SortOrder order) {
   if (!file_ || !indexed_ || busy_ || column < 0 || !viewable()) return;
+  sort_ = std::pair(column, order);
   computeView([this, rows = view_ ? *view_ : allRows(), column, order]() mutable -> std::optional<std::vector<std::uint32_t>> {
     sortRows(*file_, index_, rows, static_cast<std::size_t>(column), order == Qt::AscendingOrder);
     return std::move(rows);

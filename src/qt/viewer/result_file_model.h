@@ -31,8 +31,10 @@ class ResultFileModel : public QObject {
   void setFile(std::shared_ptr<ResultFile> file);
   void close();
   // Takes the rows appended to the file since it was indexed (the file only
-  // grew): the rows shown stay where they are. False while the first index
-  // still runs.
+  // grew): the rows shown stay where they are, and under a filter or a sort
+  // the new rows join the view as the filter and the sort have them
+  // (viewAboutToGrow, then viewGrew). False while the first index still runs
+  // or a view is being made.
   bool takeAppendedRows();
   const ResultFile* file() const { return file_.get(); }
   bool indexed() const { return indexed_; }
@@ -69,18 +71,24 @@ class ResultFileModel : public QObject {
   void rowsAdded();
   // Other rows are shown, or the same in another order.
   void viewChanged();
+  // Rows join the view, the old ones in the same order among them: a table
+  // keeps its place by the file rows it shows.
+  void viewAboutToGrow();
+  void viewGrew();
   void busyChanged(bool busy);
 
  private:
   void appendIndex(LineIndex more, std::uint64_t position, bool done);
   void stopIndexer();
   // Runs work for a new view off the window's thread.
-  void computeView(std::function<std::optional<std::vector<std::uint32_t>>()> work);
+  void computeView(std::function<std::optional<std::vector<std::uint32_t>>()> work, bool grows = false);
   std::vector<std::uint32_t> allRows() const;
 
   std::shared_ptr<ResultFile> file_;  // shared with the workers; grown only when none runs
   LineIndex index_;
   std::optional<std::vector<std::uint32_t>> view_;
+  std::vector<RowFilter> filters_;                      // what the view was made with
+  std::optional<std::pair<int, Qt::SortOrder>> sort_;
   bool indexed_ = false;
   std::thread indexer_;
   std::thread viewWorker_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -197,6 +198,7 @@ bool ViewerWindow::openFile(const QString& path) {
     return false;
   }
   std::shared_ptr<ResultFile> file = std::move(std::get<std::unique_ptr<ResultFile>>(opened));
+  waiting_.clear();
   path_ = path;
   active_.clear();
   filters_->clear();
@@ -387,6 +389,13 @@ void ViewerWindow::showCounts() {
 }
 
 void ViewerWindow::checkFileOnDisk() {
+  if (!model_->file() && !waiting_.isEmpty()) {
+    // A file emptied or removed under the viewer: read again once it has rows.
+    if (std::holds_alternative<std::string>(ResultFile::open(QFile::encodeName(waiting_).toStdString()))) return;
+    const QString path = waiting_;
+    if (openFile(path)) message_->setText(QStringLiteral("ファイルが書き換えられたので読み直しました"));
+    return;
+  }
   const ResultFile* file = model_->file();
   if (!file || !model_->indexed() || model_->busy()) return;
   const QString name = QFileInfo(path_).fileName();
@@ -394,8 +403,7 @@ void ViewerWindow::checkFileOnDisk() {
     case ResultFile::DiskChange::None: return;
     case ResultFile::DiskChange::Grew: {
       const std::uint64_t before = model_->fileRows();
-      if (!model_->takeAppendedRows()) return;
-      if (!active_.empty()) applyFilters();  // the new rows go through the filters too
+      if (!model_->takeAppendedRows()) return;  // the new rows join the filters and the sort
       message_->setText(QStringLiteral("ファイルに %1 行が追加されました").arg(model_->fileRows() - before));
       showCounts();
       return;
@@ -404,7 +412,9 @@ void ViewerWindow::checkFileOnDisk() {
       // Read again from the start; a file that cannot be shown now is closed.
       const auto opened = ResultFile::open(QFile::encodeName(path_).toStdString());
       if (const auto* problem = std::get_if<std::string>(&opened)) {
-        closeFile(QStringLiteral("%1: %2（ファイルが変わったので閉じました）").arg(name, QString::fromStdString(*problem)));
+        closeFile(QStringLiteral("%1: %2（ファイルが変わったので閉じました。読めるようになったら読み直します）")
+                      .arg(name, QString::fromStdString(*problem)));
+        keepWaitingFor(path_);
         return;
       }
       const QString path = path_;
@@ -412,12 +422,19 @@ void ViewerWindow::checkFileOnDisk() {
       return;
     }
     case ResultFile::DiskChange::Vanished:
-      closeFile(QStringLiteral("%1: ファイルが削除されたので閉じました").arg(name));
+      closeFile(QStringLiteral("%1: ファイルが削除されたので閉じました（また作られたら読み直します）").arg(name));
+      keepWaitingFor(path_);
       return;
   }
 }
 
+void ViewerWindow::keepWaitingFor(const QString& path) {
+  waiting_ = path;
+  watch_->start();
+}
+
 void ViewerWindow::closeFile(const QString& why) {
+  waiting_.clear();
   watch_->stop();
   model_->close();
   active_.clear();
@@ -490,6 +507,15 @@ void ViewerWindow::dropEvent(QDropEvent* event) {
 void ViewerWindow::closeEvent(QCloseEvent* event) {
   watch_->stop();
   event->accept();
+}
+
+void ViewerWindow::showEvent(QShowEvent* event) {
+  // Opened again: the file may have changed while the window was closed.
+  if (model_->file() || !waiting_.isEmpty()) {
+    checkFileOnDisk();
+    watch_->start();
+  }
+  QWidget::showEvent(event);
 }
 
 }  // namespace velmora

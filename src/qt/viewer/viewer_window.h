@@ -79,6 +79,7 @@ class ViewerWindow : public QWidget {
   void dropEvent(class QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(class QCloseEvent* event) override;
+  void showEvent(class QShowEvent* event) override;
 
  private:
   // Adds a filter without applying it; false (and a message) for bad input.
@@ -87,6 +88,8 @@ class ViewerWindow : public QWidget {
   void showCounts();
   // Shows no file, with the reason in the message line.
   void closeFile(const QString& why);
+  // Watches a path whose file could not be read again, to read it once it can.
+  void keepWaitingFor(const QString& path);
   void copySelection() const;
   void saveView();
   // The row actions that the file's columns allow.
@@ -96,6 +99,7 @@ class ViewerWindow : public QWidget {
 
   std::unique_ptr<ResultFileModel> model_;
   QString path_;
+  QString waiting_;  // a path emptied or removed while shown, read again when it has rows
   QLabel* fileLabel_;
   QLabel* header_;
   QLabel* counts_;
