@@ -314,10 +314,17 @@ bool exportRows(const ResultFile& file, const LineIndex& index, const std::vecto
   if (!out.create(path)) return false;
   ChunkedOutput rows(out, 1 << 20);
   LineReader reader(file, index);
+  // The file's own line end (CR LF, LF or CR), as its first line ends.
+  std::string lineEnd = "\r\n";
+  if (index.size() > 1 && reader.startOf(1) >= 1) {
+    const std::uint64_t next = reader.startOf(1);
+    const std::string end = file.read(next >= 2 ? next - 2 : next - 1, next >= 2 ? 2 : 1);
+    lineEnd = end.ends_with("\r\n") ? "\r\n" : end.ends_with('\n') ? "\n" : end.ends_with('\r') ? "\r" : "\r\n";
+  }
   if (first > 0 && first < index.size()) rows.buffer() += file.read(0, static_cast<std::size_t>(reader.startOf(first)));
   for (const std::uint32_t row : view) {
     rows.buffer() += reader.line(first + row);
-    rows.buffer() += "\r\n";
+    rows.buffer() += lineEnd;
     rows.maybeHandOver();
   }
   rows.finish();

@@ -99,7 +99,7 @@ void sortRows(const ResultFile& file, const LineIndex& index, std::vector<std::u
               bool ascending);
 
 // The header lines and the rows of the view, in its order, into a new file
-// in the source's own bytes (code page 932, CR LF). False when it could not
+// in the source's own bytes and line ends. False when it could not
 // be written, or when the file was cut meanwhile so that rows could not be
 // read: then nothing is written.
 bool exportRows(const ResultFile& file, const LineIndex& index, const std::vector<std::uint32_t>& view,

@@ -280,6 +280,9 @@ class QtInputsTest : public QObject {
       spin->clearFocus();  // leaving the field keeps the text
       QCOMPARE(textOf(spin), QString(c.typed));
       QVERIFY2(!spin->toolTip().isEmpty(), c.field);
+      // Shown whole, and marked without a style sheet (which would take the arrows away).
+      QVERIFY2(spin->width() >= spin->fontMetrics().horizontalAdvance(c.typed), c.field);
+      QVERIFY2(spin->styleSheet().isEmpty(), c.field);
     }
     // The runs that read them refuse, naming the field.
     gba->tabs()->setCurrentWidget(gba->idTable()->parentWidget());

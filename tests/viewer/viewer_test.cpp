@@ -185,6 +185,20 @@ TEST_F(ViewerFiles, APidColumnIsFilteredAsShown) {
   }
 }
 
+// Saved rows keep the file's own line ends: velmora-cli's LF, the windows' CR LF, CR alone.
+TEST(ViewerExport, RowsKeepTheFilesLineEnds) {
+  TempWorkingDirectory dir;
+  for (const std::string end : {"\n", "\r\n", "\r"}) {
+    const std::string text = "advance,pid" + end + "0,00000001" + end + "1,00000002" + end + "2,00000003" + end;
+    std::ofstream(utf8Path("cli.csv"), std::ios::binary) << text;
+    const auto f = openOrFail("cli.csv");
+    ASSERT_TRUE(f);
+    const auto starts = indexAll(*f);
+    ASSERT_TRUE(exportRows(*f, starts, {0, 2}, "saved.csv"));
+    EXPECT_EQ(readFile("saved.csv"), "advance,pid" + end + "0,00000001" + end + "2,00000003" + end);
+  }
+}
+
 TEST_F(ViewerFiles, AFileReplacedOrCutWhileOpenIsNoticedAndNeverReadPastItsEnd) {
   const auto f = openOrFail("seed.txt");
   ASSERT_TRUE(f);

@@ -2,7 +2,10 @@
 
 #include "qt/common/date_time_fields.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QColor>
+#include <QPalette>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QTimeEdit>
@@ -96,6 +99,11 @@ std::optional<u32> parseSeedText(QString text) {
 
 QString seedHex(u32 seed) { return QStringLiteral("%1").arg(seed, 8, 16, QLatin1Char('0')).toUpper(); }
 
+void fitPlaceholder(QLineEdit* edit) {
+  const int text = edit->fontMetrics().horizontalAdvance(edit->placeholderText());
+  edit->setMinimumWidth(std::max(edit->minimumWidth(), text + 2 * edit->fontMetrics().averageCharWidth() + 8));
+}
+
 QSpinBox* makeSpin(QWidget* parent, const char* name, int min, int max, int value) {
   auto* s = new NumberSpin(parent);
   s->setObjectName(name);
@@ -138,12 +146,22 @@ constexpr const char* kProblem = "velmoraProblem";
 }  // namespace
 
 void markField(QWidget* field, const QString& problem) {
-  // A styled combo box draws its arrow inside the border: its padding keeps
-  // the text clear of it, so a marked combo shows its whole text.
-  const QString style = qobject_cast<QComboBox*>(field)
-                            ? QStringLiteral("QComboBox { border: 2px solid #d03030; padding: 1px 20px 1px 3px; }")
-                            : QStringLiteral("border: 2px solid #d03030;");
-  field->setStyleSheet(problem.isEmpty() ? QString() : style);
+  // A spin box given a style sheet loses its arrows: it is marked by its
+  // colours instead. A styled combo box draws its arrow inside the border:
+  // its padding keeps the text clear of it, so a marked combo shows its whole text.
+  if (qobject_cast<QAbstractSpinBox*>(field)) {
+    QPalette p = field->parentWidget() ? field->parentWidget()->palette() : QPalette();
+    if (!problem.isEmpty()) {
+      p.setColor(QPalette::Base, QColor(0xff, 0xdc, 0xdc));
+      p.setColor(QPalette::Text, QColor(0xa0, 0x10, 0x10));
+    }
+    field->setPalette(p);
+  } else {
+    const QString style = qobject_cast<QComboBox*>(field)
+                              ? QStringLiteral("QComboBox { border: 2px solid #d03030; padding: 1px 20px 1px 3px; }")
+                              : QStringLiteral("border: 2px solid #d03030;");
+    field->setStyleSheet(problem.isEmpty() ? QString() : style);
+  }
   if (auto* combo = qobject_cast<QComboBox*>(field); combo && !combo->isEditable()) fitComboToItems(combo);
   field->setToolTip(problem);
   field->setProperty(kProblem, problem);

@@ -52,6 +52,8 @@ QHBoxLayout* fieldRow(QWidget* parent, std::initializer_list<std::pair<QString, 
 std::optional<u32> parseSeedText(QString text);
 // "EB0614CD".
 QString seedHex(u32 seed);
+// Makes the line edit at least wide enough for its whole placeholder.
+void fitPlaceholder(QLineEdit* edit);
 // A NumberSpin: typed numbers out of range are marked, never cut.
 QSpinBox* makeSpin(QWidget* parent, const char* name, int min, int max, int value);
 QDateEdit* makeDateEdit(QWidget* parent, const char* name);

@@ -1,6 +1,8 @@
 #include "qt/common/number_spin.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <algorithm>
 #include <QLineEdit>
 #include <QRegularExpression>
 
@@ -21,7 +23,34 @@ bool isWholeNumber(const QString& text) {
 }  // namespace
 
 NumberSpin::NumberSpin(QWidget* parent) : QSpinBox(parent) {
-  connect(lineEdit(), &QLineEdit::textChanged, this, [this] { showMark(); });
+  connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+    showMark();
+    updateGeometry();
+  });
+}
+
+namespace {
+
+// The width a text needs beyond the widest value of the range.
+int beyondRange(const QSpinBox& spin, const QString& text) {
+  const QFontMetrics fm = spin.fontMetrics();
+  const int widest = std::max(fm.horizontalAdvance(spin.prefix() + QString::number(spin.minimum()) + spin.suffix()),
+                              fm.horizontalAdvance(spin.prefix() + QString::number(spin.maximum()) + spin.suffix()));
+  return std::max(0, fm.horizontalAdvance(text) - widest);
+}
+
+}  // namespace
+
+QSize NumberSpin::sizeHint() const {
+  QSize s = QSpinBox::sizeHint();
+  s.rwidth() += beyondRange(*this, lineEdit()->text());
+  return s;
+}
+
+QSize NumberSpin::minimumSizeHint() const {
+  QSize s = QSpinBox::minimumSizeHint();
+  s.rwidth() += beyondRange(*this, lineEdit()->text());
+  return s;
 }
 
 QValidator::State NumberSpin::validate(QString& text, int& pos) const {

@@ -15,6 +15,10 @@ class NumberSpin : public QSpinBox {
   explicit NumberSpin(QWidget* parent = nullptr);
   // "0〜65535の整数を入力してください" while the text is out of range, else empty.
   QString problem() const;
+  // Wide enough for the text typed as well as for the range: 86400 typed
+  // into a 0-120 field shows whole.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   QValidator::State validate(QString& text, int& pos) const override;

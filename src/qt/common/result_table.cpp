@@ -218,6 +218,7 @@ ResultTable::ResultTable(QWidget* parent) : QWidget(parent) {
 
   buttons_ = new QHBoxLayout;
   note_ = new QLabel(this);
+  note_->setWordWrap(true);  // a long note breaks into lines, never widens the window
   buttons_->addWidget(note_, 1);
   auto* save = new QPushButton(QStringLiteral("CSVで保存…"), this);
   connect(save, &QPushButton::clicked, this, [this] { saveWithDialog(); });

@@ -177,8 +177,10 @@ void GbaWindow::makeFrameTab() {
   connect(targetKind_, &QComboBox::currentIndexChanged, this, [this](int kind) {
     target_->setPlaceholderText(kind == 0 ? tr("現在のシード（STEP-1・一覧・検索の結果）")
                                           : tr("Method 1・2・4 の性格値（一覧・検索の結果）"));
+    fitPlaceholder(target_);
   });
   target_->setMinimumWidth(240);
+  fitPlaceholder(target_);
   origins_ = new QCheckBox(tr("届く16ビットの初期シード"), tab);
   origins_->setObjectName("origins");
   originLimit_ = makeSpin(tab, "originLimit", 1, 65536, 100);

@@ -86,7 +86,7 @@ CalibrationTab::CalibrationTab(Form& mainForm, QWidget* parent) : QWidget(parent
   toRoamers_ = table_->addRowAction(QStringLiteral("徘徊へ"), [this](const RowFields& row) {
     emit roamersWanted(row[QStringLiteral("シード")], runRoamers_);
   });
-  table_->addRowAction(QStringLiteral("ListSeedへ"), [this](const RowFields& row) {
+  table_->addRowAction(QStringLiteral("STEP-2のシードへ"), [this](const RowFields& row) {
     mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + row[QStringLiteral("シード")]).toStdString());
   });
 
@@ -109,6 +109,7 @@ void CalibrationTab::setGame(data::Game game) {
   heardLabel_->setText(calls ? QStringLiteral("電話の結果") : QStringLiteral("コインの結果"));
   flips_->setPlaceholderText(calls ? QStringLiteral("聞いた電話: EKP… または 進化カントー…（空なら全て）")
                                    : QStringLiteral("見た結果: 表裏表… または HTH…（空なら全て）"));
+  fitPlaceholder(flips_);
   for (QWidget* w : std::initializer_list<QWidget*>{roamerLabel_, roamers_, legend_, toRoamers_}) w->setVisible(calls);
   roamers_->setGame(game);
   std::vector<Column> columns = {{QStringLiteral("日付")},

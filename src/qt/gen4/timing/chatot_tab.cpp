@@ -22,12 +22,13 @@ ChatotTab::ChatotTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainFor
   seed_->setObjectName("seed");
   seed_->setMinimumWidth(180);
   seed_->setAccessibleName(QStringLiteral("シード"));
-  auto* fromList = new QPushButton(QStringLiteral("ListSeedから"), this);
-  advances_ = makeSpin(this, "advances", 0, 1000000, 100);
+  auto* fromList = new QPushButton(QStringLiteral("STEP-2のシードから"), this);
+  advances_ = makeSpin(this, "advances", 0, 999999, 100);  // 0 to N: a row each, within the table's million
   heard_ = new QLineEdit(this);
   heard_->setObjectName("heard");
   heard_->setMinimumWidth(320);
   heard_->setPlaceholderText(QStringLiteral("聞いた音程: 低,中,高… または L,ML,M,MH,H（空なら全て）"));
+  fitPlaceholder(heard_);
 
   auto* seedRow = new QHBoxLayout;
   seedRow->addWidget(seed_);

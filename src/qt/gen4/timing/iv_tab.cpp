@@ -103,7 +103,7 @@ IvSeedsTab::IvSeedsTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainF
     return initial.isEmpty() ? row[QStringLiteral("現在のシード")] : initial;
   };
   table_->addRowAction(QStringLiteral("シード→日時へ"), [this, seedOf](const RowFields& row) { emit seedChosen(seedHandOff(seedOf(row), row)); });
-  table_->addRowAction(QStringLiteral("ListSeedへ"), [this, seedOf](const RowFields& row) {
+  table_->addRowAction(QStringLiteral("STEP-2のシードへ"), [this, seedOf](const RowFields& row) {
     mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + seedOf(row)).toStdString());
   });
 

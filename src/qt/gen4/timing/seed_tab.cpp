@@ -24,7 +24,7 @@ SeedTimesTab::SeedTimesTab(Form& mainForm, QWidget* parent) : QWidget(parent), m
   seed_->setPlaceholderText(QStringLiteral("例: 0xEB0614CD"));
   seed_->setMinimumWidth(180);
   seed_->setAccessibleName(QStringLiteral("シード"));
-  auto* fromList = new QPushButton(QStringLiteral("ListSeedから"), this);
+  auto* fromList = new QPushButton(QStringLiteral("STEP-2のシードから"), this);
   fromList->setObjectName("fromListSeed");
   year_ = makeSpin(this, "year", kFirstConsoleYear, kLastConsoleYear, kFirstConsoleYear);
   second_ = makeSpin(this, "second", -1, 59, -1);
@@ -52,7 +52,7 @@ SeedTimesTab::SeedTimesTab(Form& mainForm, QWidget* parent) : QWidget(parent), m
                               {QStringLiteral("遅延"), ColumnKind::Decimal}, {QStringLiteral("シード"), ColumnKind::Hex}});
   table_->addRowAction(QStringLiteral("補正へ"),
                        [this](const RowFields& row) { emit calibrate(clockTimeOfRow(row), row[QStringLiteral("遅延")].toLongLong()); });
-  table_->addRowAction(QStringLiteral("ListSeedへ"), [this](const RowFields& row) {
+  table_->addRowAction(QStringLiteral("STEP-2のシードへ"), [this](const RowFields& row) {
     mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + row[QStringLiteral("シード")]).toStdString());
   });
 

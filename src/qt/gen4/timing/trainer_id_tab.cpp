@@ -28,7 +28,7 @@ TrainerIdTab::TrainerIdTab(Form& mainForm, QWidget* parent) : QWidget(parent), m
   seed_ = new QLineEdit(this);
   seed_->setObjectName("seed");
   seed_->setMinimumWidth(180);
-  auto* fromList = new QPushButton(QStringLiteral("ListSeedから"), this);
+  auto* fromList = new QPushButton(QStringLiteral("STEP-2のシードから"), this);
   auto* show = new QPushButton(QStringLiteral("計算"), this);
   show->setObjectName("showIds");
   ids_ = new QLabel(this);
@@ -90,7 +90,7 @@ TrainerIdTab::TrainerIdTab(Form& mainForm, QWidget* parent) : QWidget(parent), m
                               {QStringLiteral("TSV"), ColumnKind::Decimal}});
   table_->addRowAction(QStringLiteral("補正へ"),
                        [this](const RowFields& row) { emit calibrate(clockTimeOfRow(row), row[QStringLiteral("遅延")].toLongLong()); });
-  table_->addRowAction(QStringLiteral("ListSeedへ"), [this](const RowFields& row) {
+  table_->addRowAction(QStringLiteral("STEP-2のシードへ"), [this](const RowFields& row) {
     mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + row[QStringLiteral("シード")]).toStdString());
   });
   table_->addRowAction(QStringLiteral("プロファイルに登録"), [this](const RowFields& row) {
