@@ -2,6 +2,7 @@
 // that names nothing, numbers out of range, old rows after a refused run,
 // Tab in a table, long work, a fault inside a search, and texts that must
 // not be cut or move the layout.
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -545,6 +546,59 @@ class QtInputsTest : public QObject {
 
   // Texts are whole, choosing a place moves nothing, and the timer's bar
   // empties when a run stops and on F5.
+  // Every field a run reads is named by its label (or what it is for), so a
+  // note that blocks a run says which field: never by a placeholder, never nameless.
+  void everyFieldHasAName() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"Pt", data::Game::Platinum, 12345, 54321}});
+    Program program(clock_);
+    program.main.dpWindowAction()->trigger();
+    program.main.wild4Action()->trigger();
+    program.main.egg4Action()->trigger();
+    program.main.gbaAction()->trigger();
+    QStringList nameless;
+    for (QWidget* window : std::initializer_list<QWidget*>{program.main.dpWindow(), program.main.wild4Window(),
+                                                          program.main.egg4Window(), program.main.gbaWindow()}) {
+      for (QWidget* f : window->findChildren<QWidget*>()) {
+        if (f->objectName().isEmpty() || f->objectName().startsWith("qt_")) continue;
+        const bool input = qobject_cast<QLineEdit*>(f) || qobject_cast<QAbstractSpinBox*>(f) || qobject_cast<QComboBox*>(f);
+        if (!input || qobject_cast<QLineEdit*>(f->parentWidget())) continue;
+        if (qobject_cast<QLineEdit*>(f) && (qobject_cast<QAbstractSpinBox*>(f->parentWidget()) || qobject_cast<QComboBox*>(f->parentWidget())))
+          continue;
+        const QString name = fieldName(f);
+        const auto* edit = qobject_cast<QLineEdit*>(f);
+        const QString placeholder = edit ? edit->placeholderText() : QString();
+        if (!name.startsWith("「") || (!placeholder.isEmpty() && name.startsWith("「" + placeholder + "」")))
+          nameless << window->objectName() + "/" + f->objectName() + " " + name;
+      }
+    }
+    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join("\n")));
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+  }
+
+  // A note that blocks a run names the field by its label and tab, and goes
+  // when its cause goes.
+  void blockingNotesNameTheFieldAndGoWithTheirCause() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"HG", data::Game::HeartGold, 12345, 54321},
+                                          data::TrainerProfile{"E", data::Game::Emerald, 1, 2}});
+    Program program(clock_);
+    program.main.wild4Action()->trigger();
+    Wild4Window* w = program.main.wild4Window();
+    w->profileBar()->choose(0);
+    w->tabs()->setCurrentWidget(w->slatherTable()->parentWidget());
+    w->findChild<QLineEdit*>("slatherSeed")->setText("0");
+    QTest::mouseClick(w->slatherRunner()->startButton(), Qt::LeftButton);
+    QVERIFY2(w->slatherTable()->note().contains("「木」（ミツの木）: ミツの木はダイヤモンド・パール・プラチナだけです"),
+             qPrintable(w->slatherTable()->note()));
+    // A GBA profile blocks the run; back on a Generation 4 one, the note goes.
+    w->profileBar()->choose(1);
+    w->tabs()->setCurrentIndex(0);
+    QTest::mouseClick(w->generatorRunner()->startButton(), Qt::LeftButton);
+    QVERIFY(!w->generatorTable()->note().isEmpty());
+    w->profileBar()->choose(0);
+    QCOMPARE(w->generatorTable()->note(), QString());
+    w->close();
+  }
+
   void textsAreWholeAndTheLayoutStill() {
     ProfileStore::instance().setProfiles({data::TrainerProfile{"HG1", data::Game::HeartGold, 12345, 54321}});
     Program program(clock_);

@@ -115,6 +115,7 @@ QSpinBox* makeSpin(QWidget* parent, const char* name, int min, int max, int valu
 QDateEdit* makeDateEdit(QWidget* parent, const char* name) {
   auto* d = new DateField(parent);
   d->setObjectName(name);
+  d->setAccessibleName(QObject::tr("日付"));  // its name where no label stands beside it
   d->setDisplayFormat("yyyy-MM-dd");
   d->setDateRange(QDate(kFirstConsoleYear, 1, 1), QDate(kLastConsoleYear, 12, 31));
   d->setDate(std::clamp(QDate::currentDate(), d->minimumDate(), d->maximumDate()));  // today until one is kept
@@ -125,6 +126,7 @@ QDateEdit* makeDateEdit(QWidget* parent, const char* name) {
 QTimeEdit* makeTimeEdit(QWidget* parent, const char* name, bool withSeconds) {
   auto* t = new TimeField(withSeconds, parent);
   t->setObjectName(name);
+  t->setAccessibleName(QObject::tr("時刻"));
   t->setDisplayFormat(withSeconds ? "HH:mm:ss" : "HH:mm");
   return t;
 }

@@ -272,12 +272,18 @@ QWidget* ResultTable::addRowAction(const QString& text, std::function<void(const
 void ResultTable::setNote(const QString& text) {
   note_->setText(text);
   note_->setStyleSheet({});
+  blocked_ = false;
 }
 
 void ResultTable::showBlocked(const QString& why) {
   model_.clear();
   setNote(QStringLiteral("実行できません　") + why);
   note_->setStyleSheet(QStringLiteral("color: #d03030;"));
+  blocked_ = true;
+}
+
+void ResultTable::clearBlocked() {
+  if (blocked_) setNote({});
 }
 
 QString ResultTable::note() const { return note_->text(); }

@@ -215,6 +215,8 @@ class ResultTable : public QWidget {
   // Clears the rows, which no longer match the inputs, and says why the
   // run cannot start (the field that blocks it, with its reason).
   void showBlocked(const QString& why);
+  // Takes away the note of showBlocked (its cause has gone), nothing else.
+  void clearBlocked();
   // Replaces the rows, and says how many there are ("%1件", or the note given).
   void showRows(std::vector<QStringList> rows, const QString& countNote = QStringLiteral("%1件"));
   // The selected rows, tab-separated, one per line, in the view's order.
@@ -241,6 +243,7 @@ class ResultTable : public QWidget {
   QTableView* view_;
   QHBoxLayout* buttons_;
   QLabel* note_;
+  bool blocked_ = false;  // the note says why a run could not start
   std::vector<QWidget*> rowActions_;
 };
 

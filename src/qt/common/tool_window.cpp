@@ -23,6 +23,8 @@ ToolWindow::ToolWindow(const QString& group, const QString& title, ProfileGames 
   // Rows of another game are not this profile's: they go when the game does.
   shownGame_ = profile_->profile().game;
   connect(profile_, &ProfileBar::profileChanged, this, [this] {
+    // A note that a run was blocked (by a profile of the other console, say) goes with its cause.
+    for (ResultTable* t : tables_) t->clearBlocked();
     const data::Game game = profile_->profile().game;
     if (game == shownGame_) return;
     shownGame_ = game;

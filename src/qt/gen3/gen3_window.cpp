@@ -101,8 +101,11 @@ QWidget* GbaWindow::makeInitialRow() {
   fitComboToItems(initialMode_);
   clockDate_ = makeDateEdit(box, "clockDate");
   clockTime_ = makeTimeEdit(box, "clockTime", false);
+  clockDate_->setAccessibleName(tr("時計の日付"));
+  clockTime_->setAccessibleName(tr("時計の時刻"));
   typedSeeds_ = new QLineEdit(box);
   typedSeeds_->setObjectName("typedSeeds");
+  typedSeeds_->setAccessibleName(tr("初期シード"));
   typedSeeds_->setPlaceholderText(tr("例: 1AA5, 0x5A0"));
   initialShown_ = new QLabel(box);
   auto* r = fieldRow(box, {{tr("初期シード"), initialMode_}, {QString(), clockDate_}, {QString(), clockTime_},
@@ -171,8 +174,10 @@ void GbaWindow::makeFrameTab() {
   frame_ = addRunTab(tr("フレーム"), tr("計算"), [this] { showFrames(); });
   QWidget* tab = frame_.page;
   targetKind_ = makeCombo(tab, "targetKind", {{"seed", tr("シード")}, {"pid", tr("性格値（固定シンボル）")}});
+  targetKind_->setAccessibleName(tr("目標の種類"));
   target_ = new QLineEdit(tab);
   target_->setObjectName("target");
+  target_->setAccessibleName(tr("目標"));
   target_->setPlaceholderText(tr("現在のシード（STEP-1・一覧・検索の結果）"));
   connect(targetKind_, &QComboBox::currentIndexChanged, this, [this](int kind) {
     target_->setPlaceholderText(kind == 0 ? tr("現在のシード（STEP-1・一覧・検索の結果）")
@@ -245,6 +250,7 @@ void GbaWindow::makeWildTab() {
                                   {kindItem(EncounterKind::OldRod), tr("ボロいつりざお")},
                                   {kindItem(EncounterKind::GoodRod), tr("いいつりざお")},
                                   {kindItem(EncounterKind::SuperRod), tr("すごいつりざお")}});
+  kind_->setAccessibleName(tr("出会い方"));
   place_ = new PlacePicker(tab);
   place_->setObjectName("place");
   place_->setMinimumContentsLength(24);

@@ -48,6 +48,7 @@ Egg4Window::SeedSource Egg4Window::makeSeedSource(QWidget* tab, const QString& p
   modes->addButton(byTime);
   s.seed = new QLineEdit(tab);
   s.seed->setObjectName(prefix + "Seed");
+  s.seed->setAccessibleName(tr("シード"));
   s.seed->setPlaceholderText(tr("例: 0x4B0C02A8"));
   s.date = makeDateEdit(tab, (prefix + "Date").toLatin1().constData());
   s.time = makeTimeEdit(tab, (prefix + "Time").toLatin1().constData(), true);

@@ -47,7 +47,10 @@ RoamerBox::RoamerBox(const QString& prefix, QWidget* parent) : QWidget(parent) {
 }
 
 void RoamerBox::setGame(data::Game game) {
-  for (int k = 0; k < gen4::kRoamerCount; ++k) roams_[k]->setText(roamerName(static_cast<gen4::Roamer>(k), game));
+  for (int k = 0; k < gen4::kRoamerCount; ++k) {
+    roams_[k]->setText(roamerName(static_cast<gen4::Roamer>(k), game));
+    previous_[k]->setAccessibleName(tr("%1の前の道路").arg(roamerName(static_cast<gen4::Roamer>(k), game)));  // whose, in a note
+  }
 }
 
 std::optional<gen4::RoamerSettings> RoamerBox::settings() {

@@ -66,8 +66,10 @@ QString categoryName(gen4::StationaryCategory category) {
 EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), parent) {
   mode_ = makeCombo(this, "mode", {{"wild", tr("野生")}, {"stationary", tr("固定シンボル")}, {"honey", tr("ミツの木")},
                                    {"radar", tr("ポケトレ")}});
+  mode_->setAccessibleName(tr("種類"));
   kind_ = new QComboBox(this);
   kind_->setObjectName("kind");
+  kind_->setAccessibleName(tr("出会い方"));
   place_ = new PlacePicker(this);
   place_->setObjectName("place");
   place_->setMinimumContentsLength(28);

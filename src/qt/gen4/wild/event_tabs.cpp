@@ -54,6 +54,7 @@ void Wild4Window::makeHoneyTab() {
   for (const gen4::HoneyTree& t : gen4::honeyTrees()) slatherTree_->addItem(fromUtf8(t.nameJa), t.index);
   sameTree_ = makeCombo(tab, "sameTree", {{"none", tr("ちがう木")}, {"A", tr("同じ木（前回 A）")}, {"B", tr("同じ木（前回 B）")},
                                           {"C", tr("同じ木（前回 C：ゴンベ）")}});
+  sameTree_->setAccessibleName(tr("前回塗った木"));
   sameTree_->setToolTip(tr("前回もこの木にミツを塗ったとき、9割は前回のグループのまま"));
   slatherMin_ = makeSpin(tab, "slatherMin", 0, 2000000000, 0);
   slatherMax_ = makeSpin(tab, "slatherMax", 0, 2000000000, 100);
@@ -92,11 +93,13 @@ void Wild4Window::slather() {
   gen4::SlatherRequest r;
   r.game = p.game;
   r.munchlaxTree = gen4::isMunchlaxTree({p.tid, p.sid}, slatherTree_->currentData().toInt());
+  markField(slatherTree_, profileBar()->fits() && !dppt ? tr("ミツの木はダイヤモンド・パール・プラチナだけです") : QString());
   const QString same = comboId(sameTree_);
   markField(sameTree_, same == "C" && !r.munchlaxTree ? tr("この木はこのIDではゴンベの木ではありません") : QString());
   if (same != "none") r.sameTree = same == "A" ? gen4::HoneyGroup::A : same == "B" ? gen4::HoneyGroup::B : gen4::HoneyGroup::C;
   const std::initializer_list<const QWidget*> scopes = {profileBar(), slather_.table->parentWidget()};
-  if (!seed || !range || !dppt || !fieldProblem(sameTree_).isEmpty()) return slather_.runner->refuse(scopes);
+  if (!seed || !range || !dppt || !fieldProblem(sameTree_).isEmpty() || !fieldProblem(slatherTree_).isEmpty())
+    return slather_.runner->refuse(scopes);
   slatheredSeed_ = *seed;
   const auto first = static_cast<std::uint32_t>(slatherMin_->value()), last = static_cast<std::uint32_t>(slatherMax_->value());
   slather_.runner->startChecked<gen4::Slathering>(scopes, [r, s = *seed, first, last](
