@@ -41,6 +41,7 @@
 #include "qt/viewer/result_file_model.h"
 #include <QLabel>
 #include "qt/common/fields.h"
+#include "qt/common/filter_panel.h"
 #include "qt/common/species_picker.h"
 #include "gen4/seed_times.h"
 #include "gen4/egg.h"
@@ -793,6 +794,19 @@ class QtGen4Test : public QObject {
     w->findChild<QComboBox*>("eggEverstone")->setCurrentIndex(0);
     w->findChild<SpeciesPicker*>("eggSpecies")->setSpecies(29);
     QCOMPARE(w->findChild<QLabel*>("eggShown")->text(), QString("タマゴ: ニドラン♀"));
+    // One filter applies, and only that one is shown: on the egg tab its own, not the window's.
+    const auto shownFilters = [w] {
+      QList<FilterPanel*> shown;
+      for (FilterPanel* f : w->findChildren<FilterPanel*>())
+        if (f->isVisibleTo(w)) shown << f;
+      return shown;
+    };
+    w->tabs()->setCurrentWidget(w->eggTable()->parentWidget());
+    QCOMPARE(shownFilters().size(), 1);
+    QVERIFY(w->eggTable()->parentWidget()->isAncestorOf(shownFilters().front()));
+    w->tabs()->setCurrentWidget(w->wildTable()->parentWidget());
+    QCOMPARE(shownFilters().size(), 1);
+    QVERIFY(!w->eggTable()->parentWidget()->isAncestorOf(shownFilters().front()));
     runAndWait(w->eggRunner());
     ResultModel& rows = w->eggTable()->model();
     QCOMPARE(rows.rowCount(), 3);

@@ -81,6 +81,14 @@ GbaWindow::GbaWindow(QWidget* parent) : ToolWindow(kGroup, tr("第3世代 (GBA)"
   makeSearchTab();
   makeEggTab();
   connect(profileBar(), &ProfileBar::profileChanged, this, [this] { refreshGame(); });
+  // The filter above the tabs is shown where it applies (the generators and
+  // the search); the egg tab has its own, and the frame and ID tabs none.
+  const auto showFilter = [this] {
+    QWidget* tab = tabs()->currentWidget();
+    filter_->setVisible(tab == stationary_.page || tab == wild_.page || tab == search_.page);
+  };
+  connect(tabs(), &QTabWidget::currentChanged, this, showFilter);
+  showFilter();
   connect(eggMethod_, &QComboBox::currentIndexChanged, this, [this] { refreshEggFields(); });
   refreshGame();
   restoreKeptFields();
