@@ -48,6 +48,9 @@
 #include "mainform/clock.h"
 #include "mainform/tform1.h"
 
+#include "qt/viewer/viewer_window.h"
+#include <fstream>
+#include "temp_dir.h"
 #include "qt_program.h"
 
 using namespace velmora;
@@ -597,6 +600,45 @@ class QtInputsTest : public QObject {
     w->profileBar()->choose(0);
     QCOMPARE(w->generatorTable()->note(), QString());
     w->close();
+  }
+
+  // A seed, a date or a time is never cut, not in the bold target row of
+  // 補正 with a wide range, and a viewer's column names show whole.
+  void seedsDatesAndTimesAreNeverCut() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"D", data::Game::Diamond, 12345, 54321}});
+    Program program(clock_);
+    program.main.dpWindowAction()->trigger();
+    DpWindow* dp = program.main.dpWindow();
+    CalibrationTab* cal = dp->calibrationTab();
+    dp->tabs()->setCurrentWidget(cal);
+    cal->setTarget({2026, 12, 31, 0, 0, 59}, 600);
+    cal->findChild<QSpinBox*>("secondRange")->setValue(120);
+    cal->findChild<QSpinBox*>("delayRange")->setValue(1000);
+    cal->findChild<QLineEdit*>("flips")->clear();
+    runAndWait(cal->runner());
+    QTableView* view = cal->table()->view();
+    QAbstractItemModel* m = view->model();
+    QVERIFY(m->rowCount() > 1000);
+    QFont bold = view->font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    for (int c = 0; c < m->columnCount(); ++c) {
+      const QString title = m->headerData(c, Qt::Horizontal).toString();
+      if (title != "日付" && title != "時刻" && title != "シード") continue;
+      int widest = 0;
+      for (int r = 0; r < m->rowCount(); r += 97) widest = std::max(widest, fm.horizontalAdvance(m->index(r, c).data().toString()));
+      QVERIFY2(view->columnWidth(c) >= widest + 6, qPrintable(title));
+    }
+    dp->close();
+
+    TempWorkingDirectory dir;
+    std::ofstream("ids.csv") << "date,time,delay,initial_seed,tid,sid,tsv\n2000-01-01,00:00:00,5000,00000000,1,2,3\n";
+    program.main.viewerAction()->trigger();
+    ViewerWindow* viewer = program.main.viewer();
+    QVERIFY(viewer->openFile(QFileInfo("ids.csv").absoluteFilePath()));
+    auto* column = viewer->findChild<QComboBox*>("column");
+    for (int i = 0; i < column->count(); ++i) QVERIFY2(textFits(column, column->itemText(i)), qPrintable(column->itemText(i)));
+    viewer->close();
   }
 
   void textsAreWholeAndTheLayoutStill() {

@@ -1,5 +1,7 @@
 #include "qt/common/result_table.h"
 
+#include "qt/common/column_width.h"
+
 #include <QApplication>
 #include <QBrush>
 #include <QColor>
@@ -196,6 +198,10 @@ int ResultModel::firstMarked() const {
 }
 
 QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role == Qt::SizeHintRole && orientation == Qt::Horizontal) {
+    const auto& c = columns_[static_cast<std::size_t>(section)];
+    return widestValueHint(c.title, c.kind == ColumnKind::Hex, QApplication::font());
+  }
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
   return columns_[static_cast<std::size_t>(section)].title;

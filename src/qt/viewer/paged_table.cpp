@@ -1,5 +1,8 @@
 #include "qt/viewer/paged_table.h"
 
+#include "qt/common/column_width.h"
+
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -65,6 +68,13 @@ QVariant PageModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant PageModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role == Qt::SizeHintRole && orientation == Qt::Horizontal && source_.file() && section < source_.columnCount()) {
+    const auto& columns = source_.file()->layout().columns;
+    const bool hex = static_cast<std::size_t>(section) < columns.size() &&
+                     (columns[static_cast<std::size_t>(section)].shownInHex ||
+                      columns[static_cast<std::size_t>(section)].kind == ResultColumn::Hex);
+    return widestValueHint(source_.columnName(section), hex, QApplication::font());
+  }
   if (role != Qt::DisplayRole || !source_.file()) return {};
   if (orientation == Qt::Vertical) {
     if (section >= count_) return {};

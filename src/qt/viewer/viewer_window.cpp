@@ -214,6 +214,7 @@ bool ViewerWindow::openFile(const QString& path) {
   message_->setText(QString::fromStdString(layout.note));
   column_->clear();
   for (const ResultColumn& c : layout.columns) column_->addItem(QString::fromStdString(c.name));
+  fitComboToItems(column_);  // every column's whole name
   progress_->setValue(0);
   progress_->show();
   model_->setFile(std::move(file));
