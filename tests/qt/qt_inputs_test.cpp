@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QComboBox>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -116,6 +118,25 @@ class QtInputsTest : public QObject {
     const gen4::Roller roller(grass, {}, {1, 2});
     const auto rows = gen4::encounterRows(roller, 0x4B0C02A8, 0, 30);
     QCOMPARE(w->generatorTable()->model().rowCount(), 31);
+    QCOMPARE(w->generatorTable()->model().row(30), encounterCells(rows[30], grass));
+
+    // With the suggestions open, the first click on 生成 runs the place the field shows.
+    place->setPlace(data::findPlace(data::Game::Platinum, "Route 222")->number);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    place->lineEdit()->setFocus();
+    place->lineEdit()->selectAll();
+    QTest::keyClicks(place->lineEdit(), "Route 20");
+    QTRY_VERIFY(place->completer()->popup()->isVisible());
+    QTest::keyClicks(place->lineEdit(), "1");
+    QSignalSpy done(w->generatorRunner(), &SearchRunner::finished);
+    // While the list is open, a click anywhere goes to it first (as Qt routes it to a popup).
+    QWidget* popup = place->completer()->popup();
+    QPushButton* start = w->generatorRunner()->startButton();
+    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->mapFromGlobal(start->mapToGlobal(start->rect().center())));
+    QVERIFY(done.count() > 0 || done.wait(5000));
+    QVERIFY(!place->completer()->popup()->isVisible());
+    QCOMPARE(place->place(), route201);
     QCOMPARE(w->generatorTable()->model().row(30), encounterCells(rows[30], grass));
 
     place->lineEdit()->selectAll();

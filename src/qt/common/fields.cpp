@@ -3,6 +3,12 @@
 #include "qt/common/date_time_fields.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QAbstractButton>
+#include <QCompleter>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QColor>
 #include <QPalette>
@@ -98,6 +104,43 @@ std::optional<u32> parseSeedText(QString text) {
 }
 
 QString seedHex(u32 seed) { return QStringLiteral("%1").arg(seed, 8, 16, QLatin1Char('0')).toUpper(); }
+
+namespace {
+
+class PopupClickFilter : public QObject {
+ public:
+  PopupClickFilter(QCompleter* completer, std::function<void()> commit)
+      : QObject(completer), completer_(completer), popup_(completer->popup()), commit_(std::move(commit)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != popup_ || event->type() != QEvent::MouseButtonPress) return false;
+    const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+    if (popup_->rect().contains(popup_->mapFromGlobal(at))) return false;
+    popup_->hide();
+    commit_();
+    QWidget* target = QApplication::widgetAt(at);
+    // The window under the click, where the platform does not tell (offscreen): the completer's own.
+    if (!target)
+      if (QWidget* owner = completer_->widget() ? completer_->widget()->window() : nullptr)
+        target = owner->childAt(owner->mapFromGlobal(at));
+    while (target && !qobject_cast<QAbstractButton*>(target)) target = target->parentWidget();
+    if (auto* button = qobject_cast<QAbstractButton*>(target); button && button->isEnabled())
+      QTimer::singleShot(0, button, [button] { button->click(); });
+    return true;
+  }
+
+ private:
+  QCompleter* completer_;
+  QWidget* popup_;
+  std::function<void()> commit_;
+};
+
+}  // namespace
+
+void passClicksPastPopup(QCompleter* completer, std::function<void()> commit) {
+  completer->popup()->installEventFilter(new PopupClickFilter(completer, std::move(commit)));
+}
 
 void fitPlaceholder(QLineEdit* edit) {
   const int text = edit->fontMetrics().horizontalAdvance(edit->placeholderText());

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,8 @@ class QSettings;
 class QSpinBox;
 class QTimeEdit;
 class QWidget;
+
+class QCompleter;
 
 namespace velmora {
 
@@ -52,6 +55,10 @@ QHBoxLayout* fieldRow(QWidget* parent, std::initializer_list<std::pair<QString, 
 std::optional<u32> parseSeedText(QString text);
 // "EB0614CD".
 QString seedHex(u32 seed);
+// A click outside a completer's open list closes the list and, once `commit`
+// has taken the typed text, reaches the button it was meant for: Qt's
+// completer would swallow it, leaving the old choice to run.
+void passClicksPastPopup(QCompleter* completer, std::function<void()> commit);
 // Makes the line edit at least wide enough for its whole placeholder.
 void fitPlaceholder(QLineEdit* edit);
 // A NumberSpin: typed numbers out of range are marked, never cut.

@@ -19,6 +19,7 @@ PlacePicker::PlacePicker(QWidget* parent) : QComboBox(parent) {
     emit placeChosen(itemData(index).toInt());
   });
   connect(lineEdit(), &QLineEdit::editingFinished, this, [this] { take(currentText()); });
+  passClicksPastPopup(completer(), [this] { commitTyped(); });
   setGame(game_);
 }
 

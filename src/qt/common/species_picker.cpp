@@ -27,6 +27,7 @@ SpeciesPicker::SpeciesPicker(QWidget* parent) : QComboBox(parent) {
   setCurrentIndex(-1);
   connect(this, &QComboBox::activated, this, [this](int index) { setSpecies(itemData(index).toInt()); });
   connect(lineEdit(), &QLineEdit::editingFinished, this, [this] { take(currentText()); });
+  passClicksPastPopup(completer(), [this] { take(currentText()); });
 }
 
 void SpeciesPicker::setSpecies(int number) {
