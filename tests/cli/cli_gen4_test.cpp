@@ -408,6 +408,37 @@ TEST(CliGen4, ASearchKeepsTheSeedsWhoseHourIsInTheTablesBand) {
   EXPECT_EQ(all.size(), 24u);
 }
 
+TEST(CliGen4, TheRoamersDrawsComeBeforeThePlayers) {
+  // Raikou and Entei roaming: the first draws after loading are theirs.
+  const std::vector<std::string> roamers = {"--raikou", "0", "--entei", "0"};
+  const std::string skips = lines(cli({"roamers", "4B4B4B4B", "--raikou", "0", "--entei", "0"}).out).at(1);
+  ASSERT_EQ(skips, "31,30,,2");
+  std::vector<std::string> wild = {"wild4", "4B4B4B4B", "--game", "heartgold", "--encounter", "grass", "--location",
+                                   "Route 6", "--advances", "0-5"};
+  const auto all = lines(cli(wild).out);
+  wild.insert(wild.end(), roamers.begin(), roamers.end());
+  const CliRun withRoamers = cli(wild);
+  ASSERT_EQ(withRoamers.status, 0);
+  const auto kept = lines(withRoamers.out);
+  ASSERT_EQ(kept.size(), all.size() - 2);  // advances 0 and 1 cannot be had
+  EXPECT_EQ(kept[1], all[3]);
+  EXPECT_NE(withRoamers.err.find("rows start at advance 2"), std::string::npos);
+  // The search keeps only what the roamers leave: advance 0 of a seed is found without them, not with them.
+  std::vector<std::string> search = {"search4", "--game", "heartgold", "--encounter", "grass", "--location", "Route 6",
+                                     "--ivs", "25-31/25-31/25-31/25-31/25-31/25-31", "--advances", "0-3", "--delays",
+                                     "600-700"};
+  const auto free = lines(cli(search).out);
+  search.insert(search.end(), roamers.begin(), roamers.end());
+  const auto taken = lines(cli(search).out);
+  ASSERT_GT(free.size(), taken.size());
+  for (std::size_t i = 1; i < taken.size() && i < 60; ++i) {
+    const std::string seed = taken[i].substr(0, 8);
+    const int advance = std::stoi(taken[i].substr(9));
+    const std::string roamed = lines(cli({"roamers", seed, "--raikou", "0", "--entei", "0"}).out).at(1);
+    EXPECT_GE(advance, std::stoi(roamed.substr(roamed.rfind(',') + 1))) << taken[i];
+  }
+}
+
 TEST(CliGen4, BadUsageNamesTheArgument) {
   const std::vector<std::string> wild = {"wild4", "0", "--game", "platinum"};
   const auto with = [](std::vector<std::string> base, std::vector<std::string> more) {

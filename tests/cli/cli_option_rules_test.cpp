@@ -33,6 +33,7 @@ const std::map<std::string, std::vector<Args>> kContexts = {
     {"static4",
      {{"static4", "0", "--game", "platinum", "--species", "Giratina"},
       {"static4", "0", "--game", "platinum", "--species", "Manaphy", "--tid", "0", "--sid", "59774"},  // advance 0 shiny
+      {"static4", "0", "--game", "heartgold", "--species", "Lugia"},
       {"static4", "--game", "platinum", "--list"}}},
     {"search4",
      {{"search4", "--game", "platinum", "--encounter", "grass", "--location", "Route 222", "--ivs", "31/31/31/31/31/31",
@@ -82,6 +83,9 @@ const std::map<std::string, Args> kSamples = {
     {"--safari", {"--safari"}},
     {"--route119", {"--route119", "on"}},
     {"--rock-rate", {"--rock-rate", "40"}},
+    {"--raikou", {"--raikou", "0"}},
+    {"--entei", {"--entei", "0"}},
+    {"--lati", {"--lati", "0"}},
 };
 
 bool mentions(const Args& args, const std::string& option) {

@@ -1,5 +1,6 @@
 #include "cli/gen4/encounter_commands.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "cli/common/csv_out.h"
@@ -14,6 +15,8 @@
 #include "gen4/stationary.h"
 #include "core/text/strprintf.h"
 #include "gen4/initial_seeds.h"
+#include "gen4/hgss_calls.h"
+#include "cli/gen4/gen4_options.h"
 
 namespace velmora::cli {
 namespace {
@@ -57,6 +60,9 @@ struct EncounterOptions {
   bool hatched = false;  // the Manaphy egg once hatched by its trainer
   Lead lead;
   TrainerOptions trainer;
+  // HeartGold/SoulSilver: the roamers take the first draws after the game
+  // loads; the advances before theirs end cannot be had.
+  gen4::RoamerSettings roamers;
 };
 
 void addWildOptions(CLI::App& app, EncounterOptions& o) {
@@ -93,6 +99,16 @@ void addMethodOption(CLI::App& app, EncounterOptions& o) {
 void addLeadAndTrainer(CLI::App& app, EncounterOptions& o) {
   addOption<Lead>(app, "--lead", o.lead, leadOf, "the lead's ability", "LEAD");
   addTrainerOptions(app, o.trainer);
+  addRoamerOptions(app, o.roamers);
+}
+
+bool anyRoamer(const EncounterOptions& o) {
+  return std::any_of(o.roamers.begin(), o.roamers.end(), [](const auto& r) { return r.has_value(); });
+}
+
+// The first advance the roamers leave to the player from this seed.
+std::uint32_t firstReachable(const EncounterOptions& o, u32 seed) {
+  return anyRoamer(o) ? static_cast<std::uint32_t>(gen4::roamerRoutes(seed, o.roamers).skips) : 0;
 }
 
 Encounter wildEncounterOf(const EncounterOptions& o) {
@@ -218,6 +234,9 @@ OptionRules<Context> encounterRules(const char* speciesWhere, std::function<bool
       .rule("--hatched", "for a stationary creature (--species)", [](C c) { return c.asked == Asked::Species; })
       .rule("--level", "for --encounter radar", [](C c) { return c.asked == Asked::Radar; })
       .rule("--shiny-patch", "for --encounter radar", [](C c) { return c.asked == Asked::Radar; });
+  for (const char* option : {"--raikou", "--entei", "--lati"})
+    r.rule(option, "in HeartGold and SoulSilver (where they roam), not with --list",
+           [](C c) { return !c.dppt() && c.asked != Asked::List; });
   if (withList)
     for (const char* option : {"SEED", "--lead", "--tid", "--sid", "--advances"})
       r.rule(option, "for a creature (not with --list)", [](C c) { return c.asked != Asked::List; });
@@ -309,11 +328,18 @@ constexpr const char* kStationaryHeader = "pid,nature,ability,gender,shiny,hp,at
 
 using Span = std::pair<std::int64_t, std::int64_t>;
 
-int printRows(const Io& io, const EncounterOptions& o, const Encounter& e, u32 seed, const Span& advances) {
+int printRows(const Io& io, const EncounterOptions& o, const Encounter& e, u32 seed, Span advances) {
   const gen4::Roller roller(e, o.lead, trainerOf(o.trainer));
+  const std::uint32_t reachable = firstReachable(o, seed);
+  if (advances.first < reachable) {
+    io.err << "velmora-cli: the roamers take the first " << reachable << " draws of this seed; rows start at advance "
+           << reachable << '\n';
+    advances.first = reachable;
+  }
   CsvOut csv(io.out);
   csv << "advance," << (wildColumns(e) ? kWildHeader : kStationaryHeader) << '\n';
   ProgressLine progress(io, e.wild ? "wild4" : "static4", csv);
+  if (advances.first > advances.second) return 0;
   gen4::forEachRow(roller, seed, static_cast<std::uint32_t>(advances.first),
                             static_cast<std::uint32_t>(advances.second),
                             writeRows<EncounterRow>(io, [&](const EncounterRow& r) {
@@ -474,6 +500,7 @@ void addSearch4(Program& p) {
     csv << "initial_seed,advance," << (wildColumns(e) ? kWildHeader : kStationaryHeader) << '\n';
     ProgressLine progress(io, "search4", csv);
     gen4::forEachFound(roller, a->filter, r, writeRows<gen4::Found>(io, [&](const gen4::Found& f) {
+      if (f.row.advance < firstReachable(a->o, f.seed)) return;  // the roamers' draws come first
       csv << Hex8{f.seed} << ',' << f.row.advance << ',';
       writeColumns(csv, f.row, e, a->o.trainer.tid.has_value());
     }), progress.control());
