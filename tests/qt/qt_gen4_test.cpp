@@ -184,6 +184,43 @@ class QtGen4Test : public QObject {
     w->close();
   }
 
+  // HeartGold/SoulSilver's roamers draw first at load: the generator's rows
+  // start after their draws, and the box is there only for those games.
+  void theRoamersDrawsComeFirst() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"HG", data::Game::HeartGold, 1, 2},
+                                          data::TrainerProfile{"Pt", data::Game::Platinum, 1, 2}});
+    Program program(clock_);
+    program.main.wild4Action()->trigger();
+    Wild4Window* w = program.main.wild4Window();
+    w->profileBar()->choose(0);
+    auto* mode = w->findChild<QComboBox*>("mode");
+    mode->setCurrentIndex(mode->findData("wild"));
+    w->findChild<PlacePicker*>("place")->setPlace(data::findPlace(data::Game::HeartGold, "Route 6")->number);
+    auto* kind = w->findChild<QComboBox*>("kind");
+    kind->setCurrentIndex(kind->findData(static_cast<int>(data::EncounterKind::Grass)));
+    for (int k = 0; k < 6; ++k) {
+      w->findChild<QSpinBox*>(QStringLiteral("min%1").arg(k))->setValue(0);
+      w->findChild<QSpinBox*>(QStringLiteral("max%1").arg(k))->setValue(31);
+    }
+    w->findChild<QLineEdit*>("seed")->setText("4B4B4B4B");
+    w->findChild<QSpinBox*>("minAdvance")->setValue(0);
+    w->findChild<QSpinBox*>("maxAdvance")->setValue(5);
+    auto* raikou = w->findChild<QCheckBox*>("wildRoamersRaikou");
+    auto* entei = w->findChild<QCheckBox*>("wildRoamersEntei");
+    QVERIFY(raikou->isVisibleTo(w));
+    raikou->setChecked(true);
+    entei->setChecked(true);
+    w->tabs()->setCurrentIndex(0);
+    runAndWait(w->generatorRunner());
+    QCOMPARE(w->generatorTable()->model().rowCount(), 4);  // advances 0 and 1 are the roamers'
+    QCOMPARE(w->generatorTable()->model().row(0)[0], QString("2"));
+    raikou->setChecked(false);
+    entei->setChecked(false);
+    w->profileBar()->choose(1);
+    QVERIFY(!raikou->isVisibleTo(w));
+    w->close();
+  }
+
   // A stationary creature is made by its list's method: Method 1 turns the
   // lead off, and 生成方式 overrides.
   void stationaryCreaturesFollowTheirMethod() {

@@ -1,6 +1,7 @@
 #include "qt/gen4/wild/encounter_panel.h"
 
 #include "gen4/initial_seeds.h"
+#include "qt/gen4/timing/roamer_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -184,6 +185,12 @@ EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), par
   leadRow->addWidget(lead_);
   leadRow->addWidget(label(tr("シンクロの性格")));
   leadRow->addWidget(syncNature_);
+  // HeartGold/SoulSilver: the roamers draw first when the game loads.
+  roamers_ = new RoamerBox(QStringLiteral("wildRoamers"), this);
+  roamersLabel_ = label(tr("徘徊"));
+  leadRow->addSpacing(16);
+  leadRow->addWidget(roamersLabel_);
+  leadRow->addWidget(roamers_);
   leadRow->addStretch(1);
   grid->addLayout(leadRow, 2, 0, 1, 6);
   grid->addWidget(slots_, 3, 0, 1, 6);
@@ -212,6 +219,11 @@ data::EncounterSettings EncounterPanel::settings() const {
   s.dualSlot = profile_.dualSlot;
   s.radio = profile_.radio;
   return s;
+}
+
+std::optional<gen4::RoamerSettings> EncounterPanel::roamerSettings() {
+  if (!roamers_->isVisibleTo(this)) return gen4::RoamerSettings{};
+  return roamers_->settings();
 }
 
 std::uint32_t EncounterPanel::clockHours() const {
@@ -281,6 +293,10 @@ void EncounterPanel::refresh() {
   for (QWidget* w : stationaryOnly_) w->setVisible(mode == "stationary");
   for (QWidget* w : honeyOnly_) w->setVisible(mode == "honey");
   for (QWidget* w : radarOnly_) w->setVisible(mode == "radar");
+  const bool roam = gen4::methodOf(profile_.game) == gen4::Method::K && (isWild || mode == "stationary");
+  roamers_->setVisible(roam);
+  roamersLabel_->setVisible(roam);
+  roamers_->setGame(profile_.game);
   markField(mode_, !special().isEmpty() && gen4::methodOf(profile_.game) != gen4::Method::J
                        ? tr("ミツの木とポケトレはダイヤモンド・パール・プラチナだけです")
                        : QString());

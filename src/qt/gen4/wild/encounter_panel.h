@@ -3,6 +3,8 @@
 // bonus) or a stationary species, read into a Generation 4 encounter.
 #pragma once
 
+#include "gen4/hgss_calls.h"
+
 #include <QGroupBox>
 #include <optional>
 
@@ -35,6 +37,9 @@ class EncounterPanel : public QGroupBox {
   // the band of 時間帯 where the place's table changes with it, else all
   // (InitialSeedRequest::hours).
   std::uint32_t clockHours() const;
+  // HeartGold/SoulSilver's roamers as set (none roam elsewhere), or nothing
+  // with a route they cannot have marked.
+  std::optional<gen4::RoamerSettings> roamerSettings();
   // 朝, 昼 or 夜 where the table changes with the time, else empty.
   QString timeBand() const;
 
@@ -73,6 +78,8 @@ class EncounterPanel : public QGroupBox {
   QSpinBox* radarLevel_;
   QSpinBox* chain_;
   QCheckBox* shinyPatch_;
+  class RoamerBox* roamers_;
+  QLabel* roamersLabel_;
   QString shownMode_;  // the mode the fields were last laid out for
   QList<QWidget*> wildOnly_, placeFields_, stationaryOnly_, honeyOnly_, radarOnly_;
 };

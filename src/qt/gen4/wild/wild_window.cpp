@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "gen4/search.h"
+#include "gen4/hgss_calls.h"
+#include <algorithm>
 #include "qt/common/fields.h"
 #include "qt/common/profiles.h"
 #include "qt/common/result_table.h"
@@ -115,16 +117,20 @@ void Wild4Window::generate() {
   const bool range = readRange(minAdvance_, maxAdvance_);
   auto encounter = encounter_->encounter();
   auto filter = filter_->filter();
+  const auto roamers = encounter_->roamerSettings();
   const std::initializer_list<const QWidget*> scopes = {profileBar(), encounter_, filter_, generator_.table->parentWidget()};
-  if (!seed || !range || !encounter || !filter || !profileBar()->fits()) return generator_.runner->refuse(scopes);
+  if (!seed || !range || !encounter || !filter || !roamers || !profileBar()->fits()) return generator_.runner->refuse(scopes);
   generatedSeed_ = *seed;
   generator_.table->model().setColumns(encounterColumns(*encounter));
   const gen4::Roller roller(*encounter, encounter_->lead(), trainerOf(profileBar()->profile()));
-  const auto first = static_cast<std::uint32_t>(minAdvance_->value()), last = static_cast<std::uint32_t>(maxAdvance_->value());
+  // The roamers' draws at load come first: the advances they take cannot be had.
+  const auto reachable = static_cast<std::uint32_t>(gen4::roamerRoutes(*seed, *roamers).skips);
+  const auto first = std::max(static_cast<std::uint32_t>(minAdvance_->value()), reachable);
+  const auto last = static_cast<std::uint32_t>(maxAdvance_->value());
   generator_.runner->startChecked<EncounterRow>(scopes, [roller, filter = *filter, s = *seed, first, last](
                                                             const SearchRunner::AddRowOf<EncounterRow>& add,
                                                             const SearchControl& control) {
-    return gen4::forEachRow(roller, s, first, last, filter, add, control);
+    return first > last || gen4::forEachRow(roller, s, first, last, filter, add, control);
   });
 }
 
@@ -134,8 +140,10 @@ void Wild4Window::search() {
   const bool delays = readRange(minDelay_, maxDelay_);
   auto encounter = encounter_->encounter();
   auto filter = filter_->filter();
+  const auto roamers = encounter_->roamerSettings();
   const std::initializer_list<const QWidget*> scopes = {profileBar(), encounter_, filter_, searcher_.table->parentWidget()};
-  if (!advances || !delays || !encounter || !filter || !profileBar()->fits()) return searcher_.runner->refuse(scopes);
+  if (!advances || !delays || !encounter || !filter || !roamers || !profileBar()->fits())
+    return searcher_.runner->refuse(scopes);
   std::vector<TypedColumn<gen4::Found>> columns = {
       {{tr("初期シード"), ColumnKind::Hex}, [](const gen4::Found& f) { return seedHex(f.seed); },
        [](const gen4::Found& f) { return static_cast<qlonglong>(f.seed); }}};
@@ -149,10 +157,15 @@ void Wild4Window::search() {
   request.minLowHalf = static_cast<std::uint32_t>(minDelay_->value());
   request.maxLowHalf = static_cast<std::uint32_t>(maxDelay_->value());
   request.hours = encounter_->clockHours();
-  searcher_.runner->startChecked<gen4::Found>(scopes, [roller, filter = *filter, request](
+  const bool roam = std::any_of(roamers->begin(), roamers->end(), [](const auto& r) { return r.has_value(); });
+  searcher_.runner->startChecked<gen4::Found>(scopes, [roller, filter = *filter, request, roam, roamers = *roamers](
                                                          const SearchRunner::AddRowOf<gen4::Found>& add,
                                                          const SearchControl& control) {
-    return gen4::forEachFound(roller, filter, request, add, control);
+    if (!roam) return gen4::forEachFound(roller, filter, request, add, control);
+    // The roamers' draws at load come first: a row before their end cannot be had.
+    return gen4::forEachFound(roller, filter, request, [&](const gen4::Found& f) {
+      return f.row.advance < static_cast<std::uint32_t>(gen4::roamerRoutes(f.seed, roamers).skips) || add(f);
+    }, control);
   });
 }
 
