@@ -218,6 +218,7 @@ class QtGen4Test : public QObject {
     entei->setChecked(false);
     w->profileBar()->choose(1);
     QVERIFY(!raikou->isVisibleTo(w));
+    w->profileBar()->choose(0);  // as the next tests expect
     w->close();
   }
 
