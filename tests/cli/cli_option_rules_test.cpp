@@ -51,6 +51,12 @@ const std::map<std::string, std::vector<Args>> kContexts = {
        "--advances", "0-199"},
       {"wild3", "0", "--game", "emerald", "--method", "1", "--encounter", "rock-smash", "--slots",
        "74:10-15,74:10-15,74:10-15,74:10-15,74:10-15", "--rock-rate", "20", "--advances", "0-199"}}},
+    {"egg3",
+     {{"egg3", "--game", "emerald", "--held-advances", "0-5", "--pickup-advances", "0-5", "--method", "normal",
+       "--parent-a", "31/31/31/31/31/31", "--parent-b", "0/0/0/0/0/0"},
+      {"egg3", "--game", "ruby", "--held-advances", "0-5", "--pickup-advances", "0-5", "--method", "normal",
+       "--parent-a", "31/31/31/31/31/31", "--parent-b", "0/0/0/0/0/0"}}},
+    {"timer", {{"timer", "gen4", "--delay", "600", "--second", "50"}, {"timer", "gen3", "--frame", "1000"}}},
     {"search3",
      {{"search3", "--game", "emerald", "--method", "1", "--species", "Mew", "--ivs", "31/31/31/31/31/31", "--max-frame",
        "1000"}}},
@@ -84,6 +90,20 @@ const std::map<std::string, Args> kSamples = {
     {"--route119", {"--route119", "on"}},
     {"--rock-rate", {"--rock-rate", "40"}},
     {"--raikou", {"--raikou", "0"}},
+    {"--calibration", {"--calibration", "20"}},
+    {"--redraws", {"--redraws", "0-1"}},
+    {"--everstone", {"--everstone", "ようき"}},
+    {"--held-seed", {"--held-seed", "1234"}},
+    {"--pickup-seed", {"--pickup-seed", "1234"}},
+    {"--delay", {"--delay", "700"}},
+    {"--second", {"--second", "40"}},
+    {"--calibrated-delay", {"--calibrated-delay", "510"}},
+    {"--calibrated-second", {"--calibrated-second", "13"}},
+    {"--min-length", {"--min-length", "40000"}},
+    {"--hit-delay", {"--hit-delay", "612"}},
+    {"--frame", {"--frame", "1200"}},
+    {"--pre-timer", {"--pre-timer", "4000"}},
+    {"--hit-frame", {"--hit-frame", "1003"}},
     {"--entei", {"--entei", "0"}},
     {"--lati", {"--lati", "0"}},
 };
@@ -143,7 +163,8 @@ TEST(CliOptionRules, EachRuledOptionIsRefusedInItsRulesWordsOrTaken) {
   for (const char* seen : {"wild4 --time", "wild4 --swarm", "wild4 --radar", "wild4 --dual-slot", "wild4 --feebas",
                            "wild4 --rod-bonus", "wild4 --rate", "wild4 --tree", "static4 --lead", "static4 --tid",
                            "static4 --advances", "search3 --lead", "search3 --safari", "search3 --route119",
-                           "search3 --rock-rate", "search4 --hatched"})
+                           "search3 --rock-rate", "search4 --hatched", "egg3 --redraws", "egg3 --held-seed",
+                           "timer --hit-frame", "timer --hit-delay"})
     EXPECT_TRUE(walked.count(seen)) << seen;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cli/common/csv_out.h"
+#include "cli/common/option_rules.h"
 #include "cli/gen3/initial_seed_option.h"
 #include "cli/common/option_readers.h"
 #include "core/traits.h"
@@ -75,12 +76,32 @@ void addHeldOptions(CLI::App& app, EggOptions& o, bool gba) {
       "the ability slot, 0 or 1", "0|1");
 }
 
-// The request of the held options, refusing those the game does not have.
+// Which options apply in which game, for egg3 and egg3-shiny.
+const OptionRules<Game>& eggRules() {
+  static const OptionRules<Game> rules = [] {
+    OptionRules<Game> r;
+    const auto emerald = [](const Game& g) { return g == Game::Emerald; };
+    const auto others = [](const Game& g) { return g != Game::Emerald; };
+    r.rule("--calibration", "in Emerald (its VBlank generator)", emerald)
+        .rule("--redraws", "in Emerald", emerald)
+        .rule("--everstone", "in Emerald (the other games pass no nature on)", emerald)
+        .rule("--held-seed", "in Ruby to LeafGreen (Emerald's eggs come from seed 0)", others)
+        .rule("--pickup-seed", "in Ruby to LeafGreen (Emerald's IVs come from seed 0)", others);
+    return r;
+  }();
+  return rules;
+}
+
+void declareEggRules(Program& p, const std::string& name, CLI::App& app) {
+  eggRules().describe(app);
+  std::vector<OptionRuleText> own;
+  for (const OptionRuleText& t : eggRules().texts())
+    if (app.get_option_no_throw(t.option)) own.push_back(t);
+  p.declareRules(name, own);
+}
+
+// The request of the held options.
 gen3::EggRequest heldRequestOf(const EggOptions& o) {
-  const bool emerald = o.game == Game::Emerald;
-  if (!emerald && o.calibration) throw UsageError("--calibration: Emerald only");
-  if (!emerald && o.redraws) throw UsageError("--redraws: Emerald only");
-  if (!emerald && o.everstone) throw UsageError("--everstone: Emerald only (the other games pass no nature on)");
   if (o.incense && o.species.empty()) throw UsageError("--incense: needs --species");
   gen3::EggRequest r;
   r.game = o.game;
@@ -144,7 +165,9 @@ void addEgg3(Program& p) {
   app.add_flag("--shiny", a->o.filter.shinyOnly, "only shiny eggs");
   addOption<std::optional<int>>(app, "--hidden-power", a->o.filter.hiddenPowerType, hiddenPowerTypeOf,
                                 "the hidden power's type (its Japanese name, or 0-15)", "TYPE");
-  p.setRun("egg3", [a, &io = p.io()] {
+  declareEggRules(p, "egg3", app);
+  p.setRun("egg3", [a, &app, &io = p.io()] {
+    eggRules().check(app, a->o.game);
     gen3::EggRequest r = heldRequestOf(a->o);
     const bool emerald = r.game == Game::Emerald;
     if (emerald && a->method == gen3::EggMethod::Mixed) throw UsageError("--method: mixed is not Emerald's");
@@ -184,9 +207,11 @@ void addEgg3Shiny(Program& p) {
       "  The held eggs that are shiny for the IDs, held advances outer, redraws inner.\n"
       "  Prints held_advance,redraws,pid,nature,ability,gender.");
   addHeldOptions(app, *o, false);
-  p.setRun("egg3-shiny", [o, &io = p.io()] {
+  declareEggRules(p, "egg3-shiny", app);
+  p.setRun("egg3-shiny", [o, &app, &io = p.io()] {
     if (o->game != Game::Emerald)
       throw UsageError("--game: emerald only (the others' PIDs are whole only at pickup: use egg3 --shiny)");
+    eggRules().check(app, o->game);
     if (!o->trainer.tid) throw UsageError("--tid: needed with --sid for a shiny egg");
     const gen3::EggRequest r = heldRequestOf(*o);
     CsvOut csv(io.out);

@@ -7,6 +7,7 @@
 #include "cli/common/arguments.h"
 #include "cli/common/csv_out.h"
 #include "cli/common/option_readers.h"
+#include "cli/common/option_rules.h"
 #include "timer/timer_phases.h"
 
 namespace velmora::cli {
@@ -23,9 +24,18 @@ struct TimerArgs {
   std::string console;
 };
 
-// The options of the other mode are refused.
-void refuse(const std::optional<std::int64_t>& option, const char* name, const char* mode) {
-  if (option) throw UsageError(std::string(name) + ": a " + mode + " option; not for this mode");
+// Which options apply in which mode: each mode's own, --console in both.
+const OptionRules<std::string>& timerRules() {
+  static const OptionRules<std::string> rules = [] {
+    OptionRules<std::string> r;
+    const auto gen4 = [](const std::string& mode) { return mode == "gen4"; };
+    const auto gen3 = [](const std::string& mode) { return mode == "gen3"; };
+    for (const char* o : {"--delay", "--second", "--calibrated-delay", "--calibrated-second", "--min-length", "--hit-delay"})
+      r.rule(o, "in gen4 mode", gen4);
+    for (const char* o : {"--frame", "--pre-timer", "--calibration", "--hit-frame"}) r.rule(o, "in gen3 mode", gen3);
+    return r;
+  }();
+  return rules;
 }
 
 Console consoleOf(const std::string& id, bool gen4) {
@@ -84,10 +94,6 @@ void refuseHit(const std::optional<timer::HitProblem>& problem, const char* opti
 }
 
 int runGen4(const Io& io, const TimerArgs& a) {
-  refuse(a.frame, "--frame", "gen3");
-  refuse(a.preTimer, "--pre-timer", "gen3");
-  refuse(a.calibration, "--calibration", "gen3");
-  refuse(a.hitFrame, "--hit-frame", "gen3");
   if (!a.delay) throw UsageError("--delay: needed for gen4");
   if (!a.second) throw UsageError("--second: needed for gen4");
   timer::Gen4Timer t;
@@ -112,12 +118,6 @@ int runGen4(const Io& io, const TimerArgs& a) {
 }
 
 int runGen3(const Io& io, const TimerArgs& a) {
-  refuse(a.delay, "--delay", "gen4");
-  refuse(a.second, "--second", "gen4");
-  refuse(a.calibratedDelay, "--calibrated-delay", "gen4");
-  refuse(a.calibratedSecond, "--calibrated-second", "gen4");
-  refuse(a.minLength, "--min-length", "gen4");
-  refuse(a.hitDelay, "--hit-delay", "gen4");
   if (!a.frame) throw UsageError("--frame: needed for gen3");
   timer::Gen3Timer t;
   t.targetFrame = *a.frame;
@@ -174,7 +174,10 @@ void addTimerCommands(Program& p) {
   number("--calibration", a->calibration, -1000000000, 1000000000, "gen3: the calibration (0 ms)", "MS");
   number("--hit-frame", a->hitFrame, 1, 2000000000, "gen3: the frame hit", "H");
   addText(app, "--console", a->console, "gen4: nds, dsi, 3ds (nds); gen3: gba, nds-slot2 (gba)", "CONSOLE");
-  p.setRun("timer", [a, &io = p.io()] {
+  timerRules().describe(app);
+  p.declareRules("timer", timerRules().texts());
+  p.setRun("timer", [a, &app, &io = p.io()] {
+    if (a->mode == "gen4" || a->mode == "gen3") timerRules().check(app, a->mode);
     if (a->mode == "gen4") return runGen4(io, *a);
     if (a->mode == "gen3") return runGen3(io, *a);
     throw UsageError("MODE: gen4 or gen3, not " + a->mode);
