@@ -188,12 +188,14 @@ EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), par
   // HeartGold/SoulSilver: the roamers draw first when the game loads.
   roamers_ = new RoamerBox(QStringLiteral("wildRoamers"), this);
   roamersLabel_ = label(tr("徘徊"));
-  leadRow->addSpacing(16);
-  leadRow->addWidget(roamersLabel_);
-  leadRow->addWidget(roamers_);
   leadRow->addStretch(1);
   grid->addLayout(leadRow, 2, 0, 1, 6);
-  grid->addWidget(slots_, 3, 0, 1, 6);
+  auto* roamRow = new QHBoxLayout;  // a row of its own: the window keeps its width
+  roamRow->addWidget(roamersLabel_);
+  roamRow->addWidget(roamers_);
+  roamRow->addStretch(1);
+  grid->addLayout(roamRow, 3, 0, 1, 6);
+  grid->addWidget(slots_, 4, 0, 1, 6);
   grid->setColumnStretch(5, 1);
   placeFields_ = {placeLabel, place_};
   wildOnly_ = {kind_, timeLabel, time_, swarm_, radar_, treeLabel, tree_, feebas_, bonusLabel,
