@@ -94,6 +94,17 @@ class Program {
   std::map<std::string, std::vector<OptionRuleText>> rules_;
 };
 
+// A subcommand's rules of which options apply where: described in its help
+// and declared to the program (those of its options that it has).
+template <class Context>
+void declareRules(Program& p, const std::string& name, CLI::App& app, const OptionRules<Context>& rules) {
+  rules.describe(app);
+  std::vector<OptionRuleText> own;
+  for (const OptionRuleText& t : rules.texts())
+    if (app.get_option_no_throw(t.option)) own.push_back(t);
+  p.declareRules(name, own);
+}
+
 // An option (or, named without dashes, a positional) whose text `read`
 // checks and turns into the target; a bad text ends the parse with the
 // reader's one-line message.

@@ -92,14 +92,6 @@ const OptionRules<Game>& eggRules() {
   return rules;
 }
 
-void declareEggRules(Program& p, const std::string& name, CLI::App& app) {
-  eggRules().describe(app);
-  std::vector<OptionRuleText> own;
-  for (const OptionRuleText& t : eggRules().texts())
-    if (app.get_option_no_throw(t.option)) own.push_back(t);
-  p.declareRules(name, own);
-}
-
 // The request of the held options.
 gen3::EggRequest heldRequestOf(const EggOptions& o) {
   if (o.incense && o.species.empty()) throw UsageError("--incense: needs --species");
@@ -165,7 +157,7 @@ void addEgg3(Program& p) {
   app.add_flag("--shiny", a->o.filter.shinyOnly, "only shiny eggs");
   addOption<std::optional<int>>(app, "--hidden-power", a->o.filter.hiddenPowerType, hiddenPowerTypeOf,
                                 "the hidden power's type (its Japanese name, or 0-15)", "TYPE");
-  declareEggRules(p, "egg3", app);
+  declareRules(p, "egg3", app, eggRules());
   p.setRun("egg3", [a, &app, &io = p.io()] {
     eggRules().check(app, a->o.game);
     gen3::EggRequest r = heldRequestOf(a->o);
@@ -207,7 +199,7 @@ void addEgg3Shiny(Program& p) {
       "  The held eggs that are shiny for the IDs, held advances outer, redraws inner.\n"
       "  Prints held_advance,redraws,pid,nature,ability,gender.");
   addHeldOptions(app, *o, false);
-  declareEggRules(p, "egg3-shiny", app);
+  declareRules(p, "egg3-shiny", app, eggRules());
   p.setRun("egg3-shiny", [o, &app, &io = p.io()] {
     if (o->game != Game::Emerald)
       throw UsageError("--game: emerald only (the others' PIDs are whole only at pickup: use egg3 --shiny)");

@@ -123,14 +123,6 @@ const OptionRules<Context3>& gbaRules() {
   return rules;
 }
 
-void declareRules3(Program& p, const std::string& name, CLI::App& app) {
-  gbaRules().describe(app);
-  std::vector<OptionRuleText> own;
-  for (const OptionRuleText& t : gbaRules().texts())
-    if (app.get_option_no_throw(t.option)) own.push_back(t);
-  p.declareRules(name, own);
-}
-
 gen3::Encounter encounterOf3(const Options3& o) {
   const std::string game(data::gameId(o.game));
   gen3::Encounter e;
@@ -278,7 +270,7 @@ void addWild3(Program& p) {
   addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
   addEncounterOptions3(app, a->o);
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the frames (0-99)", "MIN-MAX");
-  declareRules3(p, "wild3", app);
+  declareRules(p, "wild3", app, gbaRules());
   p.setRun("wild3", [a, &app, &io = p.io()] {
     gbaRules().check(app, contextOf3(a->o));
     const gen3::Encounter e = encounterOf3(a->o);
@@ -363,7 +355,7 @@ void addSearch3(Program& p) {
   addText(app, "--initial", a->initials, "initial seeds, hexadecimal, comma-separated", "SEED,...");
   addOption<std::int64_t>(app, "--max-frame", a->maxFrame, numberIn(0, 0xFFFFFFFFLL), "the most frames", "N");
   addOption<std::int64_t>(app, "--limit", a->limit, numberIn(1, 5000000), "the most rows kept", "K");
-  declareRules3(p, "search3", app);
+  declareRules(p, "search3", app, gbaRules());
   p.setRun("search3", [a, &app, &io = p.io()] {
     gbaRules().check(app, contextOf3(a->o));
     const gen3::Encounter e = encounterOf3(a->o);

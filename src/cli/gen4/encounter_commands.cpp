@@ -243,15 +243,6 @@ OptionRules<Context> encounterRules(const char* speciesWhere, std::function<bool
   return r;
 }
 
-// The rules of one subcommand: described in its help, declared to the program.
-void declareRules(Program& p, const std::string& name, CLI::App& app, const OptionRules<Context>& rules) {
-  rules.describe(app);
-  std::vector<OptionRuleText> own;
-  for (const OptionRuleText& t : rules.texts())
-    if (app.get_option_no_throw(t.option)) own.push_back(t);
-  p.declareRules(name, own);
-}
-
 // A honey tree's battle or a Poké Radar patch: Diamond, Pearl and Platinum,
 // one species.
 Encounter specialEncounterOf(const EncounterOptions& o) {

@@ -174,8 +174,7 @@ void addTimerCommands(Program& p) {
   number("--calibration", a->calibration, -1000000000, 1000000000, "gen3: the calibration (0 ms)", "MS");
   number("--hit-frame", a->hitFrame, 1, 2000000000, "gen3: the frame hit", "H");
   addText(app, "--console", a->console, "gen4: nds, dsi, 3ds (nds); gen3: gba, nds-slot2 (gba)", "CONSOLE");
-  timerRules().describe(app);
-  p.declareRules("timer", timerRules().texts());
+  declareRules(p, "timer", app, timerRules());
   p.setRun("timer", [a, &app, &io = p.io()] {
     if (a->mode == "gen4" || a->mode == "gen3") timerRules().check(app, a->mode);
     if (a->mode == "gen4") return runGen4(io, *a);
