@@ -34,6 +34,11 @@ struct RoamerRoutes {
 // Latias/Latios 1-22, 24, 26, 28 (Kanto).
 bool isRoamerRoute(Roamer roamer, int route);
 RoamerRoutes roamerRoutes(u32 seed, const RoamerSettings& settings);
+inline bool anyRoams(const RoamerSettings& settings) {
+  for (const auto& r : settings)
+    if (r) return true;
+  return false;
+}
 
 // `count` call letters after `skips` draws: letter k from the state skips + k + 1.
 std::string callLetters(u32 seed, int skips, int count);

@@ -71,6 +71,13 @@ bool isMunchlaxTree(const Trainer& trainer, int tree) {
 
 char honeyGroupLetter(HoneyGroup group) { return "-ABC"[static_cast<int>(group)]; }
 
+bool inHoneyGroups(data::Game game, int species) {
+  for (const auto group : {HoneyGroup::A, HoneyGroup::B})
+    for (int slot = 0; slot < 6; ++slot)
+      if (honeySpecies(game, group, slot) == species) return true;
+  return false;
+}
+
 int honeySpecies(data::Game game, HoneyGroup group, int slot) {
   if (slot < 0 || slot > 5 || group == HoneyGroup::None) return 0;
   if (group == HoneyGroup::C) return kMunchlax;

@@ -44,6 +44,9 @@ char honeyGroupLetter(HoneyGroup group);  // '-', 'A', 'B', 'C'
 
 // The species of a group's slot (0-5) in the game; 0 for none.
 int honeySpecies(data::Game game, HoneyGroup group, int slot);
+// Whether the species is in a slot of group A or B, the groups of every tree
+// (Munchlax, group C, comes only to a trainer's Munchlax trees).
+bool inHoneyGroups(data::Game game, int species);
 
 struct Slathering {
   std::uint32_t advance = 0;

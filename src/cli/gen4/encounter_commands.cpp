@@ -102,13 +102,9 @@ void addLeadAndTrainer(CLI::App& app, EncounterOptions& o) {
   addRoamerOptions(app, o.roamers);
 }
 
-bool anyRoamer(const EncounterOptions& o) {
-  return std::any_of(o.roamers.begin(), o.roamers.end(), [](const auto& r) { return r.has_value(); });
-}
-
 // The first advance the roamers leave to the player from this seed.
 std::uint32_t firstReachable(const EncounterOptions& o, u32 seed) {
-  return anyRoamer(o) ? static_cast<std::uint32_t>(gen4::roamerRoutes(seed, o.roamers).skips) : 0;
+  return gen4::anyRoams(o.roamers) ? static_cast<std::uint32_t>(gen4::roamerRoutes(seed, o.roamers).skips) : 0;
 }
 
 Encounter wildEncounterOf(const EncounterOptions& o) {
@@ -257,9 +253,7 @@ Encounter specialEncounterOf(const EncounterOptions& o) {
       const auto tree = gen4::findHoneyTree(o.place.honeyTree);
       if (!tree)
         throw UsageError("--tree: no honey tree " + o.place.honeyTree + "; 0-20 or a name such as \"Route 205 South\"");
-      bool found = false;
-      for (const auto group : {gen4::HoneyGroup::A, gen4::HoneyGroup::B})
-        for (int slot = 0; slot < 6; ++slot) found = found || gen4::honeySpecies(o.game, group, slot) == species;
+      const bool found = gen4::inHoneyGroups(o.game, species);
       const bool munchlax = species == gen4::kMunchlax && o.trainer.tid &&
                             gen4::isMunchlaxTree(trainerOf(o.trainer), tree->index);
       if (!found && !munchlax)
@@ -267,12 +261,8 @@ Encounter specialEncounterOf(const EncounterOptions& o) {
                          std::string(tree->nameEn) + "'s honey tree" +
                          (species == gen4::kMunchlax ? " for these IDs (give --tid and --sid)" : ""));
     }
-    if (o.place.honeyTree.empty()) {
-      bool found = species == gen4::kMunchlax;
-      for (const auto group : {gen4::HoneyGroup::A, gen4::HoneyGroup::B})
-        for (int slot = 0; slot < 6; ++slot) found = found || gen4::honeySpecies(o.game, group, slot) == species;
-      if (!found) throw UsageError("--species: " + std::string(data::species(species)->nameEn) + " comes to no honey tree");
-    }
+    if (o.place.honeyTree.empty() && species != gen4::kMunchlax && !gen4::inHoneyGroups(o.game, species))
+      throw UsageError("--species: " + std::string(data::species(species)->nameEn) + " comes to no honey tree");
     return gen4::honeyTreeEncounter(o.game, species);
   }
   if (!o.level) throw UsageError("--level: needed for radar (the chain's level)");

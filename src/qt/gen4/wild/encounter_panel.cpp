@@ -381,9 +381,8 @@ std::optional<gen4::Encounter> EncounterPanel::encounter() {
     if (special() == "honey") {
       if (!fieldProblem(mode_).isEmpty()) return std::nullopt;
       const int tree = honeyTree_->currentData().toInt();
-      bool found = species == gen4::kMunchlax && gen4::isMunchlaxTree({profile_.tid, profile_.sid}, tree);
-      for (const auto group : {gen4::HoneyGroup::A, gen4::HoneyGroup::B})
-        for (int slot = 0; slot < 6; ++slot) found = found || gen4::honeySpecies(profile_.game, group, slot) == species;
+      const bool found = gen4::inHoneyGroups(profile_.game, species) ||
+                         (species == gen4::kMunchlax && gen4::isMunchlaxTree({profile_.tid, profile_.sid}, tree));
       if (!found) {
         panelMark(species_, tr("このポケモンはこの木に来ません"));
         return std::nullopt;

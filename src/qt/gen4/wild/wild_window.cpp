@@ -157,7 +157,7 @@ void Wild4Window::search() {
   request.minLowHalf = static_cast<std::uint32_t>(minDelay_->value());
   request.maxLowHalf = static_cast<std::uint32_t>(maxDelay_->value());
   request.hours = encounter_->clockHours();
-  const bool roam = std::any_of(roamers->begin(), roamers->end(), [](const auto& r) { return r.has_value(); });
+  const bool roam = gen4::anyRoams(*roamers);
   searcher_.runner->startChecked<gen4::Found>(scopes, [roller, filter = *filter, request, roam, roamers = *roamers](
                                                          const SearchRunner::AddRowOf<gen4::Found>& add,
                                                          const SearchControl& control) {
