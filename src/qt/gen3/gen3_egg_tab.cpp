@@ -80,10 +80,12 @@ void GbaWindow::makeEggTab() {
   eggEverstone_->setToolTip(tr("エメラルド：かわらずのいしを持つ♀親（またはメタモン）の性格"));
   eggHeldSeed_ = new QLineEdit(tab);
   eggHeldSeed_->setObjectName("eggHeldSeed");
-  eggHeldSeed_->setPlaceholderText(tr("空欄: 05A0（ルビー・サファイア）"));
+  eggHeldSeed_->setPlaceholderText(tr("空欄なら 05A0"));
+  fitPlaceholder(eggHeldSeed_);
   eggPickupSeed_ = new QLineEdit(tab);
   eggPickupSeed_->setObjectName("eggPickupSeed");
-  eggPickupSeed_->setPlaceholderText(tr("空欄: 05A0（ルビー・サファイア）"));
+  eggPickupSeed_->setPlaceholderText(tr("空欄なら 05A0"));
+  fitPlaceholder(eggPickupSeed_);
   eggPickupMin_ = makeSpin(tab, "eggPickupMin", 0, 2000000000, 0);
   eggPickupMax_ = makeSpin(tab, "eggPickupMax", 0, 2000000000, 100);
   eggMethod_ = makeCombo(tab, "eggMethod", {{"normal", tr("ノーマル")}, {"split", tr("スプリット")},
