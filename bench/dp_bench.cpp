@@ -17,12 +17,12 @@ namespace velmora {
 namespace {
 
 void BM_SeedToTimesOneYear(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(seedToTimes(0xEB0614CDu, 2025));
+  for (auto _ : state) benchmark::DoNotOptimize(gen4::seedToTimes(0xEB0614CDu, 2025));
 }
 BENCHMARK(BM_SeedToTimesOneYear)->Unit(benchmark::kMillisecond);
 
 void BM_Calibration60Seconds100Delays(benchmark::State& state) {
-  CalibrationRequest r;
+  gen4::CalibrationRequest r;
   r.target = {2026, 5, 28, 0, 57, 59};
   r.delay = 4634;
   r.secondRange = 60;
@@ -49,12 +49,12 @@ void BM_CurrentSeedsOf64Combinations(benchmark::State& state) {
 BENCHMARK(BM_CurrentSeedsOf64Combinations)->Unit(benchmark::kMillisecond);
 
 void BM_InitialSeedsOf64CombinationsOver10000Advances(benchmark::State& state) {
-  InitialSeedRequest request;
+  gen4::InitialSeedRequest request;
   request.maxAdvance = 10000;
   std::size_t seeds = 0;
   for (auto _ : state) {
     seeds = 0;
-    forEachInitialSeed(thirtiesAndThirtyOnes(), std::nullopt, request, [&](const InitialSeed&) { ++seeds; });
+    gen4::forEachInitialSeed(thirtiesAndThirtyOnes(), std::nullopt, request, [&](const gen4::InitialSeed&) { ++seeds; });
   }
   state.counters["seeds"] = static_cast<double>(seeds);
 }
@@ -62,12 +62,12 @@ BENCHMARK(BM_InitialSeedsOf64CombinationsOver10000Advances)->Unit(benchmark::kMi
 
 // Target: 60 seconds × 10,000 delays under 1 s.
 void BM_TrainerIdFinder60SecondsBy10000Delays(benchmark::State& state) {
-  TrainerIdRequest s;
+  gen4::TrainerIdRequest s;
   s.minute = {2000, 1, 1, 0, 0, 0};
   s.minDelay = 0;
   s.maxDelay = 9999;
   s.tid = 12345;
-  for (auto _ : state) benchmark::DoNotOptimize(findTrainerIds(s));
+  for (auto _ : state) benchmark::DoNotOptimize(gen4::findTrainerIds(s));
 }
 BENCHMARK(BM_TrainerIdFinder60SecondsBy10000Delays)->Unit(benchmark::kMillisecond);
 
@@ -76,7 +76,7 @@ BENCHMARK(BM_TrainerIdFinder60SecondsBy10000Delays)->Unit(benchmark::kMillisecon
 // is cancelled after it has run 50 ms; the time is from the cancel to the
 // search's return.
 void BM_CancelOfTheWidestInitialSeedSearch(benchmark::State& state) {
-  InitialSeedRequest request;
+  gen4::InitialSeedRequest request;
   request.maxAdvance = 10000000;
   request.minLowHalf = 0;
   request.maxLowHalf = 0xFFFF;
@@ -85,7 +85,7 @@ void BM_CancelOfTheWidestInitialSeedSearch(benchmark::State& state) {
     SearchControl control;
     control.cancel = &cancel;
     std::chrono::steady_clock::time_point cancelled;
-    std::thread search([&] { forEachInitialSeed(IvRanges{}, std::nullopt, request, [](const InitialSeed&) {}, control); });
+    std::thread search([&] { gen4::forEachInitialSeed(IvRanges{}, std::nullopt, request, [](const gen4::InitialSeed&) {}, control); });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     cancelled = std::chrono::steady_clock::now();
     cancel = true;

@@ -37,7 +37,7 @@ void BM_SearchIvs30To31(benchmark::State& state) {
   const Roller roller(route222(), {lead, 13}, {});
   EncounterFilter filter;
   filter.ivs.fill({30, 31});
-  const InitialSeedRequest request{0, 10000, 600, 10000};
+  const gen4::InitialSeedRequest request{0, 10000, 600, 10000};
   std::size_t found = 0;
   for (auto _ : state) {
     found = 0;
@@ -162,7 +162,7 @@ void BM_EventSearchIvs30To31(benchmark::State& state) {
   const std::int64_t kind = state.range(0);
   EncounterFilter filter;
   filter.ivs.fill({30, 31});
-  const InitialSeedRequest request{0, 10000, 600, 10000};
+  const gen4::InitialSeedRequest request{0, 10000, 600, 10000};
   for (auto _ : state) {
     std::size_t found = 0;
     if (kind == 3) {

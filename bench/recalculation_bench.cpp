@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/patterns.h"
-#include "mainform/clock.h"
+#include "core/clock.h"
 #include "mainform/memory_form.h"
 #include "mainform/tform1.h"
 

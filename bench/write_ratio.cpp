@@ -16,7 +16,7 @@
 
 #include "bench_util.h"
 #include "mainform/date_seed.h"
-#include "mainform/clock.h"
+#include "core/clock.h"
 #include "mainform/memory_form.h"
 #include "mainform/tform1.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "mainform/conversions.h"
+#include "core/text/conversions.h"
 
 using namespace velmora;
 

@@ -13,9 +13,9 @@
 #include "qt/common/application_setup.h"
 #include "qt/mainform/main_window.h"
 #include "qt/mainform/qt_form.h"
-#include "mainform/clock.h"
+#include "core/clock.h"
 #include "mainform/controls.h"
-#include "mainform/output_folder.h"
+#include "core/record/output_folder.h"
 #include "mainform/tform1.h"
 #include "version.h"
 

@@ -4,6 +4,8 @@
 // the PID is shiny for the trainer.
 #pragma once
 
+#include <vector>
+
 #include "core/creature.h"
 
 namespace velmora::gen4 {
@@ -27,5 +29,12 @@ inline u32 chainShinyPidAfter(u32 state, const Trainer& t) {
     return state >> 16;
   }, t);
 }
+
+// The chain-shiny PIDs whose IVs come next as the halves ivLow and ivHigh
+// (15 bits each), in ascending order of the low half of ivLow's state. Only
+// bits 3-15 of TID XOR SID count.
+std::vector<u32> chainShinyPidsOfIvs(u32 ivLow, u32 ivHigh, const Trainer& t);
+// Whether the PID is one of them; stops at the first match.
+bool isChainShinyPidOfIvs(u32 ivLow, u32 ivHigh, const Trainer& t, u32 pid);
 
 }  // namespace velmora::gen4

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace velmora {
+namespace velmora::gen4 {
 namespace {
 
 constexpr const char* kNames[kChatotBands] = {"低", "やや低", "中", "やや高", "高"};
@@ -90,4 +90,4 @@ std::vector<std::uint32_t> whereChatotBandsStart(u32 seed, std::uint32_t last, c
   return starts;
 }
 
-}  // namespace velmora
+}  // namespace velmora::gen4

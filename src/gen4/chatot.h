@@ -12,7 +12,7 @@
 #include "core/prng.h"
 #include "core/work/search_control.h"
 
-namespace velmora {
+namespace velmora::gen4 {
 
 inline constexpr int kChatotBands = 5;
 
@@ -47,4 +47,4 @@ std::vector<std::uint32_t> whereChatotBandsStart(u32 seed, std::uint32_t last, c
 bool forEachChatotMatch(u32 seed, std::uint32_t last, const std::vector<int>& bands,
                         const RowSink<ChatotPitch>& onPitch, const SearchControl& control = {});
 
-}  // namespace velmora
+}  // namespace velmora::gen4

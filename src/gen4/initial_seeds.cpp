@@ -1,6 +1,6 @@
 #include "gen4/initial_seeds.h"
 
-namespace velmora {
+namespace velmora::gen4 {
 
 const std::array<std::uint16_t, 0x10000>& lowHalfPositions() {
   static const auto positions = [] {
@@ -63,4 +63,4 @@ bool forEachInitialSeed(const IvRanges& ranges, std::optional<int> nature, const
   });
 }
 
-}  // namespace velmora
+}  // namespace velmora::gen4

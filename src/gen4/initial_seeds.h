@@ -14,7 +14,7 @@
 #include "core/prng.h"
 #include "core/work/search_control.h"
 
-namespace velmora {
+namespace velmora::gen4 {
 
 // The seed of a chain `advance` draws before s1 − 1, i.e. the initial seed
 // from which the chain's PID is drawn after `advance` frames.
@@ -141,4 +141,4 @@ inline bool walkForwardIsCheaper(const IvRanges& ranges, const InitialSeedReques
 bool forEachInitialSeed(const IvRanges& ranges, std::optional<int> nature, const InitialSeedRequest& request,
                         const RowSink<InitialSeed>& onSeed, const SearchControl& control = {});
 
-}  // namespace velmora
+}  // namespace velmora::gen4

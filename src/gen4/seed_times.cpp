@@ -4,7 +4,7 @@
 
 #include "core/mt19937.h"
 
-namespace velmora {
+namespace velmora::gen4 {
 
 u32 clockSeed(const ClockTime& t, std::int64_t delay) {
   const auto ab = static_cast<u32>(t.month * t.day + t.minute + t.second) & 0xFFu;
@@ -119,4 +119,4 @@ std::optional<std::string> parseFlips(std::string_view typed) {
   return flips;
 }
 
-}  // namespace velmora
+}  // namespace velmora::gen4

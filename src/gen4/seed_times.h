@@ -18,7 +18,7 @@
 #include "core/prng.h"
 #include "core/work/search_control.h"
 
-namespace velmora {
+namespace velmora::gen4 {
 
 // The seed of a clock time and a delay.
 u32 clockSeed(const ClockTime& t, std::int64_t delay);
@@ -86,4 +86,4 @@ std::vector<CalibrationRow> calibrate(const CalibrationRequest& request);
 // blanks, commas and hyphens between them ignored. Nothing for any other text.
 std::optional<std::string> parseFlips(std::string_view typed);
 
-}  // namespace velmora
+}  // namespace velmora::gen4

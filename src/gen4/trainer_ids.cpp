@@ -5,7 +5,7 @@
 #include "core/mt19937.h"
 #include "gen4/seed_times.h"
 
-namespace velmora {
+namespace velmora::gen4 {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::vector<TrainerIdMatch> findTrainerIds(const TrainerIdRequest& s) {
   return found;
 }
 
-}  // namespace velmora
+}  // namespace velmora::gen4

@@ -11,7 +11,7 @@
 #include "core/prng.h"
 #include "core/work/search_control.h"
 
-namespace velmora {
+namespace velmora::gen4 {
 
 struct TrainerIdPair {
   u32 tid, sid, tsv;
@@ -41,4 +41,4 @@ bool forEachTrainerIdMatch(const TrainerIdRequest& search, const RowSink<Trainer
 // The same, collected (for the window's bounded delay span).
 std::vector<TrainerIdMatch> findTrainerIds(const TrainerIdRequest& search);
 
-}  // namespace velmora
+}  // namespace velmora::gen4

@@ -1,10 +1,11 @@
 // The group 乱数 and its settings: PID to IVs, IVs to PIDs with live
 // recalculation, chain-shiny PIDs, and the consistency check.
-#include "mainform/chain_shiny.h"
+#include "gen4/chain_shiny.h"
+#include "mainform/chain_shiny_lines.h"
 #include "mainform/consistency.h"
 #include "mainform/iv_to_pid.h"
 #include "core/patterns.h"
-#include "mainform/conversions.h"
+#include "core/text/conversions.h"
 #include "mainform/tform1.h"
 #include "core/text/strprintf.h"
 
@@ -50,13 +51,22 @@ void TForm1::recomputeIvToPid() {
   });
 }
 
+namespace {
+
+// IDs as typed may pass 16 bits; only bits 3-15 of TID XOR SID shape the PID.
+Trainer radarTrainer(u32 tid, u32 sid) {
+  return {static_cast<std::uint16_t>(tid), static_cast<std::uint16_t>(sid)};
+}
+
+}  // namespace
+
 void TForm1::zClick() {
   form_.clearMemo(ctl::CheckMemo);
   const auto ivs = readIvFields(ctl::GIvs);
   const u32 ivWord = ivWordOf(ivs);
   const TrainerIds ids = readTrainerIds(IdRange::AsTyped);
   addLine(ctl::CheckMemo, chainShinyHeader(ivWord, ivs, ids.tid, ids.sid));
-  for (const u32 pid : chainShinyPids(ivWord & 0x7FFFu, ivWord >> 15, ids.tid, ids.sid))
+  for (const u32 pid : gen4::chainShinyPidsOfIvs(ivWord & 0x7FFFu, ivWord >> 15, radarTrainer(ids.tid, ids.sid)))
     addLine(ctl::CheckMemo, chainShinyLine(pid));
 }
 
@@ -74,7 +84,7 @@ void TForm1::checkConsistency() {
   }
   const TrainerIds ids = readTrainerIds(IdRange::AsTyped);
   addLine(ctl::CheckMemo,
-          isChainShinyPid(L, H, ids.tid, ids.sid, pid) ? "Chain Shiny" : "一致する組み合わせは見つかりませんでした");
+          gen4::isChainShinyPidOfIvs(L, H, radarTrainer(ids.tid, ids.sid), pid) ? "Chain Shiny" : "一致する組み合わせは見つかりませんでした");
 }
 
 }  // namespace velmora

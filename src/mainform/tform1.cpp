@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "mainform/controls.h"
-#include "mainform/conversions.h"
+#include "core/text/conversions.h"
 #include "core/text/strprintf.h"
 
 namespace velmora {

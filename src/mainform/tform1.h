@@ -14,7 +14,7 @@
 #include "mainform/candidate_filter.h"
 #include "mainform/iv_to_pid.h"
 #include "mainform/pid_search.h"
-#include "mainform/clock.h"
+#include "core/clock.h"
 #include "mainform/control_names.h"
 #include "mainform/controls.h"
 #include "mainform/form.h"

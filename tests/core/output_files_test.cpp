@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "mainform/messages.h"
-#include "mainform/output_folder.h"
+#include "core/record/output_folder.h"
 #include "temp_dir.h"
 #include "core/text/cp932_file.h"
 #include "core/text/replacing_file.h"

@@ -16,8 +16,8 @@ namespace velmora {
 namespace {
 
 TEST(DpClock, SeedsOfPublishedDatesTimesAndDelays) {
-  EXPECT_EQ(clockSeed({2025, 5, 30, 6, 59, 26}, 5300), 0xEB0614CDu);
-  EXPECT_EQ(clockSeed({2000, 2, 26, 23, 59, 59}, 10800349), 0xAABBCCDDu);
+  EXPECT_EQ(gen4::clockSeed({2025, 5, 30, 6, 59, 26}, 5300), 0xEB0614CDu);
+  EXPECT_EQ(gen4::clockSeed({2000, 2, 26, 23, 59, 59}, 10800349), 0xAABBCCDDu);
 }
 
 TEST(DpClock, StepsBySecondsAcrossDaysMonthsAndYears) {
@@ -35,12 +35,12 @@ TEST(DpClock, StepsBySecondsAcrossDaysMonthsAndYears) {
 }
 
 TEST(SeedToTimes, SeedZeroIn2000AtSecondZero) {
-  const SeedTimes t = seedToTimes(0, 2000, 0);
+  const gen4::SeedTimes t = gen4::seedToTimes(0, 2000, 0);
   EXPECT_EQ(t.delay, 0);
   ASSERT_EQ(t.times.size(), 34u);
   EXPECT_EQ(dateText(t.times.front()) + " " + timeText(t.times.front()), "2000-07-29 00:53:00");
   EXPECT_EQ(dateText(t.times.back()) + " " + timeText(t.times.back()), "2000-12-21 00:04:00");
-  for (const ClockTime& c : t.times) EXPECT_EQ(clockSeed(c, t.delay), 0u) << dateText(c) << " " << timeText(c);
+  for (const ClockTime& c : t.times) EXPECT_EQ(gen4::clockSeed(c, t.delay), 0u) << dateText(c) << " " << timeText(c);
 }
 
 TEST(SeedToTimes, EveryRowGivesTheSeedAndLeapDaysCount) {
@@ -48,9 +48,9 @@ TEST(SeedToTimes, EveryRowGivesTheSeedAndLeapDaysCount) {
   const u32 seed = 0x3A05012Cu;
   auto leapDays = [&](int year) {
     int n = 0;
-    const SeedTimes t = seedToTimes(seed, year);
+    const gen4::SeedTimes t = gen4::seedToTimes(seed, year);
     for (const ClockTime& c : t.times) {
-      EXPECT_EQ(clockSeed(c, t.delay), seed) << dateText(c) << " " << timeText(c);
+      EXPECT_EQ(gen4::clockSeed(c, t.delay), seed) << dateText(c) << " " << timeText(c);
       EXPECT_EQ(c.hour, 5);
       n += c.month == 2 && c.day == 29;
     }
@@ -62,21 +62,21 @@ TEST(SeedToTimes, EveryRowGivesTheSeedAndLeapDaysCount) {
 }
 
 TEST(SeedToTimes, AnHourByteAbove23CarriesIntoTheDelay) {
-  const SeedTimes t = seedToTimes(0x12FF0010u, 2009);
+  const gen4::SeedTimes t = gen4::seedToTimes(0x12FF0010u, 2009);
   EXPECT_EQ(t.delay, 0x10 + (0xFF - 23) * 0x10000 + 2000 - 2009);
   ASSERT_FALSE(t.times.empty());
   for (const ClockTime& c : t.times) {
     EXPECT_EQ(c.hour, 23);
-    EXPECT_EQ(clockSeed(c, t.delay), 0x12FF0010u);
+    EXPECT_EQ(gen4::clockSeed(c, t.delay), 0x12FF0010u);
   }
 }
 
 TEST(SeedToTimes, AYearThatCannotGiveTheSeedListsNothingAndSaysWhichCan) {
-  SeedTimes t = seedToTimes(0x00000005u, 2009);
+  gen4::SeedTimes t = gen4::seedToTimes(0x00000005u, 2009);
   EXPECT_EQ(t.delay, -4);
   EXPECT_TRUE(t.times.empty());
   EXPECT_EQ(t.lastYear, 2005);
-  t = seedToTimes(0x0000FFFFu, 2099);
+  t = gen4::seedToTimes(0x0000FFFFu, 2099);
   EXPECT_EQ(t.lastYear, 2099);
   EXPECT_FALSE(t.times.empty());
 }
@@ -98,7 +98,7 @@ TEST(CoinFlips, PublishedFlipsAndTheShortcutEqualsTheWholeGenerator) {
 }
 
 TEST(Calibration, AroundATargetWithAndWithoutTheFlipsSeen) {
-  CalibrationRequest r;
+  gen4::CalibrationRequest r;
   r.target = {2026, 5, 28, 0, 57, 59};
   r.delay = 4634;
   r.secondRange = 5;
@@ -111,7 +111,7 @@ TEST(Calibration, AroundATargetWithAndWithoutTheFlipsSeen) {
   EXPECT_EQ(rows[0].flips, "THTTTHHHTTTHHHHHTHHT");
   EXPECT_EQ(rows[1].delay, 4630);  // delays inside seconds
 
-  r.flipPrefix = *parseFlips("裏表裏 裏裏");
+  r.flipPrefix = *gen4::parseFlips("裏表裏 裏裏");
   const auto kept = calibrate(r);
   ASSERT_FALSE(kept.empty());
   EXPECT_LT(kept.size(), 20u);
@@ -124,10 +124,10 @@ TEST(Calibration, AroundATargetWithAndWithoutTheFlipsSeen) {
 }
 
 TEST(Calibration, FlipTexts) {
-  EXPECT_EQ(parseFlips("表裏 表"), "HTH");
-  EXPECT_EQ(parseFlips("h,t-H"), "HTH");
-  EXPECT_EQ(parseFlips(""), "");
-  EXPECT_EQ(parseFlips("表x"), std::nullopt);
+  EXPECT_EQ(gen4::parseFlips("表裏 表"), "HTH");
+  EXPECT_EQ(gen4::parseFlips("h,t-H"), "HTH");
+  EXPECT_EQ(gen4::parseFlips(""), "");
+  EXPECT_EQ(gen4::parseFlips("表x"), std::nullopt);
 }
 
 IvRanges exact(const Ivs& slots) {
@@ -181,8 +181,8 @@ TEST(IvSeeds, ExactRangesAreStep1AndRangesAreTheirCombinations) {
 }
 
 TEST(IvSeeds, InitialSeedsOfAllThirtyOnes) {
-  std::vector<InitialSeed> seeds;
-  forEachInitialSeed(exact({31, 31, 31, 31, 31, 31}), std::nullopt, {}, [&](const InitialSeed& s) { seeds.push_back(s); });
+  std::vector<gen4::InitialSeed> seeds;
+  gen4::forEachInitialSeed(exact({31, 31, 31, 31, 31, 31}), std::nullopt, {}, [&](const gen4::InitialSeed& s) { seeds.push_back(s); });
   ASSERT_EQ(seeds.size(), 12u);
   bool found = false;
   for (const auto& s : seeds) {
@@ -202,46 +202,46 @@ TEST(IvSeeds, SeedsBeforeAStateAreTheStepByStepWalksWhicheverWayTheyAreFound) {
                         {0, 10000, 600, 10000},  {131071, 200000, 65535, 65535}, {5, 4, 0, 100}};
   std::mt19937 random(11);
   for (const Case& c : cases) {
-    const InitialSeedRequest request{c.minAdvance, c.maxAdvance, c.minLow, c.maxLow};
+    const gen4::InitialSeedRequest request{c.minAdvance, c.maxAdvance, c.minLow, c.maxLow};
     for (int i = 0; i < 20; ++i) {
       const u32 state = static_cast<u32>(random());
       std::vector<std::pair<u32, std::uint32_t>> walked, found;
       u32 seed = jumpAhead(state, 0u - c.minAdvance);
       for (std::uint64_t advance = c.minAdvance; advance <= c.maxAdvance; ++advance, seed = prngPrev(seed))
-        if (validClockSeed(seed, request)) walked.emplace_back(seed, static_cast<std::uint32_t>(advance));
+        if (gen4::validClockSeed(seed, request)) walked.emplace_back(seed, static_cast<std::uint32_t>(advance));
       WorkMeter meter(SearchControl{}, 1);
-      forEachSeedBefore(state, request, meter, [&](u32 s, std::uint32_t advance) {
+      gen4::forEachSeedBefore(state, request, meter, [&](u32 s, std::uint32_t advance) {
         found.emplace_back(s, advance);
         return true;
       });
       EXPECT_EQ(found, walked) << c.minAdvance << "-" << c.maxAdvance << " lows " << c.minLow << "-" << c.maxLow;
     }
   }
-  EXPECT_TRUE(seedsByLowHalf({0, 100000, 5000, 5010}));
-  EXPECT_FALSE(seedsByLowHalf({0, 10000, 600, 10000}));
+  EXPECT_TRUE(gen4::seedsByLowHalf({0, 100000, 5000, 5010}));
+  EXPECT_FALSE(gen4::seedsByLowHalf({0, 10000, 600, 10000}));
 }
 
 TEST(IvSeeds, WalkingEverySeedForwardsFindsWhatTheIvsFindBack) {
   // Every IV over 30 advances of one delay: walked forwards, seed by seed.
-  const InitialSeedRequest request{0, 30, 0x0A00, 0x0A00};
+  const gen4::InitialSeedRequest request{0, 30, 0x0A00, 0x0A00};
   IvRanges any;
-  ASSERT_TRUE(walkForwardIsCheaper(any, request, 1.0, 3, 5));
-  std::vector<InitialSeed> walked;
-  forEachInitialSeed(any, std::nullopt, request, [&](const InitialSeed& s) { walked.push_back(s); });
+  ASSERT_TRUE(gen4::walkForwardIsCheaper(any, request, 1.0, 3, 5));
+  std::vector<gen4::InitialSeed> walked;
+  gen4::forEachInitialSeed(any, std::nullopt, request, [&](const gen4::InitialSeed& s) { walked.push_back(s); });
   ASSERT_EQ(walked.size(), 256u * 24u * 31u);
-  const auto key = [](const InitialSeed& s) { return std::tuple(s.seed, s.advance, s.chain.s1, s.chain.pid, s.chain.ivs); };
+  const auto key = [](const gen4::InitialSeed& s) { return std::tuple(s.seed, s.advance, s.chain.s1, s.chain.pid, s.chain.ivs); };
   for (const std::size_t at : {std::size_t{0}, std::size_t{5000}, std::size_t{123456}}) {
-    const InitialSeed& target = walked[at];
+    const gen4::InitialSeed& target = walked[at];
     IvRanges exactly;
     for (std::size_t k = 0; k < 6; ++k) {
       const int iv = static_cast<int>(target.chain.ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
       exactly[k] = {iv, iv};
     }
     const int nature = static_cast<int>(natureIndex(target.chain.pid));
-    ASSERT_FALSE(walkForwardIsCheaper(exactly, request, 1.0 / 25, 3, 5));
+    ASSERT_FALSE(gen4::walkForwardIsCheaper(exactly, request, 1.0 / 25, 3, 5));
     std::vector<std::tuple<u32, std::uint32_t, u32, u32, Ivs>> back, forward;
-    forEachInitialSeed(exactly, nature, request, [&](const InitialSeed& s) { back.push_back(key(s)); });
-    for (const InitialSeed& s : walked)
+    gen4::forEachInitialSeed(exactly, nature, request, [&](const gen4::InitialSeed& s) { back.push_back(key(s)); });
+    for (const gen4::InitialSeed& s : walked)
       if (s.chain.ivs == target.chain.ivs && natureIndex(s.chain.pid) == static_cast<u32>(nature)) forward.push_back(key(s));
     std::sort(back.begin(), back.end());
     EXPECT_EQ(back, forward) << at;
@@ -270,7 +270,7 @@ namespace {
 
 TEST(IvSeeds, CancelActsInsideOneChainsWalkAndProgressFollowsTheWork) {
   // One combination, four billion advances: only the walk itself can notice.
-  InitialSeedRequest request;
+  gen4::InitialSeedRequest request;
   request.maxAdvance = 0xFFFFFFFFu;
   request.minLowHalf = 0;
   request.maxLowHalf = 0xFFFF;
@@ -283,8 +283,8 @@ TEST(IvSeeds, CancelActsInsideOneChainsWalkAndProgressFollowsTheWork) {
     if (shares.size() == 20) cancel = true;
   };
   std::size_t seeds = 0;
-  EXPECT_FALSE(forEachInitialSeed(IvRanges{{{31, 31}, {31, 31}, {31, 31}, {31, 31}, {31, 31}, {31, 31}}},
-                                  std::nullopt, request, [&](const InitialSeed&) { ++seeds; }, control));
+  EXPECT_FALSE(gen4::forEachInitialSeed(IvRanges{{{31, 31}, {31, 31}, {31, 31}, {31, 31}, {31, 31}, {31, 31}}},
+                                  std::nullopt, request, [&](const gen4::InitialSeed&) { ++seeds; }, control));
   ASSERT_EQ(shares.size(), 20u);
   EXPECT_GT(shares.back(), shares.front());
   EXPECT_LT(shares.back(), 0.01);
@@ -296,14 +296,14 @@ TEST(IvSeeds, ASinkThatSaysStopEndsTheSearchAtThatRow) {
     IvRanges all;  // every combination: far more rows than asked for
     std::size_t rows = 0;
     const auto take = [&](auto&&) { return ++rows < 1000; };
-    const bool complete = initial ? forEachInitialSeed(all, std::nullopt, {}, take) : forEachIvChain(all, std::nullopt, take);
+    const bool complete = initial ? gen4::forEachInitialSeed(all, std::nullopt, {}, take) : forEachIvChain(all, std::nullopt, take);
     EXPECT_FALSE(complete);
     EXPECT_EQ(rows, 1000u) << initial;
   }
 }
 
 TEST(Calibration, DelaysStayWithinZeroAndTwoToThe32MinusOne) {
-  CalibrationRequest r;
+  gen4::CalibrationRequest r;
   r.target = {2026, 5, 28, 0, 0, 0};
   r.secondRange = 0;
   r.flipCount = 1;

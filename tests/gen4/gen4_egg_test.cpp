@@ -104,7 +104,7 @@ TEST(Gen4Egg, ShinyFinderIsThePlainLoop) {
     for (std::int64_t delay = s.minDelay; delay <= s.maxDelay; ++delay) {
       ClockTime t = s.minute;
       t.second = second;
-      Mt19937 mt(clockSeed(t, delay));
+      Mt19937 mt(gen4::clockSeed(t, delay));
       for (std::uint32_t a = 0; a <= s.maxAdvance; ++a) {
         u32 pid = mt.next();
         for (int k = 0; k < 4 && !shinyFor(s.trainer, pid); ++k) pid = pid * 0x6C078965u + 1;
@@ -133,14 +133,14 @@ TEST(Gen4Egg, MinuteSearchesAreTheGeneratorsOfEachSeed) {
   p.filter = strong;
   std::vector<std::tuple<int, std::int64_t, std::uint32_t, Ivs>> found, expected;
   EXPECT_TRUE(forEachPickupOfMinute(p, [&](const TimedPickup& e) {
-    EXPECT_EQ(e.seed, clockSeed(e.time, e.delay));
+    EXPECT_EQ(e.seed, gen4::clockSeed(e.time, e.delay));
     found.emplace_back(e.time.second, e.delay, e.egg.advance, e.egg.ivs);
   }));
   for (int second = 0; second < 60; ++second)
     for (std::int64_t delay = 600; delay <= 640; ++delay) {
       ClockTime t = p.when.minute;
       t.second = second;
-      for (const PickedUpEgg& e : pickedUpEggs(clockSeed(t, delay), 3, 30, Method::K, a, b))
+      for (const PickedUpEgg& e : pickedUpEggs(gen4::clockSeed(t, delay), 3, 30, Method::K, a, b))
         if (passes(strong, e)) expected.emplace_back(second, delay, e.advance, e.ivs);
     }
   EXPECT_EQ(found, expected);
@@ -165,7 +165,7 @@ TEST(Gen4Egg, MinuteSearchesAreTheGeneratorsOfEachSeed) {
       for (std::int64_t delay = 600; delay <= 700; ++delay) {
         ClockTime t = s.when.minute;
         t.second = second;
-        const u32 seed = clockSeed(t, delay);
+        const u32 seed = gen4::clockSeed(t, delay);
         for (const HeldEgg& h : heldEggs(seed, minHeld, maxHeld, s.held))
           for (const PickedUpEgg& e : pickedUpEggs(seed, 0, 15, Method::J, a, b))
             if (h.shiny && passes(s.pickupFilter, e)) plain.emplace_back(second, delay, h.advance, h.pid, e.advance);

@@ -13,7 +13,7 @@
 #include "gen4/encounter.h"
 #include "gen4/search.h"
 #include "gen4/stationary.h"
-#include "mainform/spread_list.h"
+#include "gen4/spread_frames.h"
 #include "gen4/initial_seeds.h"
 
 namespace velmora::gen4 {
@@ -50,13 +50,38 @@ double share(const std::vector<EncounterRow>& rs, const std::function<bool(const
 // The parts of a row the draws decide, without its place in the sequence.
 auto creature(const EncounterRow& r) { return std::tuple(r.valid, r.slot, r.species, r.level, r.pid, r.ivs, r.item); }
 
+TEST(Gen4SpreadFrames, FramesOutsideTheTableReadTheRightStates) {
+  const u32 t0 = 0x12345678u;
+  const gen4::ListStates t(t0);
+  u32 s = t0;
+  for (int k = 0; k < 4100; ++k, s = prngNext(s)) ASSERT_EQ(t.at(k), s) << k;
+  EXPECT_EQ(t.at(-1), prngPrev(t0));
+  EXPECT_EQ(t.at(-3), prngPrev(prngPrev(prngPrev(t0))));
+  // A frame with offset B reads the same draws as frame 0 of a list that starts B draws later.
+  for (const std::int32_t b : {-1000, -2, 1000, 5000, 123456789, INT32_MIN, INT32_MAX}) {
+    const gen4::ListStates shifted(jumpAhead(t0, static_cast<u32>(b)));
+    for (const int j : {0, 2999}) {
+      const gen4::SpreadFrame a = gen4::noSyncFrame(t, j, b), e = gen4::noSyncFrame(shifted, j, 0);
+      EXPECT_EQ(a.pid, e.pid) << b;
+      EXPECT_EQ(a.ivWord, e.ivWord) << b;
+      EXPECT_EQ(gen4::syncFrame(t, j, b, 7).pid, gen4::syncFrame(shifted, j, 0, 7).pid) << b;
+    }
+  }
+}
+
+TEST(Gen4SpreadFrames, JumpAheadIsTheGeneratorStepped) {
+  u32 s = 0xDEADBEEFu;
+  for (u32 k = 0; k < 1000; ++k, s = prngNext(s)) ASSERT_EQ(jumpAhead(0xDEADBEEFu, k), s);
+  EXPECT_EQ(jumpAhead(0x6073u, 0xFFFFFFFFu), 0u);  // 2^32 - 1 steps is one step back
+}
+
 TEST(Gen4Encounter, StationaryMethodJIsTheListsNoSyncAndSyncFrames) {
-  const ListStates states(kSeed);
+  const gen4::ListStates states(kSeed);
   const Encounter drifloon = stationaryEncounter(Game::Diamond, 425, 22);
   const auto plain = rows(drifloon, {}, 300);
   const auto sync = rows(drifloon, {LeadKind::Synchronize, 3}, 300);
   for (std::uint32_t j = 0; j <= 300; ++j) {
-    const SpreadFrame a = noSyncFrame(states, j, 0), b = syncFrame(states, j, 0, 3);
+    const gen4::SpreadFrame a = gen4::noSyncFrame(states, j, 0), b = gen4::syncFrame(states, j, 0, 3);
     EXPECT_EQ(plain[j].pid, a.pid) << j;
     EXPECT_EQ(plain[j].ivs, unpackIvs(a.ivWord)) << j;
     EXPECT_EQ(sync[j].pid, b.pid) << j;
@@ -296,15 +321,15 @@ TEST(Gen4Search, FindsEveryGeneratedRowAndOnlyThose) {
       {"radar shiny synchronize", radarEncounter(Game::Platinum, 25, 30, true), {LeadKind::Synchronize, 3}},
       {"radar shiny cute charm", radarEncounter(Game::Pearl, 25, 30, true), {LeadKind::CuteCharmFemale}},
   };
-  const InitialSeedRequest request{0, 400, kSeed & 0xFFFF, kSeed & 0xFFFF};
+  const gen4::InitialSeedRequest request{0, 400, kSeed & 0xFFFF, kSeed & 0xFFFF};
   // Every IV over a few advances is walked forwards, every seed of the
   // delay: its rows with a target's IVs are those found back from the IVs.
-  const InitialSeedRequest fewAdvances{0, 15, kSeed & 0xFFFF, kSeed & 0xFFFF};
+  const gen4::InitialSeedRequest fewAdvances{0, 15, kSeed & 0xFFFF, kSeed & 0xFFFF};
   const auto key = [](const Found& f) { return std::tuple(f.seed, f.row.advance, f.row.pid, f.row.ivs); };
   for (const SearchCase& c : cases) {
     const Roller roller(c.encounter, c.lead, {});
     const auto generated = encounterRows(roller, kSeed, 0, 400);
-    ASSERT_TRUE(walkForwardIsCheaper(EncounterFilter{}.ivs, fewAdvances, 1.0, 200, 300));
+    ASSERT_TRUE(gen4::walkForwardIsCheaper(EncounterFilter{}.ivs, fewAdvances, 1.0, 200, 300));
     std::vector<Found> walked;
     forEachFound(roller, EncounterFilter{}, fewAdvances, [&](const Found& f) { walked.push_back(f); });
     int checked = 0;

@@ -3,6 +3,7 @@
 // patches, the chained SID and the gift IVs.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 
 #include "gen4/area.h"
@@ -88,6 +89,23 @@ TEST(HoneyTreesAndRadar, BattlesAndPatches) {
 // The radar's shiny chance by chain; its patches as the draws place them;
 // the chained SID from PIDs and from caught creatures (the research's
 // Gyarados case needs all three).
+TEST(Radar, ChainShinyPidsOfIvsAreShinyForTheirIds) {
+  std::mt19937 random(9);
+  int built = 0;
+  for (int round = 0; round < 40; ++round) {
+    const u32 ivWord = static_cast<u32>(random()) & 0x3FFFFFFFu;
+    const auto tid = static_cast<std::uint16_t>(random()), sid = static_cast<std::uint16_t>(random());
+    for (const u32 pid : gen4::chainShinyPidsOfIvs(ivWord & 0x7FFFu, ivWord >> 15, {tid, sid})) {
+      ++built;
+      EXPECT_LT((pid >> 16) ^ (pid & 0xFFFFu) ^ tid ^ sid, 8u);
+      EXPECT_TRUE(gen4::isChainShinyPidOfIvs(ivWord & 0x7FFFu, ivWord >> 15, {tid, sid}, pid));
+    }
+  }
+  EXPECT_GT(built, 20);
+  EXPECT_TRUE(gen4::isChainShinyPidOfIvs(0x7FFF, 0x7FFF, {34132, 20589}, 4121895063u));
+  EXPECT_FALSE(gen4::isChainShinyPidOfIvs(0x7FFF, 0x7FFF, {34132, 20589}, 12345678u));
+}
+
 TEST(Radar, PatchesChanceAndChainedSid) {
   const std::pair<int, int> chances[] = {{0, 0}, {1, 9}, {10, 11}, {20, 16}, {30, 30}, {39, 164}, {40, 328}, {999, 328}};
   for (const auto& [chain, chance] : chances) EXPECT_EQ(shinyPatchChance(chain), chance) << chain;

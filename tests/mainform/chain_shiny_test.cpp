@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <random>
 
-#include "mainform/chain_shiny.h"
 #include "mainform/consistency.h"
 #include "core/patterns.h"
 #include "window_fixture.h"
@@ -29,23 +27,6 @@ TEST_F(WindowTest, ChainShinyReadsIdsWithDefaultOne) {
   form_.type("GIVHP", "?");
   form_.click("z");
   EXPECT_TRUE(lines("CheckMemo").empty());
-}
-
-TEST(ChainShiny, EveryPidBuiltIsShinyForItsIds) {
-  std::mt19937 random(9);
-  int built = 0;
-  for (int round = 0; round < 40; ++round) {
-    const u32 ivWord = static_cast<u32>(random()) & 0x3FFFFFFFu;
-    const u32 tid = random() & 0xFFFFu, sid = random() & 0xFFFFu;
-    for (const u32 pid : chainShinyPids(ivWord & 0x7FFFu, ivWord >> 15, tid, sid)) {
-      ++built;
-      EXPECT_LT((pid >> 16) ^ (pid & 0xFFFFu) ^ tid ^ sid, 8u);
-      EXPECT_TRUE(isChainShinyPid(ivWord & 0x7FFFu, ivWord >> 15, tid, sid, pid));
-    }
-  }
-  EXPECT_GT(built, 20);
-  EXPECT_TRUE(isChainShinyPid(0x7FFF, 0x7FFF, 34132, 20589, 4121895063u));
-  EXPECT_FALSE(isChainShinyPid(0x7FFF, 0x7FFF, 34132, 20589, 12345678u));
 }
 
 TEST_F(WindowTest, ConsistencyCheckNamesThePattern) {

@@ -125,31 +125,6 @@ TEST_F(ListsTest, OffsetAStepsTheSeedAndNeverBackwards) {
   EXPECT_EQ(fileLines("補正無しリスト Normal-DP.txt").size(), 3001u);
 }
 
-TEST(ListStates, FramesOutsideTheTableReadTheRightStates) {
-  const u32 t0 = 0x12345678u;
-  const ListStates t(t0);
-  u32 s = t0;
-  for (int k = 0; k < 4100; ++k, s = prngNext(s)) ASSERT_EQ(t.at(k), s) << k;
-  EXPECT_EQ(t.at(-1), prngPrev(t0));
-  EXPECT_EQ(t.at(-3), prngPrev(prngPrev(prngPrev(t0))));
-  // A frame with offset B reads the same draws as frame 0 of a list that starts B draws later.
-  for (const std::int32_t b : {-1000, -2, 1000, 5000, 123456789, INT32_MIN, INT32_MAX}) {
-    const ListStates shifted(jumpAhead(t0, static_cast<u32>(b)));
-    for (const int j : {0, 2999}) {
-      const SpreadFrame a = noSyncFrame(t, j, b), e = noSyncFrame(shifted, j, 0);
-      EXPECT_EQ(a.pid, e.pid) << b;
-      EXPECT_EQ(a.ivWord, e.ivWord) << b;
-      EXPECT_EQ(syncFrame(t, j, b, 7).pid, syncFrame(shifted, j, 0, 7).pid) << b;
-    }
-  }
-}
-
-TEST(ListStates, JumpAheadIsTheGeneratorStepped) {
-  u32 s = 0xDEADBEEFu;
-  for (u32 k = 0; k < 1000; ++k, s = prngNext(s)) ASSERT_EQ(jumpAhead(0xDEADBEEFu, k), s);
-  EXPECT_EQ(jumpAhead(0x6073u, 0xFFFFFFFFu), 0u);  // 2^32 - 1 steps is one step back
-}
-
 TEST_F(ListsTest, FilterFieldsTakeTheirDefaultsAndLowBytes) {
   form_.type("ListGenderFilter", "300");
   form_.type("ListIVHPFilter", "abc");

@@ -45,7 +45,7 @@
 #include "qt/common/species_picker.h"
 #include "gen4/seed_times.h"
 #include "gen4/egg.h"
-#include "mainform/clock.h"
+#include "core/clock.h"
 #include "mainform/tform1.h"
 
 #include "qt_program.h"
@@ -516,7 +516,7 @@ class QtGen4Test : public QObject {
     w->findChild<QSpinBox*>("heldDelay")->setValue(700);
     w->findChild<QSpinBox*>("heldMaxAdvance")->setValue(300);
     runAndWait(w->heldRunner());
-    const u32 seed = clockSeed({2010, 4, 1, 9, 30, 15}, 700);
+    const u32 seed = gen4::clockSeed({2010, 4, 1, 9, 30, 15}, 700);
     QCOMPARE(w->findChild<QLineEdit*>("heldSeed")->text(), seedHex(seed));
     const auto eggs = gen4::heldEggs(seed, 0, 300, {true, {12345, 54321}, 29});
     ResultModel& held = w->heldTable()->model();

@@ -47,7 +47,7 @@
 #include "qt/timer/timer_window.h"
 #include "qt/gen4/encounter_cells.h"
 #include "qt/gen4/wild/wild_window.h"
-#include "mainform/clock.h"
+#include "core/clock.h"
 #include "mainform/tform1.h"
 
 #include "qt/viewer/viewer_window.h"

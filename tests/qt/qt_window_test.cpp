@@ -48,7 +48,7 @@
 #include "qt/common/result_table.h"
 #include "qt/viewer/viewer_window.h"
 #include "mainform/controls.h"
-#include "mainform/clock.h"
+#include "core/clock.h"
 #include "mainform/tform1.h"
 
 using namespace velmora;

@@ -7,7 +7,7 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "mainform/clock.h"
+#include "core/clock.h"
 #include "mainform/tform1.h"
 #include "qt/common/result_table.h"
 #include "qt/common/search_runner.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mainform/clock.h"
+#include "core/clock.h"
 #include "mainform/memory_form.h"
 #include "mainform/tform1.h"
 

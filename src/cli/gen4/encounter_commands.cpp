@@ -466,7 +466,7 @@ void addSearch4(Program& p) {
     const Encounter e = encounterOf(a->o);
     if (a->filter.shinyOnly) trainerFor(a->o.trainer, "--shiny");
     const gen4::Roller roller(e, a->o.lead, trainerOf(a->o.trainer));
-    InitialSeedRequest r;
+    gen4::InitialSeedRequest r;
     r.minAdvance = static_cast<std::uint32_t>(a->advances.first);
     r.maxAdvance = static_cast<std::uint32_t>(a->advances.second);
     r.minLowHalf = static_cast<std::uint32_t>(a->delays.first);

@@ -276,7 +276,7 @@ void addEvent4(Program& p) {
     if (!a->ivsGiven) throw UsageError("--ivs: needed with --search");
     const Span advances = a->advances.value_or(Span{0, 10000});
     const Span delays = a->delays.value_or(Span{600, 10000});
-    InitialSeedRequest r;
+    gen4::InitialSeedRequest r;
     r.minAdvance = static_cast<std::uint32_t>(advances.first);
     r.maxAdvance = static_cast<std::uint32_t>(advances.second);
     r.minLowHalf = static_cast<std::uint32_t>(delays.first);

@@ -39,7 +39,7 @@ void addSeedToTime(Program& p) {
       ->required();
   addOption<std::optional<int>>(app, "--second", a->second, numberAs<int>(0, 59), "only this second", "S");
   p.setRun("seed-to-time", [a, &io = p.io()] {
-    const SeedTimes times = seedToTimes(a->seed, a->year, a->second);
+    const gen4::SeedTimes times = gen4::seedToTimes(a->seed, a->year, a->second);
     io.out << "date,time,delay,seed\n";
     if (times.delay < 0) {
       io.err << "velmora-cli: the year " << a->year << " cannot give seed " << hex8(a->seed) << " (its delay would be "
@@ -55,7 +55,7 @@ void addSeedToTime(Program& p) {
 }
 
 // HeartGold/SoulSilver's calibration: the roamers' routes and Elm's calls.
-int calibrateByCalls(const Io& io, data::Game game, const CalibrationRequest& around, const ClockTime& target,
+int calibrateByCalls(const Io& io, data::Game game, const gen4::CalibrationRequest& around, const ClockTime& target,
                      std::optional<int> callCount, std::optional<int> flips, const std::string& match,
                      const gen4::RoamerSettings& roamers) {
   if (flips) throw UsageError("--flips: " + std::string(data::gameId(game)) + " confirms by Elm's calls: use --calls");
@@ -91,7 +91,7 @@ void addCalibrate(Program& p) {
   struct Args {
     Date date{};
     TimeOfDay time{};
-    CalibrationRequest request;
+    gen4::CalibrationRequest request;
     std::optional<int> flips, calls;
     std::string match;
     std::optional<data::Game> game;
@@ -135,11 +135,11 @@ void addCalibrate(Program& p) {
       if (a->roamers[static_cast<std::size_t>(k)])
         throw UsageError(std::string(kRoamerOptions[k]) + ": only with --game heartgold or soulsilver");
     if (a->calls) throw UsageError("--calls: only with --game heartgold or soulsilver");
-    CalibrationRequest r = a->request;
+    gen4::CalibrationRequest r = a->request;
     r.flipCount = a->flips.value_or(20);
     r.target = clockTime(a->date, a->time, "--date");
     if (!a->match.empty()) {
-      const auto flips = parseFlips(a->match);
+      const auto flips = gen4::parseFlips(a->match);
       if (!flips) throw UsageError("--match must be a sequence of H and T (or 表 and 裏): " + a->match);
       if (flips->size() > static_cast<std::size_t>(r.flipCount))
         throw UsageError(strprintf("--match has %d flips, more than --flips %d", static_cast<int>(flips->size()), r.flipCount));
@@ -148,7 +148,7 @@ void addCalibrate(Program& p) {
     CsvOut csv(io.out);
     csv << "date,time,delay,seed,flips\n";
     ProgressLine progress(io, "calibrate", csv);
-    forEachCalibrationRow(r, writeRows<CalibrationRow>(io, [&](const CalibrationRow& row) {
+    gen4::forEachCalibrationRow(r, writeRows<gen4::CalibrationRow>(io, [&](const gen4::CalibrationRow& row) {
       csv << dateText(row.time) << ',' << timeText(row.time) << ',' << row.delay << ',' << Hex8{row.seed} << ','
           << row.flips << '\n';
     }), progress.control());
@@ -215,7 +215,7 @@ void addInitialSeeds(Program& p) {
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "advances before the PID", "MIN-MAX");
   addOption<Span>(app, "--delays", a->delays, spanIn(0, 0xFFFF), "the seed's low half", "MIN-MAX");
   p.setRun("initial-seeds", [a, &io = p.io()] {
-    InitialSeedRequest r;
+    gen4::InitialSeedRequest r;
     r.minAdvance = static_cast<std::uint32_t>(a->advances.first);
     r.maxAdvance = static_cast<std::uint32_t>(a->advances.second);
     r.minLowHalf = static_cast<std::uint32_t>(a->delays.first);
@@ -223,7 +223,7 @@ void addInitialSeeds(Program& p) {
     CsvOut csv(io.out);
     csv << "initial_seed,advance,pid,nature,hp,atk,def,spa,spd,spe\n";
     ProgressLine progress(io, "initial-seeds", csv);
-    forEachInitialSeed(a->ivs, a->nature, r, writeRows<InitialSeed>(io, [&](const InitialSeed& s) {
+    gen4::forEachInitialSeed(a->ivs, a->nature, r, writeRows<gen4::InitialSeed>(io, [&](const gen4::InitialSeed& s) {
       csv << Hex8{s.seed} << ',' << s.advance << ',' << Hex8{s.chain.pid} << ','
           << natureNames[natureIndex(s.chain.pid)] << ',' << s.chain.ivs << '\n';
     }), progress.control());
@@ -239,7 +239,7 @@ void addIds(Program& p) {
                         "  Prints tid,sid,tsv.");
   addOption<u32>(app, "SEED", *seed, seedOf, "the seed, hexadecimal", "SEED")->required();
   p.setRun("ids", [seed, &io = p.io()] {
-    const TrainerIdPair ids = trainerIdsOfSeed(*seed);
+    const gen4::TrainerIdPair ids = gen4::trainerIdsOfSeed(*seed);
     io.out << "tid,sid,tsv\n" << ids.tid << ',' << ids.sid << ',' << ids.tsv << '\n';
     return 0;
   });
@@ -247,7 +247,7 @@ void addIds(Program& p) {
 
 void addFindIds(Program& p) {
   struct Args {
-    TrainerIdRequest search;
+    gen4::TrainerIdRequest search;
     Date date{};
     TimeOfDay minute{};
     std::pair<std::int64_t, std::int64_t> delays{};
@@ -265,14 +265,14 @@ void addFindIds(Program& p) {
   using Span = std::pair<std::int64_t, std::int64_t>;
   addOption<Span>(app, "--delays", a->delays, spanIn(0, 0xFFFFFFFFLL), "the delays", "MIN-MAX")->required();
   p.setRun("find-ids", [a, &io = p.io()] {
-    TrainerIdRequest s = a->search;
+    gen4::TrainerIdRequest s = a->search;
     s.minute = clockTime(a->date, a->minute, "--date");
     s.minDelay = a->delays.first;
     s.maxDelay = a->delays.second;
     CsvOut csv(io.out);
     csv << "date,time,delay,seed,tid,sid,tsv\n";
     ProgressLine progress(io, "find-ids", csv);
-    forEachTrainerIdMatch(s, writeRows<TrainerIdMatch>(io, [&](const TrainerIdMatch& m) {
+    gen4::forEachTrainerIdMatch(s, writeRows<gen4::TrainerIdMatch>(io, [&](const gen4::TrainerIdMatch& m) {
       csv << dateText(m.time) << ',' << timeText(m.time) << ',' << m.delay << ',' << Hex8{m.seed} << ','
           << m.ids.tid << ',' << m.ids.sid << ',' << m.ids.tsv << '\n';
     }), progress.control());
@@ -297,7 +297,7 @@ void addChatot(Program& p) {
   addOption<std::optional<std::vector<int>>>(
       app, "--match", a->match,
       [](const std::string& text, const std::string& name) {
-        const auto bands = parseChatotBands(text);
+        const auto bands = gen4::parseChatotBands(text);
         if (!bands || bands->empty())
           throw UsageError(name + " must be bands L, ML, M, MH, H (or 低, やや低, 中, やや高, 高): " + text);
         return bands;
@@ -306,16 +306,16 @@ void addChatot(Program& p) {
   p.setRun("chatot", [a, &io = p.io()] {
     CsvOut csv(io.out);
     csv << "advance,state,pitch,band\n";
-    const RowSink<ChatotPitch> print = writeRows<ChatotPitch>(io, [&](const ChatotPitch& c) {
-      csv << c.advance << ',' << Hex8{c.state} << ',' << c.pitch << ',' << chatotBandCode(c.band) << '\n';
+    const RowSink<gen4::ChatotPitch> print = writeRows<gen4::ChatotPitch>(io, [&](const gen4::ChatotPitch& c) {
+      csv << c.advance << ',' << Hex8{c.state} << ',' << c.pitch << ',' << gen4::chatotBandCode(c.band) << '\n';
     });
     if (a->match) {
-      const auto pitches = chatotPitches(a->seed, a->last);
-      for (const std::uint32_t k : whereChatotBandsStart(a->seed, a->last, *a->match))
+      const auto pitches = gen4::chatotPitches(a->seed, a->last);
+      for (const std::uint32_t k : gen4::whereChatotBandsStart(a->seed, a->last, *a->match))
         if (!print(pitches[k])) break;
       return 0;
     }
-    forEachChatotPitch(a->seed, a->last, print);  // rows as they come
+    gen4::forEachChatotPitch(a->seed, a->last, print);  // rows as they come
     return 0;
   });
 }

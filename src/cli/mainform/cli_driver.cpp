@@ -14,7 +14,7 @@
 #include "cli/gen4/encounter_commands.h"
 #include "cli/gen4/event_commands.h"
 #include "cli/timer/timer_commands.h"
-#include "mainform/clock.h"
+#include "core/clock.h"
 #include "mainform/controls.h"
 #include "mainform/memory_form.h"
 #include "mainform/tform1.h"

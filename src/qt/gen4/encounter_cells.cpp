@@ -7,7 +7,7 @@ namespace velmora {
 
 QString callCell(gen4::Method method, u32 firstState) {
   if (method == gen4::Method::K) return QString(QChar::fromLatin1(gen4::callLetter(firstState)));
-  return QString::fromUtf8(chatotBandName(chatotBand(chatotPitch(firstState))));
+  return QString::fromUtf8(gen4::chatotBandName(gen4::chatotBand(gen4::chatotPitch(firstState))));
 }
 
 std::vector<TypedColumn<EncounterRow>> encounterColumns(const gen4::Encounter& e) {

@@ -32,7 +32,7 @@
 #include "qt/viewer/result_file_model.h"
 #include "mainform/candidate_filter.h"
 #include "mainform/control_names.h"
-#include "mainform/conversions.h"
+#include "core/text/conversions.h"
 #include "mainform/form.h"
 #include "core/text/cp932.h"
 

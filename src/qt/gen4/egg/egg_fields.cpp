@@ -67,7 +67,7 @@ std::optional<u32> Egg4Window::readSeed(const SeedSource& source) {
   markField(source.seed, {});
   const auto delay = readNumber(source.delay);
   if (!delay) return std::nullopt;
-  const u32 seed = clockSeed(clockOf(source.date->date(), source.time->time()), *delay);
+  const u32 seed = gen4::clockSeed(clockOf(source.date->date(), source.time->time()), *delay);
   source.seed->setText(seedHex(seed));
   return seed;
 }

@@ -145,25 +145,25 @@ void CalibrationTab::run() {
                            {QStringLiteral("時刻"), QString::fromStdString(timeText(target))},
                            {QStringLiteral("遅延"), QString::number(delay_->value())}});
   if (byCalls()) return runByCalls(target);
-  const auto flips = parseFlips(flips_->text().toStdString());
+  const auto flips = gen4::parseFlips(flips_->text().toStdString());
   if (!flips) {
     markField(flips_, QStringLiteral("表・裏（または H・T）だけで入力してください"));
     return runner_->refuse({this});
   }
   markField(flips_, {});
-  CalibrationRequest r;
+  gen4::CalibrationRequest r;
   r.target = target;
   r.delay = delay_->value();
   r.secondRange = secondRange_->value();
   r.delayRange = delayRange_->value();
   r.flipCount = flipCount_->value();
   r.flipPrefix = *flips;
-  std::vector<TypedColumn<CalibrationRow>> columns = timeColumns<CalibrationRow>();
-  columns.push_back(textColumn<CalibrationRow>(QStringLiteral("コイン"), [](const CalibrationRow& row) { return shownFlips(row.flips); }));
+  std::vector<TypedColumn<gen4::CalibrationRow>> columns = timeColumns<gen4::CalibrationRow>();
+  columns.push_back(textColumn<gen4::CalibrationRow>(QStringLiteral("コイン"), [](const gen4::CalibrationRow& row) { return shownFlips(row.flips); }));
   table_->model().setColumns(std::move(columns));
-  runner_->startChecked<CalibrationRow>({this}, [r](const SearchRunner::AddRowOf<CalibrationRow>& add,
+  runner_->startChecked<gen4::CalibrationRow>({this}, [r](const SearchRunner::AddRowOf<gen4::CalibrationRow>& add,
                                                     const SearchControl& control) {
-    return forEachCalibrationRow(r, add, control);
+    return gen4::forEachCalibrationRow(r, add, control);
   });
 }
 

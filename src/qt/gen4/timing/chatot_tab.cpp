@@ -57,25 +57,25 @@ ChatotTab::ChatotTab(Form& mainForm, QWidget* parent) : QWidget(parent), mainFor
 void ChatotTab::run() {
   const auto seed = parseSeedText(seed_->text());
   markField(seed_, seed ? QString() : QStringLiteral("シードは16進数で8桁まで（0x は付けても付けなくても構いません）"));
-  const auto bands = parseChatotBands(heard_->text().toStdString());
+  const auto bands = gen4::parseChatotBands(heard_->text().toStdString());
   markField(heard_, bands ? QString() : QStringLiteral("低・やや低・中・やや高・高（または L・ML・M・MH・H）で入力してください"));
   const auto advances = readNumber(advances_);
   if (!seed || !bands || !advances) return runner_->refuse({this});
   const auto last = static_cast<std::uint32_t>(*advances);
   // HeartGold/SoulSilver players also hear Elm's call of the same draw.
   const bool calls = gen4::methodOf(game_) == gen4::Method::K;
-  std::vector<TypedColumn<ChatotPitch>> columns = {
-      numberColumn<ChatotPitch>(QStringLiteral("消費数"), [](const ChatotPitch& p) { return p.advance; }),
-      hexColumn<ChatotPitch>(QStringLiteral("乱数"), [](const ChatotPitch& p) { return p.state; }),
-      numberColumn<ChatotPitch>(QStringLiteral("音程"), [](const ChatotPitch& p) { return p.pitch; }),
-      textColumn<ChatotPitch>(QStringLiteral("音域"), [](const ChatotPitch& p) { return QString::fromUtf8(chatotBandName(p.band)); })};
+  std::vector<TypedColumn<gen4::ChatotPitch>> columns = {
+      numberColumn<gen4::ChatotPitch>(QStringLiteral("消費数"), [](const gen4::ChatotPitch& p) { return p.advance; }),
+      hexColumn<gen4::ChatotPitch>(QStringLiteral("乱数"), [](const gen4::ChatotPitch& p) { return p.state; }),
+      numberColumn<gen4::ChatotPitch>(QStringLiteral("音程"), [](const gen4::ChatotPitch& p) { return p.pitch; }),
+      textColumn<gen4::ChatotPitch>(QStringLiteral("音域"), [](const gen4::ChatotPitch& p) { return QString::fromUtf8(gen4::chatotBandName(p.band)); })};
   if (calls)
-    columns.push_back(textColumn<ChatotPitch>(
-        QStringLiteral("電話"), [](const ChatotPitch& p) { return QString(QChar::fromLatin1(gen4::callLetter(p.state))); }));
+    columns.push_back(textColumn<gen4::ChatotPitch>(
+        QStringLiteral("電話"), [](const gen4::ChatotPitch& p) { return QString(QChar::fromLatin1(gen4::callLetter(p.state))); }));
   table_->model().setColumns(std::move(columns));
-  runner_->startChecked<ChatotPitch>({this}, [s = *seed, last, b = *bands](const SearchRunner::AddRowOf<ChatotPitch>& add,
+  runner_->startChecked<gen4::ChatotPitch>({this}, [s = *seed, last, b = *bands](const SearchRunner::AddRowOf<gen4::ChatotPitch>& add,
                                                                           const SearchControl& control) {
-    return forEachChatotMatch(s, last, b, add, control);
+    return gen4::forEachChatotMatch(s, last, b, add, control);
   });
 }
 

@@ -40,11 +40,11 @@ void appendChainColumns(std::vector<TypedColumn<Row>>& c, Chain chain) {
 }
 
 // Initial seeds with their advance, or current seeds.
-std::vector<TypedColumn<InitialSeed>> initialSeedColumns() {
-  std::vector<TypedColumn<InitialSeed>> c = {
-      hexColumn<InitialSeed>(QStringLiteral("初期シード"), [](const InitialSeed& s) { return s.seed; }),
-      numberColumn<InitialSeed>(QStringLiteral("消費数"), [](const InitialSeed& s) { return s.advance; })};
-  appendChainColumns(c, [](const InitialSeed& s) -> const IvChain& { return s.chain; });
+std::vector<TypedColumn<gen4::InitialSeed>> initialSeedColumns() {
+  std::vector<TypedColumn<gen4::InitialSeed>> c = {
+      hexColumn<gen4::InitialSeed>(QStringLiteral("初期シード"), [](const gen4::InitialSeed& s) { return s.seed; }),
+      numberColumn<gen4::InitialSeed>(QStringLiteral("消費数"), [](const gen4::InitialSeed& s) { return s.advance; })};
+  appendChainColumns(c, [](const gen4::InitialSeed& s) -> const IvChain& { return s.chain; });
   return c;
 }
 
@@ -136,7 +136,7 @@ void IvSeedsTab::run() {
   if (!ok) return runner_->refuse({this});
   const std::optional<int> nature =
       nature_->currentIndex() > 0 ? std::optional<int>(nature_->currentIndex() - 1) : std::nullopt;
-  InitialSeedRequest request;
+  gen4::InitialSeedRequest request;
   request.minAdvance = static_cast<std::uint32_t>(minAdvance_->value());
   request.maxAdvance = static_cast<std::uint32_t>(maxAdvance_->value());
   request.minLowHalf = static_cast<std::uint32_t>(minLow_->value());
@@ -144,9 +144,9 @@ void IvSeedsTab::run() {
 
   if (initial) {
     table_->model().setColumns(initialSeedColumns());
-    runner_->start<InitialSeed>([ranges, nature, request](const SearchRunner::AddRowOf<InitialSeed>& add,
+    runner_->start<gen4::InitialSeed>([ranges, nature, request](const SearchRunner::AddRowOf<gen4::InitialSeed>& add,
                                                           const SearchControl& control) {
-      return forEachInitialSeed(ranges, nature, request, add, control);
+      return gen4::forEachInitialSeed(ranges, nature, request, add, control);
     });
   } else {
     table_->model().setColumns(currentSeedColumns());

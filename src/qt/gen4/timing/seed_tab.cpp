@@ -106,7 +106,7 @@ void SeedTimesTab::run() {
     table_->showBlocked(blockedReason({this}));
     return;
   }
-  const SeedTimes times = seedToTimes(*seed, *year, *second < 0 ? std::nullopt : std::optional<int>(*second));
+  const gen4::SeedTimes times = gen4::seedToTimes(*seed, *year, *second < 0 ? std::nullopt : std::optional<int>(*second));
   table_->model().clear();
   if (times.delay < 0) {
     note_->setText(times.lastYear >= kFirstConsoleYear

@@ -118,7 +118,7 @@ void TrainerIdTab::showIds() {
     return;
   }
   markField(seed_, {});
-  const TrainerIdPair ids = trainerIdsOfSeed(*seed);
+  const gen4::TrainerIdPair ids = gen4::trainerIdsOfSeed(*seed);
   ids_->setText(QStringLiteral("ID %1　裏ID %2　TSV %3").arg(ids.tid).arg(ids.sid).arg(ids.tsv));
 }
 
@@ -128,7 +128,7 @@ void TrainerIdTab::find() {
   const bool ids = readNumber(tid_).has_value() & readNumber(sid_).has_value();
   if (!delays || !ids) return runner_->refuse({this});
   const int lo = minDelay_->value(), hi = maxDelay_->value();
-  TrainerIdRequest s;
+  gen4::TrainerIdRequest s;
   const QDate d = date_->date();
   const QTime t = time_->time();
   s.minute = {d.year(), d.month(), d.day(), t.hour(), t.minute(), 0};
@@ -137,14 +137,14 @@ void TrainerIdTab::find() {
   s.tid = static_cast<u32>(tid_->value());
   if (sid_->value() >= 0) s.sid = static_cast<u32>(sid_->value());
   // Any span of delays: the finder runs on the worker, with progress and 中止.
-  std::vector<TypedColumn<TrainerIdMatch>> columns = timeColumns<TrainerIdMatch>();
-  columns.push_back(numberColumn<TrainerIdMatch>(QStringLiteral("ID"), [](const TrainerIdMatch& m) { return m.ids.tid; }));
-  columns.push_back(numberColumn<TrainerIdMatch>(QStringLiteral("裏ID"), [](const TrainerIdMatch& m) { return m.ids.sid; }));
-  columns.push_back(numberColumn<TrainerIdMatch>(QStringLiteral("TSV"), [](const TrainerIdMatch& m) { return m.ids.tsv; }));
+  std::vector<TypedColumn<gen4::TrainerIdMatch>> columns = timeColumns<gen4::TrainerIdMatch>();
+  columns.push_back(numberColumn<gen4::TrainerIdMatch>(QStringLiteral("ID"), [](const gen4::TrainerIdMatch& m) { return m.ids.tid; }));
+  columns.push_back(numberColumn<gen4::TrainerIdMatch>(QStringLiteral("裏ID"), [](const gen4::TrainerIdMatch& m) { return m.ids.sid; }));
+  columns.push_back(numberColumn<gen4::TrainerIdMatch>(QStringLiteral("TSV"), [](const gen4::TrainerIdMatch& m) { return m.ids.tsv; }));
   table_->model().setColumns(std::move(columns));
-  runner_->startChecked<TrainerIdMatch>({this}, [s](const SearchRunner::AddRowOf<TrainerIdMatch>& add,
+  runner_->startChecked<gen4::TrainerIdMatch>({this}, [s](const SearchRunner::AddRowOf<gen4::TrainerIdMatch>& add,
                                                     const SearchControl& control) {
-    return forEachTrainerIdMatch(s, add, control);
+    return gen4::forEachTrainerIdMatch(s, add, control);
   });
 }
 

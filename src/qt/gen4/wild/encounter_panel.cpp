@@ -229,7 +229,7 @@ std::optional<gen4::RoamerSettings> EncounterPanel::roamerSettings() {
 }
 
 std::uint32_t EncounterPanel::clockHours() const {
-  return timeBand().isEmpty() ? InitialSeedRequest::kEveryHour : gen4::hoursOf(settings().time);
+  return timeBand().isEmpty() ? gen4::InitialSeedRequest::kEveryHour : gen4::hoursOf(settings().time);
 }
 
 QString EncounterPanel::timeBand() const {

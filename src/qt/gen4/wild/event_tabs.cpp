@@ -172,7 +172,7 @@ void Wild4Window::searchGifts() {
   for (auto& c : giftColumns<gen4::FoundGift>(method, [](const gen4::FoundGift& f) -> const gen4::GiftIvs& { return f.row; }))
     columns.push_back(std::move(c));
   giftSearch_.table->model().setColumns(std::move(columns));
-  InitialSeedRequest request;
+  gen4::InitialSeedRequest request;
   request.minAdvance = static_cast<std::uint32_t>(giftSearchMin_->value());
   request.maxAdvance = static_cast<std::uint32_t>(giftSearchMax_->value());
   request.minLowHalf = static_cast<std::uint32_t>(giftMinDelay_->value());

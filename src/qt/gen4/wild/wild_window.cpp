@@ -151,7 +151,7 @@ void Wild4Window::search() {
     columns.push_back(std::move(c));
   searcher_.table->model().setColumns(std::move(columns));
   const gen4::Roller roller(*encounter, encounter_->lead(), trainerOf(profileBar()->profile()));
-  InitialSeedRequest request;
+  gen4::InitialSeedRequest request;
   request.minAdvance = static_cast<std::uint32_t>(searchMinAdvance_->value());
   request.maxAdvance = static_cast<std::uint32_t>(searchMaxAdvance_->value());
   request.minLowHalf = static_cast<std::uint32_t>(minDelay_->value());

@@ -1,4 +1,4 @@
-#include "mainform/conversions.h"
+#include "core/text/conversions.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "mainform/clock.h"
+#include "core/clock.h"
 
 #include <ctime>
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "mainform/conversions.h"
+#include "core/text/conversions.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "mainform/output_folder.h"
+#include "core/record/output_folder.h"
 
 #include <filesystem>
 
