@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/mainform/cli_driver.h"
+#include "cli/cli_driver.h"
 
 #ifdef _WIN32
 #include <io.h>

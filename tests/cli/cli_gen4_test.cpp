@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "cli/mainform/cli_driver.h"
+#include "cli/cli_driver.h"
 #include "cli_run.h"
 #include "core/traits.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/mainform/cli_driver.h"
+#include "cli/cli_driver.h"
 #include "cli_run.h"
 #include "timer/timer_phases.h"
 #include "version.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/mainform/cli_driver.h"
+#include "cli/cli_driver.h"
 
 namespace velmora {
 

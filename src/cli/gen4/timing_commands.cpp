@@ -417,7 +417,7 @@ void addIvRanges(Program& p) {
 
 }  // namespace
 
-void addDpCommands(Program& p) {
+void addTimingCommands(Program& p) {
   addSeedToTime(p);
   addCalibrate(p);
   addCoinFlips(p);

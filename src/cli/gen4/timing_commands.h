@@ -8,6 +8,6 @@
 
 namespace velmora::cli {
 
-void addDpCommands(Program& program);
+void addTimingCommands(Program& program);
 
 }  // namespace velmora::cli

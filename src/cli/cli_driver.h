@@ -1,5 +1,5 @@
-// velmora-cli: the window logic on the in-memory form, driven by a list of
-// actions. runCli is the whole program, so the tests call it directly.
+// velmora-cli: its subcommands, and the window driver for anything else.
+// runCli is the whole program, so the tests call it directly.
 #pragma once
 
 #include <map>

@@ -1,29 +1,16 @@
-#include "cli/mainform/cli_driver.h"
+#include "cli/mainform/window_driver.h"
 
 #include <optional>
-#include <sstream>
 
 #include "cli/common/arguments.h"
-#include "cli/common/data_commands.h"
-#include "cli/gen4/timing_commands.h"
-#include "cli/gen4/calls_commands.h"
-#include "cli/gen4/egg_commands.h"
-#include "cli/gen4/egg_search_commands.h"
-#include "cli/gen3/egg3_commands.h"
-#include "cli/gen3/gen3_commands.h"
-#include "cli/gen4/encounter_commands.h"
-#include "cli/gen4/event_commands.h"
-#include "cli/timer/timer_commands.h"
 #include "core/clock.h"
 #include "mainform/controls.h"
 #include "mainform/memory_form.h"
 #include "mainform/tform1.h"
-#include "version.h"
 
 namespace velmora {
-namespace {
 
-const char* const kDriverUsage =
+const char* const kWindowDriverUsage =
     "The window driver:\n"
     "       velmora-cli [--now 'YYYY-MM-DD hh:mm:ss'] [ACTION]...\n"
     "  --set NAME=TEXT      type TEXT into an edit field or combo box\n"
@@ -35,10 +22,7 @@ const char* const kDriverUsage =
     "  --print NAME         print a memo's lines, a field's text, or 1/0 for a check box\n"
     "Exit status: 0, 1 when an error box was shown or the output could not be written, 2 on bad usage.\n";
 
-const char* const kShortUsage =
-    "usage: velmora-cli [--now 'YYYY-MM-DD hh:mm:ss'] [ACTION]...\n"
-    "       velmora-cli SUBCOMMAND [OPTIONS] (velmora-cli SUBCOMMAND --help)\n"
-    "       velmora-cli --help | --version\n";
+namespace {
 
 struct Action {
   enum Kind { Set, Select, Tick, Click, Drop, Answer, Print } kind;
@@ -169,52 +153,15 @@ void print(const MemoryForm& form, const std::string& name, std::ostream& out) {
   }
 }
 
-void addCommands(cli::Program& program) {
-  cli::addDpCommands(program);
-  cli::addDataCommands(program);
-  cli::addGen4Commands(program);
-  cli::addEggCommands(program);
-  cli::addEggSearchCommands(program);
-  cli::addCallCommands(program);
-  cli::addGbaCommands(program);
-  cli::addGbaEggCommands(program);
-  cli::addEventCommands(program);
-  cli::addTimerCommands(program);
-}
-
 }  // namespace
 
-std::map<std::string, std::vector<std::pair<std::string, std::string>>> cliOptionRules() {
-  std::ostringstream out, err;
-  cli::Program program({out, err, false});
-  addCommands(program);
-  std::map<std::string, std::vector<std::pair<std::string, std::string>>> all;
-  for (const std::string& name : program.names())
-    for (const cli::OptionRuleText& r : program.rules(name)) all[name].emplace_back(r.option, r.where);
-  return all;
-}
-
-int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const CliOptions& options) {
-  cli::Program program({out, err, options.progressLine});
-  addCommands(program);
-  if (args.empty()) {
-    err << kShortUsage;
-    return 2;
-  }
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    out << program.help(kDriverUsage);
-    return cli::outputWritten(program.io()) ? 0 : 1;
-  }
-  if (args == std::vector<std::string>{"--version"}) {
-    out << "velmora-cli " << kVersion << '\n';
-    return cli::outputWritten(program.io()) ? 0 : 1;
-  }
-  if (program.has(args[0])) return program.run(args);
+int driveWindow(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                const std::function<bool()>& outputWritten, const char* shortUsage) {
   Parsed parsed;
   try {
     parsed = parse(args);
   } catch (const UsageError& e) {
-    err << "velmora-cli: " << e.what() << '\n' << kShortUsage;
+    err << "velmora-cli: " << e.what() << '\n' << shortUsage;
     return 2;
   }
 
@@ -243,7 +190,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       case Action::Answer: form.answerConfirmations(a.value == "yes"); break;
       case Action::Print: print(form, a.name, out); break;
     }
-    if (!cli::outputWritten(program.io())) return 1;
+    if (!outputWritten()) return 1;
   }
   return errorShown ? 1 : 0;
 }
