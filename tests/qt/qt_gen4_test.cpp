@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTableWidget>
 #include <QtTest>
 
 #include "core/data/pokedex.h"
@@ -121,13 +122,13 @@ class QtGen4Test : public QObject {
     w->searchTable()->view()->selectRow(at);
     for (QPushButton* b : w->searchTable()->findChildren<QPushButton*>())
       if (b->text() == "シード→日時へ") QTest::mouseClick(b, Qt::LeftButton);
-    DpWindow* dp = program.main.dpWindow();
+    Timing4Window* dp = program.main.timingWindow();
     QVERIFY(dp && dp->isVisible());
-    QCOMPARE(dp->seedTab()->findChild<QLineEdit*>("seed")->text(), QString("4B0C02A8"));
+    QCOMPARE(dp->seedTimesTab().page->findChild<QLineEdit*>("seedTimesSeed")->text(), QString("4B0C02A8"));
     // …searched at once, with the row's advance said beside the delay.
-    QVERIFY(dp->seedTab()->table()->model().rowCount() > 0);
-    QVERIFY2(dp->seedTab()->findChild<QLabel*>()->text().contains("このシードから 120 消費"),
-             qPrintable(dp->seedTab()->findChild<QLabel*>()->text()));
+    QVERIFY(dp->seedTimesTab().table->model().rowCount() > 0);
+    QVERIFY2(dp->seedTimesTab().page->findChild<QLabel*>()->text().contains("このシードから 120 消費"),
+             qPrintable(dp->seedTimesTab().page->findChild<QLabel*>()->text()));
 
     // A GBA profile is marked on the bar and runs nothing; the places stay HeartGold's.
     ProfileStore::instance().setProfiles({hg, data::TrainerProfile{"R", data::Game::Ruby, 1, 2}});
@@ -576,10 +577,10 @@ class QtGen4Test : public QObject {
     w->shinyTable()->view()->selectRow(0);
     for (QPushButton* b : w->shinyTable()->findChildren<QPushButton*>())
       if (b->text() == "補正へ") QTest::mouseClick(b, Qt::LeftButton);
-    QVERIFY(program.main.dpWindow() && program.main.dpWindow()->isVisible());
-    QCOMPARE(program.main.dpWindow()->tabs()->currentWidget(), program.main.dpWindow()->calibrationTab());
+    QVERIFY(program.main.timingWindow() && program.main.timingWindow()->isVisible());
+    QCOMPARE(program.main.timingWindow()->tabs()->currentWidget(), program.main.timingWindow()->calibrationTab().page);
     // …which calculates at once, the row's own time marked among its neighbours.
-    ResultTable* calibration = program.main.dpWindow()->calibrationTab()->table();
+    ResultTable* calibration = program.main.timingWindow()->calibrationTab().table;
     QTRY_VERIFY_WITH_TIMEOUT(calibration->model().firstMarked() >= 0, 10000);
     QCOMPARE(calibration->model().row(calibration->model().firstMarked()).mid(0, 4),
              w->shinyTable()->model().row(0).mid(0, 4));
@@ -653,23 +654,23 @@ class QtGen4Test : public QObject {
     ProfileStore::instance().setProfiles({data::TrainerProfile{"D", data::Game::Diamond},
                                           data::TrainerProfile{"HG", data::Game::HeartGold}});
     Program program(clock_);
-    program.main.dpWindowAction()->trigger();
-    DpWindow* dp = program.main.dpWindow();
+    program.main.timingAction()->trigger();
+    Timing4Window* dp = program.main.timingWindow();
     QCOMPARE(dp->windowTitle(), QString("第4世代の日時とシード"));
-    const int roamersTab = dp->tabs()->indexOf(dp->roamersTab());
+    const int roamersTab = dp->tabs()->indexOf(dp->roamersTab().page);
     dp->profileBar()->choose(0);
     QVERIFY(!dp->tabs()->isTabVisible(roamersTab));
     dp->profileBar()->choose(1);
     QVERIFY(dp->tabs()->isTabVisible(roamersTab));
 
-    CalibrationTab* cal = dp->calibrationTab();
-    cal->setTarget({2026, 5, 28, 0, 57, 59}, 4634);
+    const ToolWindow::RunTab& cal = dp->calibrationTab();
+    setCalibrationTarget(cal, {2026, 5, 28, 0, 57, 59}, 4634);
     for (const char* name : {"calibrationRaikou", "calibrationEntei", "calibrationLati"})
-      cal->findChild<QCheckBox*>(name)->setChecked(true);
-    auto* heard = cal->findChild<QLineEdit*>("flips");
+      cal.page->findChild<QCheckBox*>(name)->setChecked(true);
+    auto* heard = cal.page->findChild<QLineEdit*>("calibrationHeard");
     heard->setText("カントー進化KKP");
-    runAndWait(cal->runner());
-    ResultModel& rows = cal->table()->model();
+    runAndWait(cal.runner);
+    ResultModel& rows = cal.table->model();
     QCOMPARE(rows.columns().back().title, QString("徘徊"));
     int at = -1;
     for (int r = 0; r < rows.rowCount(); ++r) {
@@ -680,60 +681,60 @@ class QtGen4Test : public QObject {
     QCOMPARE(rows.row(at)[4], QString("(KKP) KEKKPPEEKPPEPEPKEPPE"));
     QCOMPARE(rows.row(at)[5], QString("ライコウ 42　エンテイ 30　ラティアス 17"));
     // The target is marked among its neighbours and made current.
-    const int target = cal->table()->model().firstMarked();
+    const int target = cal.table->model().firstMarked();
     QVERIFY(target >= 0);
     QCOMPARE(rows.row(target).mid(0, 3), (QStringList{"2026-05-28", "00:57:59", "4634"}));
-    QCOMPARE(cal->table()->view()->currentIndex().row(), target);
+    QCOMPARE(cal.table->view()->currentIndex().row(), target);
     QCOMPARE(rows.data(rows.index(target, 0), Qt::FontRole).value<QFont>().bold(), true);
 
     // The row's seed and roamers go to 徘徊, its delay and second to the
     // timer as the value hit, its seed to シード→日時 with its own row marked.
-    clickRowAction(cal->table(), at, "徘徊へ");
-    QCOMPARE(dp->tabs()->currentWidget(), dp->roamersTab());
-    QCOMPARE(dp->roamersTab()->table()->model().row(0).mid(0, 4), (QStringList{"00001234", "42", "30", "17"}));
+    clickRowAction(cal.table, at, "徘徊へ");
+    QCOMPARE(dp->tabs()->currentWidget(), dp->roamersTab().page);
+    QCOMPARE(dp->roamersTab().table->model().row(0).mid(0, 4), (QStringList{"00001234", "42", "30", "17"}));
     const QStringList hit = rows.row(at);
-    clickRowAction(cal->table(), at, "タイマーへ（当たった値）");
+    clickRowAction(cal.table, at, "タイマーへ（当たった値）");
     TimerWindow* timer = program.main.findChild<TimerWindow*>();
     QVERIFY(timer && timer->isVisible());
     QCOMPARE(timer->findChild<QSpinBox*>("delayHit")->value(), hit[2].toInt());
     QCOMPARE(timer->findChild<QSpinBox*>("secondHit")->value(), hit[1].right(2).toInt());
     timer->close();
-    dp->seedTab()->findChild<QSpinBox*>("second")->setValue(-1);
-    clickRowAction(cal->table(), at, "シード→日時へ");
-    QCOMPARE(dp->tabs()->currentWidget(), dp->seedTab());
-    ResultModel& times = dp->seedTab()->table()->model();
+    dp->seedTimesTab().page->findChild<QSpinBox*>("seedTimesSecond")->setValue(-1);
+    clickRowAction(cal.table, at, "シード→日時へ");
+    QCOMPARE(dp->tabs()->currentWidget(), dp->seedTimesTab().page);
+    ResultModel& times = dp->seedTimesTab().table->model();
     QVERIFY(times.rowCount() > 1);
     const int chosen = times.firstMarked();
     QVERIFY(chosen >= 0);
     QCOMPARE(times.row(chosen), hit.mid(0, 4));
-    QCOMPARE(dp->seedTab()->table()->view()->currentIndex().row(), chosen);
+    QCOMPARE(dp->seedTimesTab().table->view()->currentIndex().row(), chosen);
     // A previous route the roamer cannot have is marked, and a call that is no call.
-    cal->findChild<QSpinBox*>("calibrationRaikouPrevious")->setValue(40);
-    QTest::mouseClick(cal->findChild<QPushButton*>("run"), Qt::LeftButton);
-    QVERIFY(!cal->findChild<QSpinBox*>("calibrationRaikouPrevious")->toolTip().isEmpty());
-    cal->findChild<QSpinBox*>("calibrationRaikouPrevious")->setValue(0);
+    cal.page->findChild<QSpinBox*>("calibrationRaikouPrevious")->setValue(40);
+    QTest::mouseClick(cal.page->findChild<QPushButton*>("calibrationRun"), Qt::LeftButton);
+    QVERIFY(!cal.page->findChild<QSpinBox*>("calibrationRaikouPrevious")->toolTip().isEmpty());
+    cal.page->findChild<QSpinBox*>("calibrationRaikouPrevious")->setValue(0);
     heard->setText("表");
-    QTest::mouseClick(cal->findChild<QPushButton*>("run"), Qt::LeftButton);
+    QTest::mouseClick(cal.page->findChild<QPushButton*>("calibrationRun"), Qt::LeftButton);
     QVERIFY(!heard->toolTip().isEmpty());
 
     // ペラップ carries each advance's call; 徘徊 shows one seed.
-    ChatotTab* chatot = dp->chatotTab();
-    chatot->findChild<QLineEdit*>("seed")->setText("0");
-    chatot->findChild<QLineEdit*>("heard")->clear();
-    runAndWait(chatot->runner());
-    QCOMPARE(chatot->table()->model().row(0).last(), QString("E"));
-    QCOMPARE(chatot->table()->model().row(1).last(), QString("P"));
-    RoamersTab* roam = dp->roamersTab();
-    roam->setSeed("1234");
-    roam->findChild<QCheckBox*>("roamersRaikou")->setChecked(false);
-    roam->findChild<QCheckBox*>("roamersEntei")->setChecked(true);
-    roam->findChild<QCheckBox*>("roamersLati")->setChecked(false);
-    QTest::mouseClick(roam->findChild<QPushButton*>("run"), Qt::LeftButton);
-    QCOMPARE(roam->table()->model().row(0).mid(0, 5), (QStringList{"00001234", "-", "42", "-", "1"}));
+    const ToolWindow::RunTab& chatot = dp->chatotTab();
+    chatot.page->findChild<QLineEdit*>("chatotSeed")->setText("0");
+    chatot.page->findChild<QLineEdit*>("chatotHeard")->clear();
+    runAndWait(chatot.runner);
+    QCOMPARE(chatot.table->model().row(0).last(), QString("E"));
+    QCOMPARE(chatot.table->model().row(1).last(), QString("P"));
+    const ToolWindow::RunTab& roam = dp->roamersTab();
+    roam.page->findChild<QLineEdit*>("roamersSeed")->setText("1234");
+    roam.page->findChild<QCheckBox*>("roamersRaikou")->setChecked(false);
+    roam.page->findChild<QCheckBox*>("roamersEntei")->setChecked(true);
+    roam.page->findChild<QCheckBox*>("roamersLati")->setChecked(false);
+    QTest::mouseClick(roam.page->findChild<QPushButton*>("roamersRun"), Qt::LeftButton);
+    QCOMPARE(roam.table->model().row(0).mid(0, 5), (QStringList{"00001234", "-", "42", "-", "1"}));
 
     // Back to Diamond: coin flips again.
     dp->profileBar()->choose(0);
-    QCOMPARE(cal->table()->model().columns().back().title, QString("コイン"));
+    QCOMPARE(cal.table->model().columns().back().title, QString("コイン"));
     dp->close();
   }
 
@@ -743,18 +744,18 @@ class QtGen4Test : public QObject {
   void viewerOpensVelmorasCsvsAndSendsRowsOn() {
     QTemporaryDir dir;
     Program program(clock_);
-    program.main.dpWindowAction()->trigger();
-    DpWindow* dp = program.main.dpWindow();
-    SeedTimesTab* seeds = dp->seedTab();
-    seeds->findChild<QSpinBox*>("second")->setValue(-1);
-    seeds->findChild<QSpinBox*>("year")->setValue(2010);
-    seeds->setSeed("0A0302A8");
-    seeds->run();
-    ResultModel& times = seeds->table()->model();
+    program.main.timingAction()->trigger();
+    Timing4Window* dp = program.main.timingWindow();
+    const ToolWindow::RunTab& seeds = dp->seedTimesTab();
+    seeds.page->findChild<QSpinBox*>("seedTimesSecond")->setValue(-1);
+    seeds.page->findChild<QSpinBox*>("seedTimesYear")->setValue(2010);
+    seeds.page->findChild<QLineEdit*>("seedTimesSeed")->setText(QStringLiteral("0A0302A8"));
+    dp->searchSeedTimes();
+    ResultModel& times = seeds.table->model();
     QVERIFY(times.rowCount() > 3);
     const QString windowCsv = dir.filePath("times.csv");
-    QVERIFY(seeds->table()->saveCsv(windowCsv));
-    QVERIFY(seeds->table()->proposedSaveName().endsWith("第4世代の日時とシード_シード→日時.csv"));
+    QVERIFY(seeds.table->saveCsv(windowCsv));
+    QVERIFY(seeds.table->proposedSaveName().endsWith("第4世代の日時とシード_シード→日時.csv"));
 
     program.main.viewerAction()->trigger();
     ViewerWindow* viewer = program.main.viewer();
@@ -766,10 +767,10 @@ class QtGen4Test : public QObject {
     QCOMPARE(viewer->findChild<QComboBox*>("column")->itemText(3), QString("シード"));
     QCOMPARE(viewer->proposedSaveName(), QDir(dir.path()).filePath("times_表示中.csv"));
     viewer->view()->selectRow(2);
-    seeds->setSeed("0");
-    seeds->run();
+    seeds.page->findChild<QLineEdit*>("seedTimesSeed")->setText(QStringLiteral("0"));
+    dp->searchSeedTimes();
     QVERIFY(viewer->sendToSeedTimes());
-    QCOMPARE(seeds->findChild<QLineEdit*>("seed")->text(), QString("0A0302A8"));
+    QCOMPARE(seeds.page->findChild<QLineEdit*>("seedTimesSeed")->text(), QString("0A0302A8"));
     QCOMPARE(times.firstMarked(), 2);
     QVERIFY(viewer->sendToTimer());
     TimerWindow* timer = program.main.findChild<TimerWindow*>();
@@ -798,7 +799,7 @@ class QtGen4Test : public QObject {
     QVERIFY(viewer->sendToStep2());
     QCOMPARE(QString::fromStdString(program.form->text("ListSeed")), QString("0x5D0A0281"));
     QVERIFY(viewer->sendToSeedTimes());
-    QVERIFY2(seeds->findChild<QLabel*>()->text().contains("このシードから 20 消費"), qPrintable(seeds->findChild<QLabel*>()->text()));
+    QVERIFY2(seeds.page->findChild<QLabel*>()->text().contains("このシードから 20 消費"), qPrintable(seeds.page->findChild<QLabel*>()->text()));
     QVERIFY(!viewer->sendToTimer());  // no delay, time or frame
     viewer->close();
     dp->close();
@@ -1024,15 +1025,15 @@ class QtGen4Test : public QObject {
     QVERIFY(start->isEnabled());
 
     // From a result row: the DP window's seed tab gives the delay and the second.
-    program.main.dpWindowAction()->trigger();
-    SeedTimesTab* seeds = program.main.dpWindow()->seedTab();
-    seeds->setSeed("0C1B0258");
-    seeds->findChild<QSpinBox*>("year")->setValue(2010);
-    QTest::mouseClick(seeds->findChild<QPushButton*>("search"), Qt::LeftButton);
-    QVERIFY(seeds->table()->model().rowCount() > 0);
-    const QStringList row = seeds->table()->model().row(0);
-    seeds->table()->view()->selectRow(0);
-    for (QPushButton* b : seeds->table()->findChildren<QPushButton*>())
+    program.main.timingAction()->trigger();
+    const ToolWindow::RunTab& seeds = program.main.timingWindow()->seedTimesTab();
+    seeds.page->findChild<QLineEdit*>("seedTimesSeed")->setText(QStringLiteral("0C1B0258"));
+    seeds.page->findChild<QSpinBox*>("seedTimesYear")->setValue(2010);
+    QTest::mouseClick(seeds.page->findChild<QPushButton*>("seedTimesSearch"), Qt::LeftButton);
+    QVERIFY(seeds.table->model().rowCount() > 0);
+    const QStringList row = seeds.table->model().row(0);
+    seeds.table->view()->selectRow(0);
+    for (QPushButton* b : seeds.table->findChildren<QPushButton*>())
       if (b->text() == "タイマーへ") QTest::mouseClick(b, Qt::LeftButton);
     QCOMPARE(timer->findChild<QSpinBox*>("targetDelay")->value(), row[2].toInt());
     QCOMPARE(timer->findChild<QSpinBox*>("targetSecond")->value(), row[1].right(2).toInt());
@@ -1070,18 +1071,63 @@ class QtGen4Test : public QObject {
     QCOMPARE(again.findChild<QSpinBox*>("delayHit")->value(), 0);
   }
 
+  // An older Velmora kept the timing window's fields under dp/…, one key a
+  // field: they are read once into the window's own, and the window keeps
+  // them from then on.
+  void timingWindowReadsOldSettings() {
+    {
+      QSettings s = settingsFile();
+      s.remove("timing4");
+      s.setValue("dp/seed", "EB0614CD");
+      s.setValue("dp/year", 2025);
+      s.setValue("dp/calibration/date", QDate(2010, 4, 1));
+      s.setValue("dp/calibration/time", QTime(9, 30, 15));
+      s.setValue("dp/calibration/roamers/roams1", true);
+      s.setValue("dp/calibration/roamers/previous1", 30);
+      s.setValue("dp/iv/nature", 4);  // 指定なし, then the natures from がんばりや: いじっぱり
+      s.setValue("dp/iv/initial", true);
+      s.setValue("dp/iv/max2", 9);
+      s.setValue("dp/stats/hiddenPower", 0);
+      s.setValue("dp/stats/lines", QStringList{"5 22 9 11 22 15 18"});
+      s.setValue("dp/tab", 2);
+    }
+    const auto check = [](Timing4Window* w) {
+      QCOMPARE(w->findChild<QLineEdit*>("seedTimesSeed")->text(), QString("EB0614CD"));
+      QCOMPARE(w->findChild<QSpinBox*>("seedTimesYear")->value(), 2025);
+      QCOMPARE(w->findChild<QDateEdit*>("calibrationDate")->date(), QDate(2010, 4, 1));
+      QCOMPARE(w->findChild<QTimeEdit*>("calibrationTime")->time(), QTime(9, 30, 15));
+      QVERIFY(w->findChild<QCheckBox*>("calibrationEntei")->isChecked());
+      QCOMPARE(w->findChild<QSpinBox*>("calibrationEnteiPrevious")->value(), 30);
+      QCOMPARE(w->findChild<QComboBox*>("ivNature")->currentText(), QString("いじっぱり"));
+      QVERIFY(w->findChild<QRadioButton*>("ivInitialMode")->isChecked());
+      QCOMPARE(w->findChild<QSpinBox*>("ivMax2")->value(), 9);
+      QCOMPARE(w->findChild<QComboBox*>("statsHiddenPower")->currentIndex(), 0);
+      QCOMPARE(w->findChild<QTableWidget*>("statsLines")->item(0, 6)->text(), QString("18"));
+      QCOMPARE(w->tabs()->currentWidget(), w->ivTab().page);
+    };
+    {
+      Timing4Window first;
+      check(&first);
+    }
+    QVERIFY(!settingsFile().childGroups().contains("dp"));
+    Timing4Window again;  // from its own keys now
+    check(&again);
+  }
+
   void keepsProfilesAndFields() {
     ProfileStore::instance().setProfiles({data::TrainerProfile{"Pt", data::Game::Platinum, 1, 2}});
     {
       Program program(clock_);
-      program.main.dpWindowAction()->trigger();
-      DpWindow* dp = program.main.dpWindow();
+      program.main.timingAction()->trigger();
+      Timing4Window* dp = program.main.timingWindow();
       // A trainer ID row becomes a profile of the chosen profile's game.
-      TrainerIdTab* ids = dp->trainerIdTab();
-      ids->table()->model().setColumns({{"日付"}, {"時刻"}, {"遅延"}, {"シード"}, {"ID"}, {"裏ID"}, {"TSV"}});
-      ids->table()->model().append({{"2009-03-15", "15:30:45", "5000", "0C0F1388", "12345", "54321", "3"}});
-      ids->table()->view()->selectRow(0);
-      for (QPushButton* b : ids->table()->findChildren<QPushButton*>())
+      const ToolWindow::RunTab& ids = dp->trainerIdTab();
+      ids.table->model().setColumns({{"日付", ColumnKind::Text, ColumnId::Date}, {"時刻", ColumnKind::Text, ColumnId::Time},
+                                    {"遅延", ColumnKind::Decimal, ColumnId::Delay}, {"シード", ColumnKind::Hex, ColumnId::Seed},
+                                    {"ID", ColumnKind::Decimal, ColumnId::Tid}, {"裏ID", ColumnKind::Decimal, ColumnId::Sid}, {"TSV"}});
+      ids.table->model().append({{"2009-03-15", "15:30:45", "5000", "0C0F1388", "12345", "54321", "3"}});
+      ids.table->view()->selectRow(0);
+      for (QPushButton* b : ids.table->findChildren<QPushButton*>())
         if (b->text() == "プロファイルに登録") QTest::mouseClick(b, Qt::LeftButton);
       QCOMPARE(dp->profileBar()->profile().tid, 12345);
       QCOMPARE(dp->profileBar()->profile().game, data::Game::Platinum);

@@ -156,39 +156,39 @@ class QtInputsTest : public QObject {
     ProfileStore::instance().setProfiles({data::TrainerProfile{"D", data::Game::Diamond},
                                           data::TrainerProfile{"HG", data::Game::HeartGold}});
     Program program(clock_);
-    program.main.dpWindowAction()->trigger();
-    DpWindow* dp = program.main.dpWindow();
+    program.main.timingAction()->trigger();
+    Timing4Window* dp = program.main.timingWindow();
 
-    SeedTimesTab* seeds = dp->seedTab();
-    seeds->setSeed("0C1B0258");
-    QTest::mouseClick(seeds->findChild<QPushButton*>("search"), Qt::LeftButton);
-    QVERIFY(seeds->table()->model().rowCount() > 0);
-    seeds->setSeed("０Ｃ１Ｂ０２５８");  // full-width
-    QTest::mouseClick(seeds->findChild<QPushButton*>("search"), Qt::LeftButton);
-    QCOMPARE(seeds->table()->model().rowCount(), 0);
-    for (QLabel* l : seeds->findChildren<QLabel*>()) QVERIFY(!l->text().startsWith("遅延 "));
+    const ToolWindow::RunTab& seeds = dp->seedTimesTab();
+    seeds.page->findChild<QLineEdit*>("seedTimesSeed")->setText(QStringLiteral("0C1B0258"));
+    QTest::mouseClick(seeds.page->findChild<QPushButton*>("seedTimesSearch"), Qt::LeftButton);
+    QVERIFY(seeds.table->model().rowCount() > 0);
+    seeds.page->findChild<QLineEdit*>("seedTimesSeed")->setText(QStringLiteral("０Ｃ１Ｂ０２５８"));  // full-width
+    QTest::mouseClick(seeds.page->findChild<QPushButton*>("seedTimesSearch"), Qt::LeftButton);
+    QCOMPARE(seeds.table->model().rowCount(), 0);
+    for (QLabel* l : seeds.page->findChildren<QLabel*>()) QVERIFY(!l->text().startsWith("遅延 "));
 
     dp->profileBar()->choose(1);
-    RoamersTab* roam = dp->roamersTab();
-    roam->setSeed("1234");
-    roam->findChild<QCheckBox*>("roamersEntei")->setChecked(true);
-    QTest::mouseClick(roam->findChild<QPushButton*>("run"), Qt::LeftButton);
-    QCOMPARE(roam->table()->model().rowCount(), 1);
-    roam->findChild<QCheckBox*>("roamersRaikou")->setChecked(true);
-    roam->findChild<QSpinBox*>("roamersRaikouPrevious")->setValue(40);
-    QTest::mouseClick(roam->findChild<QPushButton*>("run"), Qt::LeftButton);
-    QCOMPARE(roam->table()->model().rowCount(), 0);
+    const ToolWindow::RunTab& roam = dp->roamersTab();
+    roam.page->findChild<QLineEdit*>("roamersSeed")->setText("1234");
+    roam.page->findChild<QCheckBox*>("roamersEntei")->setChecked(true);
+    QTest::mouseClick(roam.page->findChild<QPushButton*>("roamersRun"), Qt::LeftButton);
+    QCOMPARE(roam.table->model().rowCount(), 1);
+    roam.page->findChild<QCheckBox*>("roamersRaikou")->setChecked(true);
+    roam.page->findChild<QSpinBox*>("roamersRaikouPrevious")->setValue(40);
+    QTest::mouseClick(roam.page->findChild<QPushButton*>("roamersRun"), Qt::LeftButton);
+    QCOMPARE(roam.table->model().rowCount(), 0);
 
     dp->profileBar()->choose(0);
-    CalibrationTab* cal = dp->calibrationTab();
-    cal->setTarget({2010, 4, 1, 9, 30, 15}, 700);
-    cal->findChild<QLineEdit*>("flips")->clear();
-    runAndWait(cal->runner());
-    QVERIFY(cal->table()->model().rowCount() > 0);
-    QVERIFY(!cal->table()->note().isEmpty());
+    const ToolWindow::RunTab& cal = dp->calibrationTab();
+    setCalibrationTarget(cal, {2010, 4, 1, 9, 30, 15}, 700);
+    cal.page->findChild<QLineEdit*>("calibrationHeard")->clear();
+    runAndWait(cal.runner);
+    QVERIFY(cal.table->model().rowCount() > 0);
+    QVERIFY(!cal.table->note().isEmpty());
     dp->profileBar()->choose(1);
-    QCOMPARE(cal->table()->model().rowCount(), 0);
-    QCOMPARE(cal->table()->note(), QString());
+    QCOMPARE(cal.table->model().rowCount(), 0);
+    QCOMPARE(cal.table->note(), QString());
     dp->close();
   }
 
@@ -283,9 +283,9 @@ class QtInputsTest : public QObject {
   void numbersOutOfRangeAreRefusedNotCut() {
     ProfileStore::instance().setProfiles({data::TrainerProfile{"E", data::Game::Emerald, 1, 2}});
     Program program(clock_);
-    program.main.dpWindowAction()->trigger();
+    program.main.timingAction()->trigger();
     program.main.gbaAction()->trigger();
-    DpWindow* dp = program.main.dpWindow();
+    Timing4Window* dp = program.main.timingWindow();
     GbaWindow* gba = program.main.gbaWindow();
     struct Case {
       QWidget* window;
@@ -293,9 +293,9 @@ class QtInputsTest : public QObject {
       const char* typed;
     };
     const Case cases[] = {
-        {gba, "idTid", "65536"},          {dp->ivTab(), "min0", "32"},
-        {dp->statsTab(), "effort0", "999"}, {dp->calibrationTab(), "delay", "4294967296"},
-        {dp->calibrationTab(), "secondRange", "86400"}, {dp->calibrationTab(), "delayRange", "100000"},
+        {gba, "idTid", "65536"},          {dp->ivTab().page, "ivMin0", "32"},
+        {dp->statsTab().page, "statsEffort0", "999"}, {dp->calibrationTab().page, "calibrationDelay", "4294967296"},
+        {dp->calibrationTab().page, "calibrationSecondRange", "86400"}, {dp->calibrationTab().page, "calibrationDelayRange", "100000"},
     };
     for (const Case& c : cases) {
       auto* spin = c.window->findChild<QSpinBox*>(c.field);
@@ -314,11 +314,11 @@ class QtInputsTest : public QObject {
     QTest::mouseClick(gba->idRunner()->startButton(), Qt::LeftButton);
     QVERIFY(!gba->idRunner()->running());
     QVERIFY2(gba->idTable()->note().contains("「表ID」"), qPrintable(gba->idTable()->note()));
-    QTest::mouseClick(dp->calibrationTab()->findChild<QPushButton*>("run"), Qt::LeftButton);
-    QCOMPARE(dp->calibrationTab()->table()->model().rowCount(), 0);
-    QVERIFY(dp->calibrationTab()->table()->note().contains("「遅延」"));
-    QTest::mouseClick(dp->ivTab()->findChild<QPushButton*>("search"), Qt::LeftButton);
-    QVERIFY(!dp->ivTab()->running());
+    QTest::mouseClick(dp->calibrationTab().page->findChild<QPushButton*>("calibrationRun"), Qt::LeftButton);
+    QCOMPARE(dp->calibrationTab().table->model().rowCount(), 0);
+    QVERIFY(dp->calibrationTab().table->note().contains("「遅延」"));
+    QTest::mouseClick(dp->ivTab().page->findChild<QPushButton*>("ivSearch"), Qt::LeftButton);
+    QVERIFY(!dp->ivTab().runner->running());
     // Fixed, the field runs again.
     typeInto(gba->findChild<QSpinBox*>("idTid"), "16384");
     gba->findChild<QSpinBox*>("idMaxAdvance")->setValue(5);
@@ -475,21 +475,21 @@ class QtInputsTest : public QObject {
     ProfileStore::instance().setProfiles({data::TrainerProfile{"E", data::Game::Emerald, 1, 2}});
     Program program(clock_);
     program.main.gbaAction()->trigger();
-    program.main.dpWindowAction()->trigger();
+    program.main.timingAction()->trigger();
     GbaWindow* gba = program.main.gbaWindow();
-    DpWindow* dp = program.main.dpWindow();
+    Timing4Window* dp = program.main.timingWindow();
     gba->findChild<QSpinBox*>("idMinAdvance")->setValue(0);
     gba->findChild<QSpinBox*>("idMaxAdvance")->setValue(10000000);
-    dp->chatotTab()->findChild<QLineEdit*>("seed")->setText("0");
-    dp->chatotTab()->findChild<QLineEdit*>("heard")->clear();
-    dp->chatotTab()->findChild<QSpinBox*>("advances")->setValue(1000000);
-    dp->trainerIdTab()->findChild<QSpinBox*>("minDelay")->setValue(0);
-    dp->trainerIdTab()->findChild<QSpinBox*>("maxDelay")->setValue(2000000000);  // no cap on the span
-    dp->calibrationTab()->findChild<QLineEdit*>("flips")->clear();
-    dp->calibrationTab()->findChild<QSpinBox*>("secondRange")->setValue(120);
-    dp->calibrationTab()->findChild<QSpinBox*>("delayRange")->setValue(1000);  // 482,000 seeds
-    for (SearchRunner* runner : {gba->idRunner(), dp->chatotTab()->runner(), dp->trainerIdTab()->runner(),
-                                 dp->calibrationTab()->runner()}) {
+    dp->chatotTab().page->findChild<QLineEdit*>("chatotSeed")->setText("0");
+    dp->chatotTab().page->findChild<QLineEdit*>("chatotHeard")->clear();
+    dp->chatotTab().page->findChild<QSpinBox*>("chatotAdvances")->setValue(1000000);
+    dp->trainerIdTab().page->findChild<QSpinBox*>("idMinDelay")->setValue(0);
+    dp->trainerIdTab().page->findChild<QSpinBox*>("idMaxDelay")->setValue(2000000000);  // no cap on the span
+    dp->calibrationTab().page->findChild<QLineEdit*>("calibrationHeard")->clear();
+    dp->calibrationTab().page->findChild<QSpinBox*>("calibrationSecondRange")->setValue(120);
+    dp->calibrationTab().page->findChild<QSpinBox*>("calibrationDelayRange")->setValue(1000);  // 482,000 seeds
+    for (SearchRunner* runner : {gba->idRunner(), dp->chatotTab().runner, dp->trainerIdTab().runner,
+                                 dp->calibrationTab().runner}) {
       QSignalSpy done(runner, &SearchRunner::finished);
       QTest::mouseClick(runner->startButton(), Qt::LeftButton);
       QVERIFY(runner->running());  // the click came back at once
@@ -497,7 +497,7 @@ class QtInputsTest : public QObject {
       QVERIFY(done.count() > 0 || done.wait(10000));
       QVERIFY(!runner->running());
     }
-    QVERIFY2(dp->trainerIdTab()->table()->note().startsWith("中止しました"), qPrintable(dp->trainerIdTab()->table()->note()));
+    QVERIFY2(dp->trainerIdTab().table->note().startsWith("中止しました"), qPrintable(dp->trainerIdTab().table->note()));
     gba->close();
     dp->close();
   }
@@ -575,12 +575,12 @@ class QtInputsTest : public QObject {
   void everyFieldHasAName() {
     ProfileStore::instance().setProfiles({data::TrainerProfile{"Pt", data::Game::Platinum, 12345, 54321}});
     Program program(clock_);
-    program.main.dpWindowAction()->trigger();
+    program.main.timingAction()->trigger();
     program.main.wild4Action()->trigger();
     program.main.egg4Action()->trigger();
     program.main.gbaAction()->trigger();
     QStringList nameless;
-    for (QWidget* window : std::initializer_list<QWidget*>{program.main.dpWindow(), program.main.wild4Window(),
+    for (QWidget* window : std::initializer_list<QWidget*>{program.main.timingWindow(), program.main.wild4Window(),
                                                           program.main.egg4Window(), program.main.gbaWindow()}) {
       for (QWidget* f : window->findChildren<QWidget*>()) {
         if (f->objectName().isEmpty() || f->objectName().startsWith("qt_")) continue;
@@ -628,16 +628,16 @@ class QtInputsTest : public QObject {
   void seedsDatesAndTimesAreNeverCut() {
     ProfileStore::instance().setProfiles({data::TrainerProfile{"D", data::Game::Diamond, 12345, 54321}});
     Program program(clock_);
-    program.main.dpWindowAction()->trigger();
-    DpWindow* dp = program.main.dpWindow();
-    CalibrationTab* cal = dp->calibrationTab();
-    dp->tabs()->setCurrentWidget(cal);
-    cal->setTarget({2026, 12, 31, 0, 0, 59}, 600);
-    cal->findChild<QSpinBox*>("secondRange")->setValue(120);
-    cal->findChild<QSpinBox*>("delayRange")->setValue(1000);
-    cal->findChild<QLineEdit*>("flips")->clear();
-    runAndWait(cal->runner());
-    QTableView* view = cal->table()->view();
+    program.main.timingAction()->trigger();
+    Timing4Window* dp = program.main.timingWindow();
+    const ToolWindow::RunTab& cal = dp->calibrationTab();
+    dp->tabs()->setCurrentWidget(cal.page);
+    setCalibrationTarget(cal, {2026, 12, 31, 0, 0, 59}, 600);
+    cal.page->findChild<QSpinBox*>("calibrationSecondRange")->setValue(120);
+    cal.page->findChild<QSpinBox*>("calibrationDelayRange")->setValue(1000);
+    cal.page->findChild<QLineEdit*>("calibrationHeard")->clear();
+    runAndWait(cal.runner);
+    QTableView* view = cal.table->view();
     QAbstractItemModel* m = view->model();
     QVERIFY(m->rowCount() > 1000);
     QFont bold = view->font();

@@ -38,6 +38,7 @@
 #include "temp_dir.h"
 #include "core/text/cp932.h"
 #include "qt/common/application_setup.h"
+#include "qt/common/search_runner.h"
 #include "qt/gen4/timing/timing_window.h"
 #include "qt/mainform/main_window.h"
 #include "qt/mainform/qt_form.h"
@@ -387,145 +388,145 @@ class QtWindowTest : public QObject {
   // The DP window from the main window's menu: a seed's times into the
   // table, the main window's ListSeed taken, bad input marked, an IV search
   // run off the window's thread.
-  void dpWindowFromTheMenu() {
+  void timingWindowFromTheMenu() {
     Program program(clock_);
     QtForm* form = program.form;
     MainWindow& main = program.main;
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QCOMPARE(form->size(), QSize(650, 715));  // the client area, below the menu bar
-    main.dpWindowAction()->trigger();
-    DpWindow* dp = main.dpWindow();
+    main.timingAction()->trigger();
+    Timing4Window* dp = main.timingWindow();
     QVERIFY(dp && dp->isVisible());
 
-    SeedTimesTab* tab = dp->seedTab();
-    auto* seed = tab->findChild<QLineEdit*>("seed");
+    const ToolWindow::RunTab& tab = dp->seedTimesTab();
+    auto* seed = tab.page->findChild<QLineEdit*>("seedTimesSeed");
     form->setTextQuietly("ListSeed", "0x00000000");
-    QTest::mouseClick(tab->findChild<QPushButton*>("fromListSeed"), Qt::LeftButton);
+    QTest::mouseClick(tab.page->findChild<QPushButton*>("seedTimesSeedFromMain"), Qt::LeftButton);
     QCOMPARE(seed->text(), QString("0x00000000"));
-    tab->findChild<QSpinBox*>("year")->setValue(2000);
-    tab->findChild<QSpinBox*>("second")->setValue(0);
-    QTest::mouseClick(tab->findChild<QPushButton*>("search"), Qt::LeftButton);
-    ResultModel& model = tab->table()->model();
+    tab.page->findChild<QSpinBox*>("seedTimesYear")->setValue(2000);
+    tab.page->findChild<QSpinBox*>("seedTimesSecond")->setValue(0);
+    QTest::mouseClick(tab.page->findChild<QPushButton*>("seedTimesSearch"), Qt::LeftButton);
+    ResultModel& model = tab.table->model();
     QCOMPARE(model.rowCount(), 34);
     QCOMPARE(model.row(0), (QStringList{"2000-07-29", "00:53:00", "0", "00000000"}));
     QCOMPARE(model.row(33).mid(0, 2), (QStringList{"2000-12-21", "00:04:00"}));
 
     // Ctrl+C copies the selected rows as tab-separated text.
-    QTableView* view = tab->table()->view();
+    QTableView* view = tab.table->view();
     view->setFocus();
     view->selectRow(0);
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("2000-07-29\t00:53:00\t0\t00000000"));
 
     seed->setText("xyz");
-    QTest::mouseClick(tab->findChild<QPushButton*>("search"), Qt::LeftButton);
+    QTest::mouseClick(tab.page->findChild<QPushButton*>("seedTimesSearch"), Qt::LeftButton);
     QVERIFY(!seed->toolTip().isEmpty());  // the field says what is wrong
     QCOMPARE(model.rowCount(), 0);        // and the rows of the old seed go
-    QVERIFY(tab->table()->note().contains("「シード」"));
+    QVERIFY(tab.table->note().contains("「シード」"));
 
-    IvSeedsTab* ivs = dp->ivTab();
-    QSignalSpy done(ivs, &IvSeedsTab::finished);
-    QTest::mouseClick(ivs->findChild<QPushButton*>("search"), Qt::LeftButton);
+    const ToolWindow::RunTab& ivs = dp->ivTab();
+    QSignalSpy done(ivs.runner, &SearchRunner::finished);
+    QTest::mouseClick(ivs.page->findChild<QPushButton*>("ivSearch"), Qt::LeftButton);
     QVERIFY(done.wait(10000));
-    QCOMPARE(ivs->table()->model().rowCount(), 6);  // all six IVs 31, any nature
+    QCOMPARE(ivs.table->model().rowCount(), 6);  // all six IVs 31, any nature
     dp->close();
   }
 
   // The IV search ends at its row limit exactly, and 中止 ends it promptly
   // and says so, even inside the walk of one chain over millions of advances.
-  void dpIvSearchStopsAtItsLimitAndOnCancel() {
+  void timingIvSearchStopsAtItsLimitAndOnCancel() {
     Program program(clock_);
-    program.main.dpWindowAction()->trigger();
-    IvSeedsTab* ivs = program.main.dpWindow()->ivTab();
-    QSignalSpy done(ivs, &IvSeedsTab::finished);
-    const auto spin = [&](const char* name) { return ivs->findChild<QSpinBox*>(name); };
-    for (int k = 0; k < 6; ++k) spin(qPrintable(QStringLiteral("min%1").arg(k)))->setValue(0);
-    ivs->findChild<QRadioButton*>("initialMode")->setChecked(true);
-    spin("maxAdvance")->setValue(100000);
-    spin("minLowHalf")->setValue(0);
-    spin("maxLowHalf")->setValue(0xFFFF);
-    ivs->setRowLimit(2500);
-    QTest::mouseClick(ivs->findChild<QPushButton*>("search"), Qt::LeftButton);
+    program.main.timingAction()->trigger();
+    const ToolWindow::RunTab& ivs = program.main.timingWindow()->ivTab();
+    QSignalSpy done(ivs.runner, &SearchRunner::finished);
+    const auto spin = [&](const char* name) { return ivs.page->findChild<QSpinBox*>(name); };
+    for (int k = 0; k < 6; ++k) spin(qPrintable(QStringLiteral("ivMin%1").arg(k)))->setValue(0);
+    ivs.page->findChild<QRadioButton*>("ivInitialMode")->setChecked(true);
+    spin("ivMaxAdvance")->setValue(100000);
+    spin("ivMinLowHalf")->setValue(0);
+    spin("ivMaxLowHalf")->setValue(0xFFFF);
+    ivs.runner->setRowLimit(2500);
+    QTest::mouseClick(ivs.page->findChild<QPushButton*>("ivSearch"), Qt::LeftButton);
     QVERIFY(done.wait(20000));
-    QCOMPARE(ivs->table()->model().rowCount(), 2500);
-    QCOMPARE(ivs->table()->note(), QString("2500件で打ち切りました（範囲を狭めてください）"));
+    QCOMPARE(ivs.table->model().rowCount(), 2500);
+    QCOMPARE(ivs.table->note(), QString("2500件で打ち切りました（範囲を狭めてください）"));
 
     // 32 combinations, each walked ten million advances back (low halves
     // too many to jump between): 中止 must end it while a chain is walked,
     // and the search must say it stopped.
-    for (int k = 1; k < 6; ++k) spin(qPrintable(QStringLiteral("min%1").arg(k)))->setValue(31);
-    spin("maxAdvance")->setValue(10000000);
-    spin("maxLowHalf")->setValue(2000);
-    ivs->setRowLimit(1000000);
-    auto* bar = ivs->findChild<QProgressBar*>();
-    QTest::mouseClick(ivs->findChild<QPushButton*>("search"), Qt::LeftButton);
+    for (int k = 1; k < 6; ++k) spin(qPrintable(QStringLiteral("ivMin%1").arg(k)))->setValue(31);
+    spin("ivMaxAdvance")->setValue(10000000);
+    spin("ivMaxLowHalf")->setValue(2000);
+    ivs.runner->setRowLimit(1000000);
+    auto* bar = ivs.page->findChild<QProgressBar*>();
+    QTest::mouseClick(ivs.page->findChild<QPushButton*>("ivSearch"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, 20000);  // the bar follows the walk
-    QTest::mouseClick(ivs->findChild<QPushButton*>("cancel"), Qt::LeftButton);
+    QTest::mouseClick(ivs.page->findChild<QPushButton*>("cancel"), Qt::LeftButton);
     QVERIFY(done.wait(20000));
-    QVERIFY2(ivs->table()->note().startsWith("中止しました（"), qPrintable(ivs->table()->note()));
+    QVERIFY2(ivs.table->note().startsWith("中止しました（"), qPrintable(ivs.table->note()));
     QVERIFY(bar->value() < bar->maximum());
-    program.main.dpWindow()->close();
+    program.main.timingWindow()->close();
   }
 
   // The tabs of trainer IDs, Chatot and stats, on the published vectors.
-  void dpIdsChatotAndStats() {
+  void timingIdsChatotAndStats() {
     Program program(clock_);
     MainWindow& main = program.main;
-    main.dpWindowAction()->trigger();
-    DpWindow* dp = main.dpWindow();
+    main.timingAction()->trigger();
+    Timing4Window* dp = main.timingWindow();
 
-    TrainerIdTab* ids = dp->trainerIdTab();
-    ids->findChild<QLineEdit*>("seed")->setText("0A001AB7");
-    QTest::mouseClick(ids->findChild<QPushButton*>("showIds"), Qt::LeftButton);
-    QCOMPARE(ids->findChild<QLabel*>("ids")->text(), QString("ID 12345　裏ID 48356　TSV 4507"));
-    ids->findChild<QDateEdit*>("date")->setDate(QDate(2000, 1, 1));
-    ids->findChild<QTimeEdit*>("time")->setTime(QTime(0, 0));
-    ids->findChild<QSpinBox*>("minDelay")->setValue(5000);
-    ids->findChild<QSpinBox*>("maxDelay")->setValue(7000);
-    ids->findChild<QSpinBox*>("tid")->setValue(12345);
-    QSignalSpy idsDone(ids->runner(), &SearchRunner::finished);
-    QTest::mouseClick(ids->findChild<QPushButton*>("find"), Qt::LeftButton);
+    const ToolWindow::RunTab& ids = dp->trainerIdTab();
+    ids.page->findChild<QLineEdit*>("idSeed")->setText("0A001AB7");
+    QTest::mouseClick(ids.page->findChild<QPushButton*>("idShow"), Qt::LeftButton);
+    QCOMPARE(ids.page->findChild<QLabel*>("idsOfSeed")->text(), QString("ID 12345　裏ID 48356　TSV 4507"));
+    ids.page->findChild<QDateEdit*>("idDate")->setDate(QDate(2000, 1, 1));
+    ids.page->findChild<QTimeEdit*>("idTime")->setTime(QTime(0, 0));
+    ids.page->findChild<QSpinBox*>("idMinDelay")->setValue(5000);
+    ids.page->findChild<QSpinBox*>("idMaxDelay")->setValue(7000);
+    ids.page->findChild<QSpinBox*>("idTid")->setValue(12345);
+    QSignalSpy idsDone(ids.runner, &SearchRunner::finished);
+    QTest::mouseClick(ids.page->findChild<QPushButton*>("idFind"), Qt::LeftButton);
     QVERIFY(idsDone.wait(10000));
-    QCOMPARE(ids->table()->model().rowCount(), 2);
-    QCOMPARE(ids->table()->model().row(1), (QStringList{"2000-01-01", "00:00:24", "6945", "19001B21", "12345", "5327", "1182"}));
+    QCOMPARE(ids.table->model().rowCount(), 2);
+    QCOMPARE(ids.table->model().row(1), (QStringList{"2000-01-01", "00:00:24", "6945", "19001B21", "12345", "5327", "1182"}));
 
-    ChatotTab* chatot = dp->chatotTab();
-    chatot->findChild<QLineEdit*>("seed")->setText("0");
-    chatot->findChild<QSpinBox*>("advances")->setValue(11);
-    QSignalSpy chatotDone(chatot->runner(), &SearchRunner::finished);
-    QTest::mouseClick(chatot->findChild<QPushButton*>("run"), Qt::LeftButton);
+    const ToolWindow::RunTab& chatot = dp->chatotTab();
+    chatot.page->findChild<QLineEdit*>("chatotSeed")->setText("0");
+    chatot.page->findChild<QSpinBox*>("chatotAdvances")->setValue(11);
+    QSignalSpy chatotDone(chatot.runner, &SearchRunner::finished);
+    QTest::mouseClick(chatot.page->findChild<QPushButton*>("chatotRun"), Qt::LeftButton);
     QVERIFY(chatotDone.wait(10000));
     QStringList pitches;
-    for (int r = 0; r < chatot->table()->model().rowCount(); ++r) pitches << chatot->table()->model().row(r)[2];
+    for (int r = 0; r < chatot.table->model().rowCount(); ++r) pitches << chatot.table->model().row(r)[2];
     QCOMPARE(pitches.join(' '), QString("0 29 57 55 44 8 49 24 88 47 88 33"));
-    chatot->findChild<QLineEdit*>("heard")->setText("高,中,高,やや低");
-    QTest::mouseClick(chatot->findChild<QPushButton*>("run"), Qt::LeftButton);
+    chatot.page->findChild<QLineEdit*>("chatotHeard")->setText("高,中,高,やや低");
+    QTest::mouseClick(chatot.page->findChild<QPushButton*>("chatotRun"), Qt::LeftButton);
     QVERIFY(chatotDone.wait(10000));
-    QCOMPARE(chatot->table()->model().rowCount(), 1);
-    QCOMPARE(chatot->table()->model().row(0)[0], QString("8"));
+    QCOMPARE(chatot.table->model().rowCount(), 1);
+    QCOMPARE(chatot.table->model().row(0)[0], QString("8"));
 
-    StatsTab* stats = dp->statsTab();
+    const ToolWindow::RunTab& stats = dp->statsTab();
     const int base[6] = {55, 50, 45, 135, 85, 120};
-    for (int k = 0; k < 6; ++k) stats->findChild<QSpinBox*>(QString("base%1").arg(k))->setValue(base[k]);
-    stats->findChild<QComboBox*>("nature")->setCurrentIndex(15);  // ひかえめ
-    auto* lines = stats->findChild<QTableWidget*>("lines");
+    for (int k = 0; k < 6; ++k) stats.page->findChild<QSpinBox*>(QString("statsBase%1").arg(k))->setValue(base[k]);
+    stats.page->findChild<QComboBox*>("statsNature")->setCurrentIndex(15);  // ひかえめ
+    auto* lines = stats.page->findChild<QTableWidget*>("statsLines");
     const QStringList rows[3] = {{"5", "22", "9", "11", "22", "15", "18"},
                                  {"10", "34", "13", "17", "38", "25", "32"},
                                  {"15", "46", "18", "23", "55", "35", "45"}};
     lines->setRowCount(3);
     for (int r = 0; r < 3; ++r)
       for (int c = 0; c < 7; ++c) lines->setItem(r, c, new QTableWidgetItem(rows[r][c]));
-    QTest::mouseClick(stats->findChild<QPushButton*>("run"), Qt::LeftButton);
-    QCOMPARE(stats->table()->model().row(1).mid(0, 3), (QStringList{"攻撃", "0", "9"}));
-    QTest::mouseClick(stats->findChild<QPushButton*>("toIvTab"), Qt::LeftButton);
-    QCOMPARE(dp->tabs()->currentWidget(), static_cast<QWidget*>(dp->ivTab()));
-    QCOMPARE(dp->ivTab()->findChild<QSpinBox*>("min1")->value(), 0);
-    QCOMPARE(dp->ivTab()->findChild<QSpinBox*>("max1")->value(), 9);
-    QCOMPARE(dp->ivTab()->findChild<QSpinBox*>("min0")->value(), 30);
+    QTest::mouseClick(stats.page->findChild<QPushButton*>("statsRun"), Qt::LeftButton);
+    QCOMPARE(stats.table->model().row(1).mid(0, 3), (QStringList{"攻撃", "0", "9"}));
+    QTest::mouseClick(stats.page->findChild<QPushButton*>("statsToIvTab"), Qt::LeftButton);
+    QCOMPARE(dp->tabs()->currentWidget(), dp->ivTab().page);
+    QCOMPARE(dp->ivTab().page->findChild<QSpinBox*>("ivMin1")->value(), 0);
+    QCOMPARE(dp->ivTab().page->findChild<QSpinBox*>("ivMax1")->value(), 9);
+    QCOMPARE(dp->ivTab().page->findChild<QSpinBox*>("ivMin0")->value(), 30);
 
     lines->setItem(0, 3, new QTableWidgetItem("x"));  // bad input: marked, nothing runs
-    QTest::mouseClick(stats->findChild<QPushButton*>("run"), Qt::LeftButton);
+    QTest::mouseClick(stats.page->findChild<QPushButton*>("statsRun"), Qt::LeftButton);
     QVERIFY(!lines->toolTip().isEmpty());
     dp->close();
   }
@@ -580,12 +581,12 @@ class QtWindowTest : public QObject {
   // English name or a number; the place picker lists a game's places.
   void speciesAndPlacePickers() {
     Program program(clock_);
-    program.main.dpWindowAction()->trigger();
-    StatsTab* stats = program.main.dpWindow()->statsTab();
-    SpeciesPicker* picker = stats->speciesPicker();
+    program.main.timingAction()->trigger();
+    const ToolWindow::RunTab& stats = program.main.timingWindow()->statsTab();
+    SpeciesPicker* picker = stats.page->findChild<SpeciesPicker*>("statsSpecies");
     const auto bases = [&] {
       QList<int> values;
-      for (int k = 0; k < 6; ++k) values << stats->findChild<QSpinBox*>(QStringLiteral("base%1").arg(k))->value();
+      for (int k = 0; k < 6; ++k) values << stats.page->findChild<QSpinBox*>(QStringLiteral("statsBase%1").arg(k))->value();
       return values;
     };
     for (const QString& typed : {QString("ピカチュウ"), QString("pikachu"), QString("25")}) {
@@ -596,7 +597,7 @@ class QtWindowTest : public QObject {
       QCOMPARE(picker->species(), 25);
       QCOMPARE(bases(), (QList<int>{35, 55, 30, 50, 40, 90}));
     }
-    stats->findChild<QSpinBox*>("base0")->setValue(36);  // still editable
+    stats.page->findChild<QSpinBox*>("statsBase0")->setValue(36);  // still editable
     QCOMPARE(picker->species(), 25);
 
     PlacePicker places;
@@ -607,7 +608,7 @@ class QtWindowTest : public QObject {
     QCOMPARE(places.currentText(), QString("222番道路　Route 222"));
     places.setGame(data::Game::Ruby);  // Ruby has no Route 222: nothing picked
     QCOMPARE(places.place(), 0);
-    program.main.dpWindow()->close();
+    program.main.timingWindow()->close();
   }
 
   // Millions of empty lines: the table holds one page and its own scroll bar

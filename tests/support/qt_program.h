@@ -2,7 +2,11 @@
 // its window and its logic), and a run clicked and waited for.
 #pragma once
 
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTimeEdit>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
@@ -11,6 +15,7 @@
 #include "mainform/tform1.h"
 #include "qt/common/result_table.h"
 #include "qt/common/search_runner.h"
+#include "qt/common/tool_window.h"
 #include "qt/mainform/main_window.h"
 #include "qt/mainform/qt_form.h"
 
@@ -27,6 +32,13 @@ struct Program {
 };
 
 // Clicks the runner's start button and waits for the run to end.
+// The timing window's 補正 target, set as a player types it.
+inline void setCalibrationTarget(const ToolWindow::RunTab& cal, const ClockTime& t, int delay) {
+  cal.page->findChild<QDateEdit*>("calibrationDate")->setDate(QDate(t.year, t.month, t.day));
+  cal.page->findChild<QTimeEdit*>("calibrationTime")->setTime(QTime(t.hour, t.minute, t.second));
+  cal.page->findChild<QSpinBox*>("calibrationDelay")->setValue(delay);
+}
+
 inline void runAndWait(SearchRunner* runner) {
   QSignalSpy done(runner, &SearchRunner::finished);
   QTest::mouseClick(runner->startButton(), Qt::LeftButton);

@@ -25,7 +25,7 @@ QString abilityCell(int species, u32 pid);
 // creature(row) gives the row's EncounterRow.
 template <class Row, class Creature>
 void appendCreatureColumns(std::vector<TypedColumn<Row>>& c, Creature creature) {
-  c.push_back({{QObject::tr("性格値"), ColumnKind::Hex}, [=](const Row& r) { return seedHex(creature(r).pid); },
+  c.push_back({{QObject::tr("性格値"), ColumnKind::Hex, ColumnId::Pid}, [=](const Row& r) { return seedHex(creature(r).pid); },
                [=](const Row& r) { return static_cast<qlonglong>(creature(r).pid); }});
   c.push_back({{QObject::tr("性格")},
                [=](const Row& r) { return QString::fromUtf8(natureNames[static_cast<std::size_t>(creature(r).nature)]); }});

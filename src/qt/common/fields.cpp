@@ -27,6 +27,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QStackedWidget>
 #include <algorithm>
 #include <cstdio>
@@ -74,6 +75,20 @@ void fitComboToItems(QComboBox* combo) {
   opt.editable = combo->isEditable();
   const QSize contents(widest + 4, combo->fontMetrics().height());
   combo->setMinimumWidth(combo->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, contents, combo).width());
+}
+
+QComboBox* natureCombo(QWidget* parent, const char* name) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  c->addItem(QObject::tr("指定なし"), QStringLiteral("any"));
+  for (std::size_t k = 0; k < natureNames.size(); ++k) c->addItem(fromUtf8(natureNames[k]), QString::number(k));
+  return c;
+}
+
+std::optional<int> natureOf(const QComboBox* combo) {
+  bool ok = false;
+  const int nature = comboId(combo).toInt(&ok);
+  return ok ? std::optional<int>(nature) : std::nullopt;
 }
 
 QHBoxLayout* fieldRow(QWidget* parent, std::initializer_list<std::pair<QString, QWidget*>> fields) {
@@ -183,7 +198,7 @@ std::optional<ClockTime> clockTimeOfTexts(const QString& date, const QString& ti
 }
 
 ClockTime clockTimeOfRow(const RowFields& row) {
-  return clockTimeOfTexts(row[QStringLiteral("日付")], row[QStringLiteral("時刻")]).value_or(ClockTime{});
+  return clockTimeOfTexts(row[ColumnId::Date], row[ColumnId::Time]).value_or(ClockTime{});
 }
 
 namespace {
@@ -329,6 +344,29 @@ QGridLayout* statFieldGrid(QWidget* parent, const StatFieldRow& first, QSpinBox*
   return grid;
 }
 
+namespace {
+
+// A table of typed cells kept as one line a row, its cells apart by a blank.
+QStringList tableLines(const QTableWidget* table) {
+  QStringList lines;
+  for (int row = 0; row < table->rowCount(); ++row) {
+    QStringList cells;
+    for (int c = 0; c < table->columnCount(); ++c) cells << (table->item(row, c) ? table->item(row, c)->text() : QString());
+    lines << cells.join(QLatin1Char(' '));
+  }
+  return lines;
+}
+
+void restoreTableLines(QTableWidget* table, const QStringList& lines) {
+  table->setRowCount(std::max<int>(1, static_cast<int>(lines.size())));
+  for (int row = 0; row < lines.size(); ++row) {
+    const QStringList cells = lines[row].split(QLatin1Char(' '));
+    for (int c = 0; c < table->columnCount() && c < cells.size(); ++c) table->setItem(row, c, new QTableWidgetItem(cells[c]));
+  }
+}
+
+}  // namespace
+
 void saveFields(QSettings& s, const QString& group, const QWidget* root) {
   for (const QWidget* w : root->findChildren<QWidget*>()) {
     const QString key = group + '/' + w->objectName();
@@ -345,6 +383,7 @@ void saveFields(QSettings& s, const QString& group, const QWidget* root) {
     else if (const auto* sl = qobject_cast<const QSlider*>(w)) s.setValue(key, sl->value());
     else if (const auto* e = qobject_cast<const QLineEdit*>(w)) s.setValue(key, e->text());
     else if (const auto* b = qobject_cast<const QAbstractButton*>(w); b && b->isCheckable()) s.setValue(key, b->isChecked());
+    else if (const auto* t = qobject_cast<const QTableWidget*>(w)) s.setValue(key, tableLines(t));
   }
 }
 
@@ -383,6 +422,7 @@ void restoreFields(QSettings& s, const QString& group, QWidget* root) {
     } else if (auto* sl = qobject_cast<QSlider*>(w)) sl->setValue(v.toInt());
     else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(v.toString());
     else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) b->setChecked(v.toBool());
+    else if (auto* t = qobject_cast<QTableWidget*>(w)) restoreTableLines(t, v.toStringList());
   }
 }
 

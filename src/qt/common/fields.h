@@ -45,6 +45,10 @@ struct ComboItem {
 QComboBox* makeCombo(QWidget* parent, const char* name, std::initializer_list<ComboItem> items);
 // The chosen item's id.
 QString comboId(const QComboBox* combo);
+// 指定なし (id "any"), then the 25 natures (ids "0" to "24").
+QComboBox* natureCombo(QWidget* parent, const char* name);
+// The nature chosen, nothing for 指定なし.
+std::optional<int> natureOf(const QComboBox* combo);
 // Makes the combo box at least wide enough for each item's whole text (Qt
 // measures the ink, which cuts a closing full-width bracket).
 void fitComboToItems(QComboBox* combo);
@@ -104,8 +108,8 @@ QGridLayout* statFieldGrid(QWidget* parent, const StatFieldRow& first, QSpinBox*
 inline constexpr const char* kNotKept = "velmoraNotKept";
 
 // The fields under root that have an object name (spin boxes, combo boxes,
-// line edits, check boxes, radio buttons, and the species and place pickers
-// by their number), kept under group/name. A combo box whose items carry
+// line edits, check boxes, radio buttons, tables of typed cells, and the
+// species and place pickers by their number), kept under group/name. A combo box whose items carry
 // ids keeps the id; an index kept by an older Velmora is still read.
 void saveFields(QSettings& settings, const QString& group, const QWidget* root);
 void restoreFields(QSettings& settings, const QString& group, QWidget* root);

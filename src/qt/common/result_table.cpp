@@ -116,9 +116,9 @@ QString ResultModel::cell(int r, int column) const {
   return QString::fromUtf8(rest.data(), static_cast<qsizetype>(std::min(rest.find(kSeparator), rest.size())));
 }
 
-QString ResultModel::field(int r, const QString& title) const {
+QString ResultModel::field(int r, ColumnId id) const {
   for (std::size_t c = 0; c < columns_.size(); ++c)
-    if (columns_[c].title == title) return cell(r, static_cast<int>(c));
+    if (columns_[c].id == id) return cell(r, static_cast<int>(c));
   return {};
 }
 
@@ -178,15 +178,15 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-void ResultModel::setMark(std::vector<std::pair<QString, QString>> cells) {
+void ResultModel::setMark(std::vector<std::pair<ColumnId, QString>> cells) {
   mark_ = std::move(cells);
   if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::FontRole, Qt::BackgroundRole});
 }
 
 bool ResultModel::marked(int r) const {
   if (mark_.empty()) return false;
-  for (const auto& [title, text] : mark_)
-    if (field(r, title) != text) return false;
+  for (const auto& [id, text] : mark_)
+    if (field(r, id) != text) return false;
   return true;
 }
 
@@ -293,13 +293,6 @@ void ResultTable::clearBlocked() {
 }
 
 QString ResultTable::note() const { return note_->text(); }
-
-void ResultTable::showRows(std::vector<QStringList> rows, const QString& countNote) {
-  const auto count = rows.size();
-  model_.clear();
-  model_.append(std::move(rows));
-  setNote(countNote.arg(count));
-}
 
 QString ResultTable::selectedText() const {
   QList<QModelIndex> rows = view_->selectionModel()->selectedRows();

@@ -31,9 +31,14 @@ namespace velmora {
 
 enum class ColumnKind { Text, Decimal, Hex };
 
+// What a column holds, for the row actions and marks that read a row by its
+// fields: titles are for the player (and may be translated), ids for code.
+enum class ColumnId { None, Date, Time, Delay, Seed, InitialSeed, CurrentSeed, Advance, Pid, Tid, Sid, Frame, Held, Pickup, Redraws };
+
 struct Column {
   QString title;
   ColumnKind kind = ColumnKind::Text;
+  ColumnId id = ColumnId::None;
 };
 
 // A column over typed rows: its title and kind, the cell's text, and (for
@@ -48,17 +53,17 @@ struct TypedColumn {
 // The usual columns: a text, a decimal number (sorted by value), a 32-bit
 // value in hexadecimal (sorted by value).
 template <class Row, class F>
-TypedColumn<Row> textColumn(const QString& title, F text) {
-  return {{title, ColumnKind::Text}, [text](const Row& r) { return QString(text(r)); }};
+TypedColumn<Row> textColumn(const QString& title, F text, ColumnId id = ColumnId::None) {
+  return {{title, ColumnKind::Text, id}, [text](const Row& r) { return QString(text(r)); }};
 }
 template <class Row, class F>
-TypedColumn<Row> numberColumn(const QString& title, F value) {
-  return {{title, ColumnKind::Decimal}, [value](const Row& r) { return QString::number(value(r)); },
+TypedColumn<Row> numberColumn(const QString& title, F value, ColumnId id = ColumnId::None) {
+  return {{title, ColumnKind::Decimal, id}, [value](const Row& r) { return QString::number(value(r)); },
           [value](const Row& r) { return static_cast<qlonglong>(value(r)); }};
 }
 template <class Row, class F>
-TypedColumn<Row> hexColumn(const QString& title, F value) {
-  return {{title, ColumnKind::Hex},
+TypedColumn<Row> hexColumn(const QString& title, F value, ColumnId id = ColumnId::None) {
+  return {{title, ColumnKind::Hex, id},
           [value](const Row& r) {
             return QStringLiteral("%1").arg(static_cast<quint32>(value(r)), 8, 16, QLatin1Char('0')).toUpper();
           },
@@ -68,15 +73,15 @@ TypedColumn<Row> hexColumn(const QString& title, F value) {
 // 日付, 時刻, 遅延 and シード of a row that has time, delay and seed.
 template <class Row>
 std::vector<TypedColumn<Row>> timeColumns() {
-  return {textColumn<Row>(QStringLiteral("日付"), [](const Row& r) { return QString::fromStdString(dateText(r.time)); }),
-          textColumn<Row>(QStringLiteral("時刻"), [](const Row& r) { return QString::fromStdString(timeText(r.time)); }),
-          numberColumn<Row>(QStringLiteral("遅延"), [](const Row& r) { return r.delay; }),
-          hexColumn<Row>(QStringLiteral("シード"), [](const Row& r) { return r.seed; })};
+  return {textColumn<Row>(QObject::tr("日付"), [](const Row& r) { return QString::fromStdString(dateText(r.time)); }, ColumnId::Date),
+          textColumn<Row>(QObject::tr("時刻"), [](const Row& r) { return QString::fromStdString(timeText(r.time)); }, ColumnId::Time),
+          numberColumn<Row>(QObject::tr("遅延"), [](const Row& r) { return r.delay; }, ColumnId::Delay),
+          hexColumn<Row>(QObject::tr("シード"), [](const Row& r) { return r.seed; }, ColumnId::Seed)};
 }
 
 // Typed rows kept in a deque (no doubling of a million rows), shown through
 // their columns: a million rows of an encounter table take their struct's
-// bytes, about 60 a row.
+// bytes, about 90 a row.
 class RowStore {
  public:
   virtual ~RowStore() = default;
@@ -154,14 +159,14 @@ class ResultModel : public QAbstractTableModel {
   // The row's cells, in the columns' order.
   QStringList row(int r) const;
   QString cell(int r, int column) const;
-  // The cell of the column with that title (the row actions read cells by
+  // The cell of the column with that id (the row actions read cells by
   // what they are, never by where they stand), empty when there is none.
-  QString field(int r, const QString& title) const;
+  QString field(int r, ColumnId id) const;
   const std::vector<Column>& columns() const { return columns_; }
   // The row a hand-off or a run aimed at: rows whose cells under these
-  // titles read these texts are shown bold on a highlight. Kept until the
+  // columns read these texts are shown bold on a highlight. Kept until the
   // next mark; an empty list marks nothing.
-  void setMark(std::vector<std::pair<QString, QString>> cells);
+  void setMark(std::vector<std::pair<ColumnId, QString>> cells);
   bool marked(int r) const;
   // The first marked row, or -1.
   int firstMarked() const;
@@ -182,15 +187,15 @@ class ResultModel : public QAbstractTableModel {
   std::vector<std::string> blocks_;  // the packed rows
   std::deque<Where> rows_;           // a deque: no doubling of a million entries
   std::unique_ptr<RowStore> typed_;  // set for typed rows
-  std::vector<std::pair<QString, QString>> mark_;
+  std::vector<std::pair<ColumnId, QString>> mark_;
 };
 
-// One row of a table, read by what its cells are (the column's title), never
+// One row of a table, read by what its cells are (the column's id), never
 // by where they stand: the row actions' view of a row.
 class RowFields {
  public:
   RowFields(const ResultModel& model, int row) : model_(model), row_(row) {}
-  QString operator[](const QString& title) const { return model_.field(row_, title); }
+  QString operator[](ColumnId id) const { return model_.field(row_, id); }
   QStringList cells() const { return model_.row(row_); }
 
  private:
@@ -206,7 +211,7 @@ class ResultTable : public QWidget {
   ResultModel& model() { return model_; }
   QTableView* view() const { return view_; }
   // A button under the table that acts on the current row (disabled while
-  // no row is current), reading its fields by column title. The button is
+  // no row is current), reading its fields by column id. The button is
   // returned, for a window that shows it only where it applies.
   QWidget* addRowAction(const QString& text, std::function<void(const RowFields&)> act);
   // A line of text beside the buttons: a count, or what went wrong.
@@ -217,8 +222,15 @@ class ResultTable : public QWidget {
   void showBlocked(const QString& why);
   // Takes away the note of showBlocked (its cause has gone), nothing else.
   void clearBlocked();
-  // Replaces the rows, and says how many there are ("%1件", or the note given).
-  void showRows(std::vector<QStringList> rows, const QString& countNote = QStringLiteral("%1件"));
+  // Replaces the rows (texts, or rows of the typed columns' type), and says
+  // how many there are ("%1件", or the note given).
+  template <class Row>
+  void showRows(std::vector<Row> rows, const QString& countNote = QStringLiteral("%1件")) {
+    const auto count = rows.size();
+    model_.clear();
+    model_.append(std::move(rows));
+    setNote(countNote.arg(count));
+  }
   // The selected rows, tab-separated, one per line, in the view's order.
   QString selectedText() const;
   // Makes the first marked row current and scrolls to it; false when no

@@ -19,10 +19,9 @@ struct SeedHandOff {
   qint64 delay = -1;
 };
 
-// The seed given, with the row's 消費数, and its 日付, 時刻 and 遅延 when it
-// has all three (or velmora-cli's advance, date, time and delay), read
-// through field (a column's title to the row's cell, empty when none).
-SeedHandOff seedHandOff(const QString& seed, const std::function<QString(const QString&)>& field);
+// The seed given, with the row's advance, and its date, time and delay when
+// it has all three, read through field (empty when the row has none).
+SeedHandOff seedHandOff(const QString& seed, const std::function<QString(ColumnId)>& field);
 SeedHandOff seedHandOff(const QString& seed, const RowFields& row);
 
 }  // namespace velmora

@@ -51,21 +51,32 @@ void ToolWindow::addAboveTabs(QWidget* widget) { layout_->insertWidget(layout_->
 
 void ToolWindow::addAboveTabs(QLayout* layout) { layout_->insertLayout(layout_->indexOf(tabs_), layout); }
 
-ToolWindow::RunTab ToolWindow::addRunTab(const QString& title, const QString& startText, std::function<void()> start) {
+ToolWindow::RunTab ToolWindow::addRunTab(const QString& title, const QString& startText, std::function<void()> start,
+                                         Work work) {
   RunTab tab;
   tab.page = new QWidget;
   tab.layout = new QVBoxLayout(tab.page);
   tab.table = new ResultTable(tab.page);
-  tab.runner = new SearchRunner(tab.table, tab.page, startText);
-  runners_.push_back(tab.runner);
+  if (work == Work::OnWorker) {
+    tab.runner = new SearchRunner(tab.table, tab.page, startText);
+    tab.start = tab.runner->startButton();
+    tab.bar = tab.runner->controls();
+    runners_.push_back(tab.runner);
+  } else {
+    tab.start = new QPushButton(startText, tab.page);
+    tab.start->setDefault(true);
+    tab.bar = new QHBoxLayout;
+    tab.bar->addStretch(1);
+    tab.bar->addWidget(tab.start);
+  }
   tables_.push_back(tab.table);
-  connect(tab.runner->startButton(), &QPushButton::clicked, this, std::move(start));
+  connect(tab.start, &QPushButton::clicked, this, std::move(start));
   tabs_->addTab(tab.page, title);
   return tab;
 }
 
 void ToolWindow::finishRunTab(const RunTab& tab) {
-  tab.layout->addLayout(tab.runner->controls());
+  tab.layout->addLayout(tab.bar);
   tab.layout->addWidget(tab.table, 1);
 }
 
@@ -73,12 +84,14 @@ void ToolWindow::restoreKeptFields() {
   QSettings s = settingsFile();
   if (restore_) restore_(s);
   else restoreFields(s, group_, this);
+  if (keepTab_) tabs_->setCurrentIndex(s.value(group_ + "/tab", 0).toInt());
 }
 
 void ToolWindow::keepFields() const {
   QSettings s = settingsFile();
   if (save_) save_(s);
   else saveFields(s, group_, this);
+  if (keepTab_) s.setValue(group_ + "/tab", tabs_->currentIndex());
   s.setValue(group_ + "/windowGeometry", saveGeometry());
 }
 

@@ -3,7 +3,8 @@
 // group (restored once the window's fields exist, kept when it closes or
 // goes), and its runners stopped when it closes. A tab that runs work is
 // its fields, a table and a runner: addRunTab makes the last two and wires
-// the start button.
+// the start button. A tab whose answer comes at once has a plain button and
+// no runner.
 #pragma once
 
 #include <QWidget>
@@ -12,6 +13,8 @@
 
 #include "qt/common/profiles.h"
 
+class QHBoxLayout;
+class QPushButton;
 class QSettings;
 class QTabWidget;
 class QVBoxLayout;
@@ -32,15 +35,22 @@ class ToolWindow : public QWidget {
   ToolWindow(const QString& group, const QString& title, ProfileGames games, QWidget* parent);
   ~ToolWindow() override;
 
+ public:
   struct RunTab {
-    QWidget* page;
-    QVBoxLayout* layout;  // the tab's field rows go first; the runner's bar and the table follow
-    ResultTable* table;
-    SearchRunner* runner;
+    QWidget* page = nullptr;
+    QVBoxLayout* layout = nullptr;  // the tab's field rows go first; the bar and the table follow
+    ResultTable* table = nullptr;
+    SearchRunner* runner = nullptr;  // none for an instant tab
+    QPushButton* start = nullptr;
+    QHBoxLayout* bar = nullptr;  // the runner's bar, or the instant tab's button row
   };
+  // Instant: the answer comes at once (a few rows), so no runner.
+  enum class Work { OnWorker, Instant };
+
+ protected:
   // A tab whose start button (startText) calls start. Its fields are added
   // to tab.layout before finishRunTab puts the bar and the table under them.
-  RunTab addRunTab(const QString& title, const QString& startText, std::function<void()> start);
+  RunTab addRunTab(const QString& title, const QString& startText, std::function<void()> start, Work work = Work::OnWorker);
   static void finishRunTab(const RunTab& tab);
   // The frame's layout: the profile bar, then what the window adds, then the tabs.
   void addAboveTabs(QWidget* widget);
@@ -52,6 +62,8 @@ class ToolWindow : public QWidget {
   // keepFields() itself, while its tabs still exist.
   void keepWith(std::function<void(QSettings&)> save, std::function<void(QSettings&)> restore);
   void keepFields() const;
+  // The tab shown is kept too, and shown again when the window next opens.
+  void keepCurrentTab() { keepTab_ = true; }
   // A runner the window did not make with addRunTab, stopped on close too.
   void addRunner(SearchRunner* runner) { runners_.push_back(runner); }
   void closeEvent(QCloseEvent* event) override;
@@ -67,6 +79,7 @@ class ToolWindow : public QWidget {
   std::vector<ResultTable*> tables_;
   data::Game shownGame_;  // the game the tables' rows belong to
   bool shownOnce_ = false;
+  bool keepTab_ = false;
 };
 
 }  // namespace velmora

@@ -36,10 +36,10 @@ Ivs ivsOf(QSpinBox* const (&fields)[6]) {
 
 std::vector<TypedColumn<Egg>> eggColumns() {
   std::vector<TypedColumn<Egg>> c = {
-      numberColumn<Egg>(QObject::tr("預かり"), [](const Egg& e) { return e.heldAdvance; }),
-      numberColumn<Egg>(QObject::tr("受け取り"), [](const Egg& e) { return e.pickupAdvance; }),
-      numberColumn<Egg>(QObject::tr("再描画"), [](const Egg& e) { return e.redraws; }),
-      hexColumn<Egg>(QObject::tr("性格値"), [](const Egg& e) { return e.pid; }),
+      numberColumn<Egg>(QObject::tr("預かり"), [](const Egg& e) { return e.heldAdvance; }, ColumnId::Held),
+      numberColumn<Egg>(QObject::tr("受け取り"), [](const Egg& e) { return e.pickupAdvance; }, ColumnId::Pickup),
+      numberColumn<Egg>(QObject::tr("再描画"), [](const Egg& e) { return e.redraws; }, ColumnId::Redraws),
+      hexColumn<Egg>(QObject::tr("性格値"), [](const Egg& e) { return e.pid; }, ColumnId::Pid),
       textColumn<Egg>(QObject::tr("色違い"), [](const Egg& e) { return e.shiny ? QStringLiteral("★") : QString(); }),
       textColumn<Egg>(QObject::tr("性格"), [](const Egg& e) { return fromUtf8(natureNames[static_cast<std::size_t>(e.nature)]); }),
       textColumn<Egg>(QObject::tr("特性"), [](const Egg& e) { return fromUtf8(abilityText(e.pid)); }),
@@ -104,10 +104,10 @@ void GbaWindow::makeEggTab() {
   eggFilter_->keepApart(QStringLiteral("egg"));
   egg_.table->model().setColumns(eggColumns());
   egg_.table->addRowAction(tr("タイマーへ（預かり）"), [this](const RowFields& row) {
-    emit eggTimer(row[tr("預かり")].toLongLong() + (eggEmerald_ ? eggCalibrationRun_ + 3 * row[tr("再描画")].toLongLong() : 0));
+    emit eggTimer(row[ColumnId::Held].toLongLong() + (eggEmerald_ ? eggCalibrationRun_ + 3 * row[ColumnId::Redraws].toLongLong() : 0));
   });
   egg_.table->addRowAction(tr("タイマーへ（受け取り）"),
-                           [this](const RowFields& row) { emit eggTimer(row[tr("受け取り")].toLongLong()); });
+                           [this](const RowFields& row) { emit eggTimer(row[ColumnId::Pickup].toLongLong()); });
 
   QVBoxLayout* layout = egg_.layout;
   layout->addLayout(fieldRow(tab, {{tr("預かり"), eggHeldMin_}, {tr("～"), eggHeldMax_}, {tr("補正"), eggCalibration_},

@@ -47,9 +47,9 @@ QString kindItem(EncounterKind kind) { return fromUtf8(data::kindId(kind)); }
 std::vector<TypedColumn<gen3::Found>> rowColumns(bool wild) {
   using gen3::Found;
   std::vector<TypedColumn<Found>> c = {
-      {{QObject::tr("初期シード"), ColumnKind::Hex}, [](const Found& f) { return seedHex(f.initial); },
+      {{QObject::tr("初期シード"), ColumnKind::Hex, ColumnId::InitialSeed}, [](const Found& f) { return seedHex(f.initial); },
        [](const Found& f) { return static_cast<qlonglong>(f.initial); }},
-      {{QObject::tr("フレーム"), ColumnKind::Decimal}, [](const Found& f) { return QString::number(f.row.advance); },
+      {{QObject::tr("フレーム"), ColumnKind::Decimal, ColumnId::Frame}, [](const Found& f) { return QString::number(f.row.advance); },
        [](const Found& f) { return static_cast<qlonglong>(f.row.advance); }}};
   if (wild) {
     c.push_back({{QObject::tr("スロット"), ColumnKind::Decimal}, [](const Found& f) { return QString::number(f.row.slot); },
@@ -197,7 +197,7 @@ void GbaWindow::makeFrameTab() {
   origins_ = new QCheckBox(tr("届く16ビットの初期シード"), tab);
   origins_->setObjectName("origins");
   originLimit_ = makeSpin(tab, "originLimit", 1, 65536, 100);
-  frame_.table->model().setColumns({{tr("初期シード"), ColumnKind::Hex}, {tr("フレーム"), ColumnKind::Decimal}});
+  frame_.table->model().setColumns({{tr("初期シード"), ColumnKind::Hex, ColumnId::InitialSeed}, {tr("フレーム"), ColumnKind::Decimal, ColumnId::Frame}});
   QVBoxLayout* layout = frame_.layout;
   layout->addLayout(fieldRow(tab, {{QString(), targetKind_}, {QString(), target_}, {QString(), origins_}, {tr("件数"), originLimit_}}));
   finishRunTab(frame_);
@@ -216,9 +216,9 @@ void GbaWindow::showFrames() {
   // A PID stands for every state its two draws (low half first) follow.
   const bool byPid = comboId(targetKind_) == "pid";
   using gen3::StateFrame;
-  std::vector<TypedColumn<StateFrame>> columns = {hexColumn<StateFrame>(tr("初期シード"), [](const StateFrame& f) { return f.initial; })};
-  if (byPid) columns.push_back(hexColumn<StateFrame>(tr("シード"), [](const StateFrame& f) { return f.state; }));
-  columns.push_back(numberColumn<StateFrame>(tr("フレーム"), [](const StateFrame& f) { return f.frame; }));
+  std::vector<TypedColumn<StateFrame>> columns = {hexColumn<StateFrame>(tr("初期シード"), [](const StateFrame& f) { return f.initial; }, ColumnId::InitialSeed)};
+  if (byPid) columns.push_back(hexColumn<StateFrame>(tr("シード"), [](const StateFrame& f) { return f.state; }, ColumnId::Seed));
+  columns.push_back(numberColumn<StateFrame>(tr("フレーム"), [](const StateFrame& f) { return f.frame; }, ColumnId::Frame));
   frame_.table->model().setColumns(std::move(columns));
   frame_.runner->startChecked<StateFrame>(scopes, [t = *target, byPid, origins, initials = *seeds,
                                                    n = static_cast<std::size_t>(*limit)](
@@ -296,7 +296,7 @@ void GbaWindow::makeIdTab() {
   idMin_ = makeSpin(tab, "idMinAdvance", 0, 10000000, 0);
   idMax_ = makeSpin(tab, "idMaxAdvance", 0, 10000000, 1000);
   using gen3::Ids;
-  id_.table->model().setColumns<Ids>({numberColumn<Ids>(tr("消費数"), [](const Ids& i) { return i.advance; }),
+  id_.table->model().setColumns<Ids>({numberColumn<Ids>(tr("消費数"), [](const Ids& i) { return i.advance; }, ColumnId::Advance),
                                       numberColumn<Ids>(tr("表ID"), [](const Ids& i) { return i.tid; }),
                                       numberColumn<Ids>(tr("裏ID"), [](const Ids& i) { return i.sid; }),
                                       numberColumn<Ids>(tr("TSV"), [](const Ids& i) { return i.tsv; })});

@@ -21,7 +21,7 @@ QString callCell(gen4::Method method, u32 firstState);
 template <class Row, class Creature>
 std::vector<TypedColumn<Row>> encounterColumns(const gen4::Encounter& e, Creature creature) {
   std::vector<TypedColumn<Row>> c;
-  c.push_back({{QObject::tr("消費数"), ColumnKind::Decimal}, [=](const Row& r) { return QString::number(creature(r).advance); },
+  c.push_back({{QObject::tr("消費数"), ColumnKind::Decimal, ColumnId::Advance}, [=](const Row& r) { return QString::number(creature(r).advance); },
                [=](const Row& r) { return static_cast<qlonglong>(creature(r).advance); }});
   // Honey trees and radar patches have a species and level of their own, and an item.
   const bool own = e.wild || e.special != gen4::Encounter::Special::None;

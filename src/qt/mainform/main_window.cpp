@@ -8,10 +8,14 @@
 #include "qt/viewer/viewer_window.h"
 #include "qt/gen4/egg/egg_window.h"
 #include "qt/gen3/gen3_window.h"
+#include "qt/common/fields.h"
 #include "qt/common/result_table.h"
 #include "qt/timer/timer_window.h"
 #include "qt/gen4/wild/wild_window.h"
 #include "qt/mainform/qt_form.h"
+#include "core/text/conversions.h"
+#include "mainform/candidate_filter.h"
+#include "mainform/control_names.h"
 #include "version.h"
 
 namespace velmora {
@@ -21,7 +25,7 @@ MainWindow::MainWindow(QtForm* form) : form_(form) {
   setCentralWidget(form);
   QMenu* tools = menuBar()->addMenu(QStringLiteral("ツール(&T)"));
   QMenu* gen4 = tools->addMenu(QStringLiteral("第4世代"));
-  dpWindowAction_ = gen4->addAction(QStringLiteral("日時とシード…"), this, [this] { openDpWindow(); });
+  timingAction_ = gen4->addAction(QStringLiteral("日時とシード…"), this, [this] { openTimingWindow(); });
   wild4Action_ = gen4->addAction(QStringLiteral("野生・固定シンボル…"), this, [this] { openWild4Window(); });
   egg4Action_ = gen4->addAction(QStringLiteral("タマゴ…"), this, [this] { openEgg4Window(); });
   gbaAction_ = tools->addAction(QStringLiteral("第3世代 (GBA)…"), this, [this] { openGbaWindow(); });
@@ -51,17 +55,24 @@ void MainWindow::openTimer() {
   present(timerWindow_, [this] { return new TimerWindow(this); });
 }
 
-void MainWindow::openDpWindow() {
-  present(dpWindow_, [this] {
-    auto* w = new DpWindow(*form_, this);
+void MainWindow::setStep2Seed(const QString& hex) { form_->setTextQuietly(ctl::ListSeed, hex.toStdString()); }
+
+void MainWindow::addTimerAction(ResultTable* table) {
+  table->addRowAction(QStringLiteral("タイマーへ"), [this](const RowFields& row) {
+    openTimer();
+    timerWindow_->setGen4Target(row[ColumnId::Delay].toLongLong(), clockTimeOfRow(row).second);
+  });
+}
+
+void MainWindow::openTimingWindow() {
+  present(timingWindow_, [this] {
+    auto* w = new Timing4Window(this);
+    w->setMainSeedSource([this] { return QString::fromStdString(form_->text(ctl::ListSeed)); });
+    connect(w, &Timing4Window::seedToMain, this, &MainWindow::setStep2Seed);
     // Rows with a date, a time and a delay go to the timer: the delay and the
     // second to aim at; a calibration row's are what the player hit.
-    for (ResultTable* table : {w->seedTab()->table(), w->trainerIdTab()->table()})
-      table->addRowAction(QStringLiteral("タイマーへ"), [this](const RowFields& row) {
-        openTimer();
-        timerWindow_->setGen4Target(row[QStringLiteral("遅延")].toLongLong(), clockTimeOfRow(row).second);
-      });
-    connect(w->calibrationTab(), &CalibrationTab::hitChosen, this, [this](qint64 delay, int second) {
+    for (ResultTable* table : {w->seedTimesTab().table, w->trainerIdTab().table}) addTimerAction(table);
+    connect(w, &Timing4Window::hitToTimer, this, [this](qint64 delay, int second) {
       openTimer();
       timerWindow_->setGen4Hit(delay, second);
     });
@@ -71,31 +82,26 @@ void MainWindow::openDpWindow() {
 
 void MainWindow::openWild4Window() {
   present(wild4Window_, [this] {
-    auto* w = new Wild4Window(*form_, this);
+    auto* w = new Wild4Window(this);
     connect(w, &Wild4Window::seedToTimes, this, &MainWindow::showSeedTimes);
+    connect(w, &Wild4Window::seedToMain, this, &MainWindow::setStep2Seed);
     return w;
   });
 }
 
 void MainWindow::showSeedTimes(const SeedHandOff& handOff) {
-  openDpWindow();
-  dpWindow_->tabs()->setCurrentWidget(dpWindow_->seedTab());
-  dpWindow_->seedTab()->showSeed(handOff);
+  openTimingWindow();
+  timingWindow_->showSeedTimes(handOff);
 }
 
 void MainWindow::openEgg4Window() {
   present(egg4Window_, [this] {
     auto* w = new Egg4Window(this);
     connect(w, &Egg4Window::seedToTimes, this, &MainWindow::showSeedTimes);
-    for (ResultTable* table : {w->shinyTable(), w->pickupSearchTable(), w->pairTable()})
-      table->addRowAction(QStringLiteral("タイマーへ"), [this](const RowFields& row) {
-        openTimer();
-        timerWindow_->setGen4Target(row[QStringLiteral("遅延")].toLongLong(), clockTimeOfRow(row).second);
-      });
+    for (ResultTable* table : {w->shinyTable(), w->pickupSearchTable(), w->pairTable()}) addTimerAction(table);
     connect(w, &Egg4Window::calibrate, this, [this](const ClockTime& t, qint64 delay) {
-      openDpWindow();
-      dpWindow_->tabs()->setCurrentWidget(dpWindow_->calibrationTab());
-      dpWindow_->calibrationTab()->showTarget(t, delay);
+      openTimingWindow();
+      timingWindow_->showCalibration(t, delay);
     });
     return w;
   });
@@ -108,7 +114,7 @@ void MainWindow::openGbaWindow() {
     for (ResultTable* table : {w->stationaryTable(), w->wildTable(), w->searchTable()})
       table->addRowAction(QStringLiteral("タイマーへ"), [this](const RowFields& row) {
         openTimer();
-        timerWindow_->setGen3Target(row[QStringLiteral("フレーム")].toLongLong());
+        timerWindow_->setGen3Target(row[ColumnId::Frame].toLongLong());
       });
     connect(w, &GbaWindow::eggTimer, this, [this](qint64 frame) {
       openTimer();
@@ -120,7 +126,9 @@ void MainWindow::openGbaWindow() {
 
 void MainWindow::openViewer() {
   present(viewer_, [this] {
-    auto* w = new ViewerWindow(form_, this);
+    auto* w = new ViewerWindow(this);
+    w->linkMainWindow([this] { return shinySearchFilter(); });
+    connect(w, &ViewerWindow::seedToMain, this, &MainWindow::setStep2Seed);
     connect(w, &ViewerWindow::seedToTimes, this, &MainWindow::showSeedTimes);
     connect(w, &ViewerWindow::gen4Timer, this, [this](qint64 delay, int second) {
       openTimer();
@@ -132,6 +140,24 @@ void MainWindow::openViewer() {
     });
     return w;
   });
+}
+
+SearchFilterTexts MainWindow::shinySearchFilter() const {
+  const ctl::FilterFields& f = ctl::ShinyFilters;
+  const auto choice = [this](const char* field) {
+    const std::string text = form_->text(field);
+    return text == kAny ? QString() : QString::fromStdString(text);
+  };
+  // The low byte of each number, as the search reads its fields.
+  const auto number = [this](const char* field, int fallback) { return StrToIntDef(form_->text(field), fallback) & 0xFF; };
+  SearchFilterTexts t;
+  t.nature = choice(f.nature);
+  t.ability = choice(f.ability);
+  t.hiddenPowerType = choice(f.hiddenPowerType);
+  t.gender = number(f.gender, 0);
+  for (std::size_t slot = 0; slot < 6; ++slot) t.ivMin[slot] = number(f.ivMin[slot], 16);
+  t.hiddenPowerMin = StrToIntDef(form_->text(f.hiddenPowerMin), 0);
+  return t;
 }
 
 void MainWindow::showAbout() {

@@ -7,11 +7,12 @@
 #include <QMainWindow>
 
 #include "qt/common/seed_hand_off.h"
+#include "qt/viewer/viewer_window.h"
 
 namespace velmora {
 
-class DpWindow;
-class ViewerWindow;
+class ResultTable;
+class Timing4Window;
 class Wild4Window;
 class Egg4Window;
 class GbaWindow;
@@ -25,7 +26,7 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(QtForm* form);
 
   QtForm& form() const { return *form_; }
-  QAction* dpWindowAction() const { return dpWindowAction_; }
+  QAction* timingAction() const { return timingAction_; }
   QAction* wild4Action() const { return wild4Action_; }
   QAction* egg4Action() const { return egg4Action_; }
   QAction* gbaAction() const { return gbaAction_; }
@@ -34,15 +35,15 @@ class MainWindow : public QMainWindow {
   QAction* viewerAction() const { return viewerAction_; }
   // The results viewer, once the menu has opened it.
   ViewerWindow* viewer() const { return viewer_; }
-  // The DP timing window, once the menu has opened it.
-  DpWindow* dpWindow() const { return dpWindow_; }
+  // The Generation 4 timing window, once the menu has opened it.
+  Timing4Window* timingWindow() const { return timingWindow_; }
   Wild4Window* wild4Window() const { return wild4Window_; }
   Egg4Window* egg4Window() const { return egg4Window_; }
   GbaWindow* gbaWindow() const { return gbaWindow_; }
   TimerWindow* timerWindow() const { return timerWindow_; }
 
  private:
-  void openDpWindow();
+  void openTimingWindow();
   void openWild4Window();
   void openEgg4Window();
   void openGbaWindow();
@@ -51,16 +52,22 @@ class MainWindow : public QMainWindow {
   void showSeedTimes(const SeedHandOff& handOff);
   void openViewer();
   void showAbout();
+  // The tool windows' hand-offs to the form: a row's seed into STEP-2, and
+  // the shiny search's filter for the viewer.
+  void setStep2Seed(const QString& hex);
+  SearchFilterTexts shinySearchFilter() const;
+  // タイマーへ on a table whose rows have a date, a time and a delay.
+  void addTimerAction(ResultTable* table);
 
   QtForm* form_;
-  QAction* dpWindowAction_;
+  QAction* timingAction_;
   QAction* wild4Action_;
   QAction* egg4Action_;
   QAction* gbaAction_;
   QAction* timerAction_;
   QAction* aboutAction_;
   QAction* viewerAction_;
-  DpWindow* dpWindow_ = nullptr;
+  Timing4Window* timingWindow_ = nullptr;
   Wild4Window* wild4Window_ = nullptr;
   Egg4Window* egg4Window_ = nullptr;
   GbaWindow* gbaWindow_ = nullptr;

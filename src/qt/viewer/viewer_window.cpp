@@ -30,10 +30,6 @@
 #include "qt/common/fields.h"
 #include "qt/viewer/paged_table.h"
 #include "qt/viewer/result_file_model.h"
-#include "mainform/candidate_filter.h"
-#include "mainform/control_names.h"
-#include "core/text/conversions.h"
-#include "mainform/form.h"
 #include "core/text/cp932.h"
 
 namespace velmora {
@@ -51,8 +47,7 @@ std::optional<std::int64_t> typedNumber(const QString& text, bool& bad) {
 
 }  // namespace
 
-ViewerWindow::ViewerWindow(Form* mainForm, QWidget* parent)
-    : QWidget(parent, Qt::Window), model_(std::make_unique<ResultFileModel>()), mainForm_(mainForm) {
+ViewerWindow::ViewerWindow(QWidget* parent) : QWidget(parent, Qt::Window), model_(std::make_unique<ResultFileModel>()) {
   setObjectName("ViewerWindow");
   setWindowTitle(QStringLiteral("結果ビューア"));
   setAcceptDrops(true);
@@ -161,7 +156,7 @@ ViewerWindow::ViewerWindow(Form* mainForm, QWidget* parent)
   connect(model_.get(), &ResultFileModel::indexFinished, this, [this] {
     progress_->hide();
     add_->setEnabled(true);
-    searchFilter_->setEnabled(mainForm_ && model_->file()->layout().format == ResultFormat::SearchCsv);
+    searchFilter_->setEnabled(readSearchFilter_ && model_->file()->layout().format == ResultFormat::SearchCsv);
     view_->horizontalHeader()->setSortIndicatorShown(model_->viewable());
     view_->horizontalHeader()->setSectionsClickable(model_->viewable());
     if (!model_->viewable()) message_->setText(QStringLiteral("行が多すぎるため、絞り込みと並べ替えはできません"));
@@ -174,7 +169,7 @@ ViewerWindow::ViewerWindow(Form* mainForm, QWidget* parent)
   connect(model_.get(), &ResultFileModel::busyChanged, this, [this](bool busy) {
     add_->setEnabled(!busy && model_->indexed());
     searchFilter_->setEnabled(!busy && model_->indexed() && model_->file() &&
-                              model_->file()->layout().format == ResultFormat::SearchCsv && mainForm_);
+                              model_->file()->layout().format == ResultFormat::SearchCsv && readSearchFilter_);
     view_->horizontalHeader()->setSectionsClickable(!busy);
     progress_->setRange(0, busy ? 0 : 1000);
     progress_->setVisible(busy);
@@ -188,6 +183,11 @@ ViewerWindow::ViewerWindow(Form* mainForm, QWidget* parent)
 }
 
 ViewerWindow::~ViewerWindow() = default;
+
+void ViewerWindow::linkMainWindow(std::function<SearchFilterTexts()> readFilter) {
+  readSearchFilter_ = std::move(readFilter);
+  showRowActions();
+}
 
 QString ViewerWindow::message() const { return message_->text(); }
 
@@ -232,6 +232,18 @@ const std::initializer_list<const char*> kFrameNames = {"フレーム", "frame"}
 const std::initializer_list<const char*> kDelayNames = {"遅延", "delay"};
 const std::initializer_list<const char*> kDateNames = {"日付", "date"};
 const std::initializer_list<const char*> kTimeNames = {"時刻", "time"};
+const std::initializer_list<const char*> kAdvanceNames = {"消費数", "advance"};
+
+// The headers a file's column of that kind may have: the windows' titles, then velmora-cli's.
+std::initializer_list<const char*> headerNames(ColumnId id) {
+  switch (id) {
+    case ColumnId::Date: return kDateNames;
+    case ColumnId::Time: return kTimeNames;
+    case ColumnId::Delay: return kDelayNames;
+    case ColumnId::Advance: return kAdvanceNames;
+    default: return {};
+  }
+}
 
 }  // namespace
 
@@ -246,7 +258,7 @@ void ViewerWindow::showRowActions() {
   };
   const bool seed = has(kSeedNames);
   toSeedTimes_->setEnabled(seed);
-  toStep2_->setEnabled(seed && mainForm_);
+  toStep2_->setEnabled(seed && readSearchFilter_);
   toTimer_->setEnabled(has(kFrameNames) || (has(kDelayNames) && has(kDateNames) && has(kTimeNames)));
 }
 
@@ -273,20 +285,17 @@ bool ViewerWindow::sendToSeedTimes() {
     message_->setText(QStringLiteral("シードのある行を選んでください"));
     return false;
   }
-  emit seedToTimes(seedHandOff(seed, [this](const QString& title) {
-    const QByteArray name = title.toUtf8();
-    return selectedField({name.constData()});
-  }));
+  emit seedToTimes(seedHandOff(seed, [this](ColumnId id) { return selectedField(headerNames(id)); }));
   return true;
 }
 
 bool ViewerWindow::sendToStep2() {
   const QString seed = selectedSeed();
-  if (seed.isEmpty() || !mainForm_) {
+  if (seed.isEmpty() || !readSearchFilter_) {
     message_->setText(QStringLiteral("シードのある行を選んでください"));
     return false;
   }
-  mainForm_->setTextQuietly(ctl::ListSeed, ("0x" + seed).toStdString());
+  emit seedToMain("0x" + seed);
   message_->setText(QStringLiteral("STEP-2のシードを 0x%1 にしました").arg(seed));
   return true;
 }
@@ -344,22 +353,17 @@ bool ViewerWindow::appendFilter(int column, const QString& contains, const QStri
 }
 
 void ViewerWindow::useSearchFilter() {
-  if (!mainForm_ || !model_->indexed()) return;
-  const ctl::FilterFields& f = ctl::ShinyFilters;
-  const auto text = [&](const char* field) { return QString::fromStdString(mainForm_->text(field)); };
-  const auto number = [&](const char* field, int fallback) {
-    return QString::number(StrToIntDef(mainForm_->text(field), fallback) & 0xFF);
-  };
-  const QString any = QString::fromUtf8(kAny);
+  if (!readSearchFilter_ || !model_->indexed()) return;
+  const SearchFilterTexts f = readSearchFilter_();
   // Columns of the search CSV: 1 性格, 2 性別値, 3 特性, 4-9 the IVs in display
-  // order, 10 めざぱタイプ, 11 めざぱ威力. The IV fields are in slot order.
+  // order, 10 めざぱタイプ, 11 めざぱ威力. The IV minimums are in slot order.
   constexpr int kIvColumnOfSlot[6] = {4, 5, 6, 9, 7, 8};
-  if (text(f.nature) != any) appendFilter(1, QStringLiteral("(%1)").arg(text(f.nature)), "", "");
-  if (text(f.ability) != any) appendFilter(3, text(f.ability), "", "");
-  appendFilter(2, "", number(f.gender, 0), "");
-  for (std::size_t slot = 0; slot < 6; ++slot) appendFilter(kIvColumnOfSlot[slot], "", number(f.ivMin[slot], 16), "");
-  if (text(f.hiddenPowerType) != any) appendFilter(10, text(f.hiddenPowerType), "", "");
-  appendFilter(11, "", QString::number(StrToIntDef(mainForm_->text(f.hiddenPowerMin), 0)), "");
+  if (!f.nature.isEmpty()) appendFilter(1, QStringLiteral("(%1)").arg(f.nature), "", "");
+  if (!f.ability.isEmpty()) appendFilter(3, f.ability, "", "");
+  appendFilter(2, "", QString::number(f.gender), "");
+  for (std::size_t slot = 0; slot < 6; ++slot) appendFilter(kIvColumnOfSlot[slot], "", QString::number(f.ivMin[slot]), "");
+  if (!f.hiddenPowerType.isEmpty()) appendFilter(10, f.hiddenPowerType, "", "");
+  appendFilter(11, "", QString::number(f.hiddenPowerMin), "");
   applyFilters();  // one pass over the file for all of them
 }
 

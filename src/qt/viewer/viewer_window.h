@@ -8,6 +8,8 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,12 +30,23 @@ namespace velmora {
 class PagedTable;
 class ResultFileModel;
 
+// The shiny search's filter as the main window's fields hold it, for
+// 検索の条件: an empty text is any; IV minimums in slot order.
+struct SearchFilterTexts {
+  QString nature, ability, hiddenPowerType;
+  int gender = 0;
+  std::array<int, 6> ivMin{};
+  int hiddenPowerMin = 0;
+};
+
 class ViewerWindow : public QWidget {
   Q_OBJECT
  public:
-  // mainForm: where 検索の条件 reads the shiny search's filter fields.
-  explicit ViewerWindow(class Form* mainForm = nullptr, QWidget* parent = nullptr);
+  explicit ViewerWindow(QWidget* parent = nullptr);
   ~ViewerWindow() override;
+  // Links the viewer to the main window: 検索の条件 reads its filter through
+  // readFilter, and STEP-2のシードへ hands rows' seeds to it (seedToMain).
+  void linkMainWindow(std::function<SearchFilterTexts()> readFilter);
 
   // Opens the file, or says why it cannot (false).
   bool openFile(const QString& path);
@@ -68,6 +81,8 @@ class ViewerWindow : public QWidget {
 
  signals:
   void seedToTimes(const SeedHandOff& handOff);
+  // A row's seed, for the main window's STEP-2 (only once linked to it).
+  void seedToMain(const QString& hex);
   void gen4Timer(qint64 delay, int second);
   void gen3Timer(qint64 frame);
   void indexed();
@@ -114,7 +129,7 @@ class ViewerWindow : public QWidget {
   QPushButton* toSeedTimes_;
   QPushButton* toStep2_;
   QPushButton* toTimer_;
-  class Form* mainForm_;
+  std::function<SearchFilterTexts()> readSearchFilter_;  // set once linked to the main window
   QListWidget* filters_;
   PagedTable* table_;
   QTableView* view_;  // the table's page

@@ -16,7 +16,7 @@ namespace velmora {
 template <class Row, class Held>
 void appendHeldColumns(std::vector<TypedColumn<Row>>& c, Held held) {
   using gen4::HeldEgg;
-  c.push_back(hexColumn<Row>(QObject::tr("性格値"), [=](const Row& r) { return held(r).pid; }));
+  c.push_back(hexColumn<Row>(QObject::tr("性格値"), [=](const Row& r) { return held(r).pid; }, ColumnId::Pid));
   c.push_back(numberColumn<Row>(QObject::tr("再抽選"), [=](const Row& r) { return held(r).rerolls; }));
   c.push_back(textColumn<Row>(QObject::tr("性格"),
                               [=](const Row& r) { return QString::fromUtf8(natureNames[static_cast<std::size_t>(held(r).nature)]); }));

@@ -50,7 +50,7 @@ void Egg4Window::findPickups() {
   s.method = gen4::methodOf(profileBar()->profile().game);
   using gen4::TimedPickup;
   std::vector<TypedColumn<TimedPickup>> columns = timeColumns<TimedPickup>();
-  columns.push_back(numberColumn<TimedPickup>(tr("消費数"), [](const TimedPickup& e) { return e.egg.advance; }));
+  columns.push_back(numberColumn<TimedPickup>(tr("消費数"), [](const TimedPickup& e) { return e.egg.advance; }, ColumnId::Advance));
   appendPickupColumns(columns, s.method, [](const TimedPickup& e) -> const gen4::PickedUpEgg& { return e.egg; });
   pickupSearch_.table->model().setColumns(std::move(columns));
   pickupSearch_.runner->startChecked<TimedPickup>(scopes, [s](const SearchRunner::AddRowOf<TimedPickup>& add,
@@ -103,9 +103,9 @@ void Egg4Window::findPairs() {
   s.method = gen4::methodOf(p.game);
   using gen4::EggPair;
   std::vector<TypedColumn<EggPair>> columns = timeColumns<EggPair>();
-  columns.push_back(numberColumn<EggPair>(tr("預かり"), [](const EggPair& e) { return e.held.advance; }));
+  columns.push_back(numberColumn<EggPair>(tr("預かり"), [](const EggPair& e) { return e.held.advance; }, ColumnId::Held));
   appendHeldColumns(columns, [](const EggPair& e) -> const gen4::HeldEgg& { return e.held; });
-  columns.push_back(numberColumn<EggPair>(tr("受け取り"), [](const EggPair& e) { return e.pickup.advance; }));
+  columns.push_back(numberColumn<EggPair>(tr("受け取り"), [](const EggPair& e) { return e.pickup.advance; }, ColumnId::Pickup));
   appendPickupColumns(columns, s.method, [](const EggPair& e) -> const gen4::PickedUpEgg& { return e.pickup; });
   pair_.table->model().setColumns(std::move(columns));
   pair_.runner->startChecked<EggPair>(scopes, [s](const SearchRunner::AddRowOf<EggPair>& add, const SearchControl& control) {

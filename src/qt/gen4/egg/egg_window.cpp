@@ -97,7 +97,7 @@ void Egg4Window::makeHeldTab() {
   heldMax_ = makeSpin(tab, "heldMaxAdvance", 0, 2000000000, 1000);
   heldFilter_ = makeHeldFilterFields(tab, QStringLiteral("held"));
   using gen4::HeldEgg;
-  std::vector<TypedColumn<HeldEgg>> heldColumns{numberColumn<HeldEgg>(tr("消費数"), [](const HeldEgg& e) { return e.advance; })};
+  std::vector<TypedColumn<HeldEgg>> heldColumns{numberColumn<HeldEgg>(tr("消費数"), [](const HeldEgg& e) { return e.advance; }, ColumnId::Advance)};
   appendHeldColumns(heldColumns, [](const HeldEgg& e) -> const HeldEgg& { return e; });
   held_.table->model().setColumns(std::move(heldColumns));
   held_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields& row) { emit seedToTimes(seedHandOff(seedHex(heldRunSeed_), row)); });
@@ -155,7 +155,7 @@ void Egg4Window::listPickup() {
   pickupRunSeed_ = *seed;
   const gen4::Method method = gen4::methodOf(profileBar()->profile().game);
   using gen4::PickedUpEgg;
-  std::vector<TypedColumn<PickedUpEgg>> columns{numberColumn<PickedUpEgg>(tr("消費数"), [](const PickedUpEgg& e) { return e.advance; })};
+  std::vector<TypedColumn<PickedUpEgg>> columns{numberColumn<PickedUpEgg>(tr("消費数"), [](const PickedUpEgg& e) { return e.advance; }, ColumnId::Advance)};
   appendPickupColumns(columns, method, [](const PickedUpEgg& e) -> const PickedUpEgg& { return e; });
   pickup_.table->model().setColumns(std::move(columns));
   const auto first = static_cast<std::uint32_t>(pickupMin_->value()), last = static_cast<std::uint32_t>(pickupMax_->value());
@@ -177,12 +177,12 @@ void Egg4Window::makeShinyTab() {
   shinyGender_ = makeCombo(tab, "shinyGender", genderItems());
   using gen4::ShinyEgg;
   shiny_.table->model().setColumns<ShinyEgg>(
-      {textColumn<ShinyEgg>(tr("日付"), [](const ShinyEgg& e) { return QString::fromStdString(dateText(e.time)); }),
-       textColumn<ShinyEgg>(tr("時刻"), [](const ShinyEgg& e) { return QString::fromStdString(timeText(e.time)); }),
-       numberColumn<ShinyEgg>(tr("遅延"), [](const ShinyEgg& e) { return e.delay; }),
-       hexColumn<ShinyEgg>(tr("シード"), [](const ShinyEgg& e) { return e.seed; }),
-       numberColumn<ShinyEgg>(tr("消費数"), [](const ShinyEgg& e) { return e.egg.advance; }),
-       hexColumn<ShinyEgg>(tr("性格値"), [](const ShinyEgg& e) { return e.egg.pid; }),
+      {textColumn<ShinyEgg>(tr("日付"), [](const ShinyEgg& e) { return QString::fromStdString(dateText(e.time)); }, ColumnId::Date),
+       textColumn<ShinyEgg>(tr("時刻"), [](const ShinyEgg& e) { return QString::fromStdString(timeText(e.time)); }, ColumnId::Time),
+       numberColumn<ShinyEgg>(tr("遅延"), [](const ShinyEgg& e) { return e.delay; }, ColumnId::Delay),
+       hexColumn<ShinyEgg>(tr("シード"), [](const ShinyEgg& e) { return e.seed; }, ColumnId::Seed),
+       numberColumn<ShinyEgg>(tr("消費数"), [](const ShinyEgg& e) { return e.egg.advance; }, ColumnId::Advance),
+       hexColumn<ShinyEgg>(tr("性格値"), [](const ShinyEgg& e) { return e.egg.pid; }, ColumnId::Pid),
        textColumn<ShinyEgg>(tr("性格"), [](const ShinyEgg& e) { return QString::fromUtf8(natureNames[static_cast<std::size_t>(e.egg.nature)]); }),
        textColumn<ShinyEgg>(tr("特性"), [](const ShinyEgg& e) { return abilityCell(e.egg.species, e.egg.pid); }),
        textColumn<ShinyEgg>(tr("性別"), [](const ShinyEgg& e) { return genderCell(e.egg.gender); }),
@@ -196,8 +196,8 @@ void Egg4Window::makeShinyTab() {
 }
 
 void Egg4Window::addTimeActions(ResultTable* table) {
-  table->addRowAction(tr("補正へ"), [this](const RowFields& r) { emit calibrate(clockTimeOfRow(r), r[tr("遅延")].toLongLong()); });
-  table->addRowAction(tr("シード→日時へ"), [this](const RowFields& r) { emit seedToTimes(seedHandOff(r[tr("シード")], r)); });
+  table->addRowAction(tr("補正へ"), [this](const RowFields& r) { emit calibrate(clockTimeOfRow(r), r[ColumnId::Delay].toLongLong()); });
+  table->addRowAction(tr("シード→日時へ"), [this](const RowFields& r) { emit seedToTimes(seedHandOff(r[ColumnId::Seed], r)); });
 }
 
 void Egg4Window::findShiny() {

@@ -8,18 +8,18 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "core/data/pokedex.h"
 #include "core/stats_ivs.h"
-#include "qt/gen4/timing/timing_window.h"
+#include "core/traits.h"
 #include "qt/common/fields.h"
 #include "qt/common/result_table.h"
 #include "qt/common/species_picker.h"
-#include "core/traits.h"
+#include "qt/gen4/timing/timing_window.h"
 
 namespace velmora {
 namespace {
@@ -36,164 +36,133 @@ QString ivList(const std::vector<int>& ivs) {
   return parts.join(QStringLiteral(", "));
 }
 
+// The (level, stats) lines as typed: every filled row must be whole numbers,
+// a level of 1 to 100 and six stats. The problem of the last bad row, if any.
+QString readStatLines(const QTableWidget* lines, std::vector<StatLine>& out) {
+  QString problem;
+  for (int row = 0; row < lines->rowCount(); ++row) {
+    std::array<int, 7> cells{};
+    int filled = 0;
+    for (int c = 0; c < 7; ++c) {
+      const QTableWidgetItem* item = lines->item(row, c);
+      const QString text = item ? item->text().trimmed() : QString();
+      if (text.isEmpty()) continue;
+      bool ok = false;
+      cells[static_cast<std::size_t>(c)] = text.toInt(&ok);
+      if (!ok || cells[static_cast<std::size_t>(c)] < 1) problem = QObject::tr("%1行目: 数字で入力してください").arg(row + 1);
+      ++filled;
+    }
+    if (filled == 0) continue;
+    if (filled < 7) problem = QObject::tr("%1行目: レベルと6つの能力値をすべて入力してください").arg(row + 1);
+    if (cells[0] > 100) problem = QObject::tr("%1行目: レベルは1から100です").arg(row + 1);
+    StatLine line{cells[0], {}};
+    for (std::size_t k = 0; k < 6; ++k) line.stats[k] = cells[k + 1];
+    out.push_back(line);
+  }
+  if (problem.isEmpty() && out.empty()) problem = QObject::tr("レベルと能力値の行を入力してください");
+  return problem;
+}
+
+// A row of the tab: one stat's possible IVs.
+struct StatIvs {
+  int stat;  // display order, HP … 素早
+  std::vector<int> ivs;
+};
+
+// The least or greatest possible IV, blank when none is.
+template <class Bound>
+TypedColumn<StatIvs> ivBound(const QString& title, Bound bound) {
+  return {{title, ColumnKind::Decimal},
+          [bound](const StatIvs& r) { return r.ivs.empty() ? QString() : QString::number(bound(r.ivs)); },
+          [bound](const StatIvs& r) { return r.ivs.empty() ? qlonglong{-1} : qlonglong{bound(r.ivs)}; }};
+}
+
 }  // namespace
 
-StatsTab::StatsTab(QWidget* parent) : QWidget(parent) {
+void Timing4Window::makeStatsTab() {
+  stats_ = addRunTab(tr("ステータス→個体値"), tr("計算"), [this] { computeStats(); }, Work::Instant);
+  QWidget* tab = stats_.page;
+  stats_.start->setObjectName("statsRun");
   // Picking a species fills its base stats, which stay editable.
-  species_ = new SpeciesPicker(this);
-  species_->setObjectName("species");
+  species_ = new SpeciesPicker(tab);
+  species_->setObjectName("statsSpecies");
   species_->setMinimumWidth(260);
-  auto* speciesRow = new QHBoxLayout;
-  speciesRow->addWidget(new QLabel(tr("ポケモン"), this));
-  speciesRow->addWidget(species_);
-  speciesRow->addStretch(1);
   connect(species_, &SpeciesPicker::speciesChosen, this, [this](int number) {
     const auto s = data::species(number);
     if (!s) return;
     for (int k = 0; k < 6; ++k) base_[k]->setValue(s->base[static_cast<std::size_t>(k)]);
   });
-  auto* grid = statFieldGrid(this, {QStringLiteral("種族値"), "base", 1, 255, 100}, base_,
-                             {QStringLiteral("努力値"), "effort", 0, 255, 0}, effort_);
-  nature_ = new QComboBox(this);
-  nature_->setObjectName("nature");
-  for (const char* name : natureNames) nature_->addItem(QString::fromUtf8(name));
-  hiddenPower_ = new QComboBox(this);
-  hiddenPower_->setObjectName("hiddenPower");
-  hiddenPower_->addItem(QStringLiteral("指定無し"));
-  for (const char* name : hiddenPowerTypeNames) hiddenPower_->addItem(QString::fromUtf8(name));
-  grid->addWidget(new QLabel(QStringLiteral("性格"), this), 3, 0);
-  grid->addWidget(nature_, 3, 1, 1, 2);
-  grid->addWidget(new QLabel(QStringLiteral("めざパ"), this), 3, 3);
+  auto* grid = statFieldGrid(tab, {tr("種族値"), "statsBase", 1, 255, 100}, base_, {tr("努力値"), "statsEffort", 0, 255, 0}, effort_);
+  statsNature_ = new QComboBox(tab);
+  statsNature_->setObjectName("statsNature");
+  for (std::size_t k = 0; k < natureNames.size(); ++k) statsNature_->addItem(fromUtf8(natureNames[k]), QString::number(k));
+  hiddenPower_ = new QComboBox(tab);
+  hiddenPower_->setObjectName("statsHiddenPower");
+  hiddenPower_->addItem(tr("指定なし"), QStringLiteral("any"));
+  for (std::size_t k = 0; k < hiddenPowerTypeNames.size(); ++k) hiddenPower_->addItem(fromUtf8(hiddenPowerTypeNames[k]), QString::number(k));
+  grid->addWidget(new QLabel(tr("性格"), tab), 3, 0);
+  grid->addWidget(statsNature_, 3, 1, 1, 2);
+  grid->addWidget(new QLabel(tr("めざパ"), tab), 3, 3);
   grid->addWidget(hiddenPower_, 3, 4, 1, 2);
 
   // The (level, stats) lines: one row each.
-  lines_ = new QTableWidget(1, 7, this);
-  lines_->setObjectName("lines");
-  QStringList headers{QStringLiteral("レベル")};
-  for (const char* stat : kDisplayLabels) headers << QString::fromUtf8(stat);
+  lines_ = new QTableWidget(1, 7, tab);
+  lines_->setObjectName("statsLines");
+  QStringList headers{tr("レベル")};
+  for (const char* stat : kDisplayLabels) headers << fromUtf8(stat);
   lines_->setHorizontalHeaderLabels(headers);
   lines_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   lines_->setMaximumHeight(150);
-  auto* addLine = new QPushButton(QStringLiteral("行を追加"), this);
-  auto* removeLine = new QPushButton(QStringLiteral("行を削除"), this);
-  auto* run = new QPushButton(QStringLiteral("計算"), this);
-  run->setObjectName("run");
-  run->setDefault(true);
-  toIvTab_ = new QPushButton(QStringLiteral("個体値→シードへ"), this);
-  toIvTab_->setObjectName("toIvTab");
+  auto* addLine = new QPushButton(tr("行を追加"), tab);
+  auto* removeLine = new QPushButton(tr("行を削除"), tab);
+  toIvTab_ = new QPushButton(tr("個体値→シードへ"), tab);
+  toIvTab_->setObjectName("statsToIvTab");
   toIvTab_->setEnabled(false);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(addLine);
-  buttons->addWidget(removeLine);
-  buttons->addStretch(1);
-  buttons->addWidget(run);
-  buttons->addWidget(toIvTab_);
+  stats_.layout->addLayout(fieldRow(tab, {{tr("ポケモン"), species_}}));
+  stats_.layout->addLayout(grid);
+  stats_.layout->addWidget(lines_);
+  stats_.bar->insertWidget(0, addLine);
+  stats_.bar->insertWidget(1, removeLine);
+  stats_.bar->addWidget(toIvTab_);
 
-  table_ = new ResultTable(this);
-  table_->model().setColumns({{QStringLiteral("能力")},
-                              {QStringLiteral("最小"), ColumnKind::Decimal},
-                              {QStringLiteral("最大"), ColumnKind::Decimal},
-                              {QStringLiteral("ありうる個体値")}});
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(speciesRow);
-  layout->addLayout(grid);
-  layout->addWidget(lines_);
-  layout->addLayout(buttons);
-  layout->addWidget(table_, 1);
+  using Row = StatIvs;
+  stats_.table->model().setColumns<Row>(
+      {textColumn<Row>(tr("能力"), [](const Row& r) { return fromUtf8(kDisplayLabels[static_cast<std::size_t>(r.stat)]); }),
+       ivBound(tr("最小"), [](const std::vector<int>& ivs) { return ivs.front(); }),
+       ivBound(tr("最大"), [](const std::vector<int>& ivs) { return ivs.back(); }),
+       textColumn<Row>(tr("ありうる個体値"), [](const Row& r) { return r.ivs.empty() ? tr("合う個体値がありません") : ivList(r.ivs); })});
+  finishRunTab(stats_);
   connect(addLine, &QPushButton::clicked, this, [this] { lines_->insertRow(lines_->rowCount()); });
   connect(removeLine, &QPushButton::clicked, this, [this] {
     if (lines_->rowCount() > 1) lines_->removeRow(lines_->currentRow() >= 0 ? lines_->currentRow() : lines_->rowCount() - 1);
   });
-  connect(run, &QPushButton::clicked, this, [this] { this->run(); });
-  connect(toIvTab_, &QPushButton::clicked, this, [this] { emit rangesChosen(ranges_); });
+  connect(toIvTab_, &QPushButton::clicked, this, [this] { showIvRanges(ranges_); });
 }
 
-void StatsTab::run() {
+void Timing4Window::computeStats() {
   StatsToIvsRequest r;
-  for (int k = 0; k < 6; ++k) {
-    r.base[static_cast<std::size_t>(k)] = base_[k]->value();
-    r.effort[static_cast<std::size_t>(k)] = effort_[k]->value();
+  for (std::size_t k = 0; k < 6; ++k) {
+    r.base[k] = base_[k]->value();
+    r.effort[k] = effort_[k]->value();
   }
-  r.nature = nature_->currentIndex();
-  if (hiddenPower_->currentIndex() > 0) r.hiddenPowerType = hiddenPower_->currentIndex() - 1;
-  // Every filled row must be whole numbers: a level of 1 to 100 and six stats.
-  QString problem;
-  for (int row = 0; row < lines_->rowCount(); ++row) {
-    std::array<int, 7> cells{};
-    int filled = 0;
-    for (int c = 0; c < 7; ++c) {
-      const QTableWidgetItem* item = lines_->item(row, c);
-      const QString text = item ? item->text().trimmed() : QString();
-      if (text.isEmpty()) continue;
-      bool ok = false;
-      cells[static_cast<std::size_t>(c)] = text.toInt(&ok);
-      if (!ok || cells[static_cast<std::size_t>(c)] < 1) problem = QStringLiteral("%1行目: 数字で入力してください").arg(row + 1);
-      ++filled;
-    }
-    if (filled == 0) continue;
-    if (filled < 7) problem = QStringLiteral("%1行目: レベルと6つの能力値をすべて入力してください").arg(row + 1);
-    if (cells[0] > 100) problem = QStringLiteral("%1行目: レベルは1から100です").arg(row + 1);
-    StatLine line{cells[0], {}};
-    for (std::size_t k = 0; k < 6; ++k) line.stats[k] = cells[k + 1];
-    r.lines.push_back(line);
-  }
-  if (problem.isEmpty() && r.lines.empty()) problem = QStringLiteral("レベルと能力値の行を入力してください");
-  markField(lines_, problem);
+  r.nature = comboId(statsNature_).toInt();
+  if (comboId(hiddenPower_) != QStringLiteral("any")) r.hiddenPowerType = comboId(hiddenPower_).toInt();
+  markField(lines_, readStatLines(lines_, r.lines));
   bool numbers = true;
   for (int k = 0; k < 6; ++k) numbers = readNumber(base_[k]).has_value() & readNumber(effort_[k]).has_value() && numbers;
-  if (!problem.isEmpty() || !numbers) {
+  if (!fieldProblem(lines_).isEmpty() || !numbers) {
     toIvTab_->setEnabled(false);  // the ranges of the old rows no longer match
-    return table_->showBlocked(blockedReason({this}));
+    return stats_.table->showBlocked(blockedReason({stats_.page}));
   }
-
   const auto sets = possibleIvs(r);
   const auto ranges = ivRangesOf(sets);
-  std::vector<QStringList> rows;
-  for (std::size_t k = 0; k < 6; ++k) {
-    const bool any = !sets[k].empty();
-    rows.push_back({QString::fromUtf8(kDisplayLabels[k]), any ? QString::number(sets[k].front()) : QString(),
-                    any ? QString::number(sets[k].back()) : QString(),
-                    any ? ivList(sets[k]) : QStringLiteral("合う個体値がありません")});
-  }
-  table_->showRows(std::move(rows));
+  std::vector<StatIvs> rows;
+  for (std::size_t k = 0; k < 6; ++k) rows.push_back({static_cast<int>(k), sets[k]});
+  stats_.table->showRows(std::move(rows));
   toIvTab_->setEnabled(ranges.has_value());
   if (ranges)
     for (std::size_t k = 0; k < 6; ++k) ranges_[k] = {(*ranges)[k].min, (*ranges)[k].max};
-  table_->setNote(ranges ? QString() : QStringLiteral("どの個体値でもこの能力値になりません。入力を確かめてください"));
-}
-
-void StatsTab::save(QSettings& s) const {
-  s.setValue("dp/stats/species", species_->species());
-  for (int k = 0; k < 6; ++k) {
-    s.setValue(QStringLiteral("dp/stats/base%1").arg(k), base_[k]->value());
-    s.setValue(QStringLiteral("dp/stats/effort%1").arg(k), effort_[k]->value());
-  }
-  s.setValue("dp/stats/nature", nature_->currentIndex());
-  s.setValue("dp/stats/hiddenPower", hiddenPower_->currentIndex());
-  QStringList rows;
-  for (int row = 0; row < lines_->rowCount(); ++row) {
-    QStringList cells;
-    for (int c = 0; c < 7; ++c) cells << (lines_->item(row, c) ? lines_->item(row, c)->text() : QString());
-    rows << cells.join(QLatin1Char(' '));
-  }
-  s.setValue("dp/stats/lines", rows);
-}
-
-void StatsTab::restore(QSettings& s) {
-  species_->setSpecies(s.value("dp/stats/species", 0).toInt());  // then the stats as they were left
-  for (int k = 0; k < 6; ++k) {
-    base_[k]->setValue(s.value(QStringLiteral("dp/stats/base%1").arg(k), 100).toInt());
-    effort_[k]->setValue(s.value(QStringLiteral("dp/stats/effort%1").arg(k), 0).toInt());
-  }
-  nature_->setCurrentIndex(s.value("dp/stats/nature", 0).toInt());
-  hiddenPower_->setCurrentIndex(s.value("dp/stats/hiddenPower", 0).toInt());
-  const QStringList rows = s.value("dp/stats/lines").toStringList();
-  lines_->setRowCount(std::max<int>(1, static_cast<int>(rows.size())));
-  for (int row = 0; row < rows.size(); ++row) {
-    const QStringList cells = rows[row].split(QLatin1Char(' '));
-    for (int c = 0; c < 7 && c < cells.size(); ++c) lines_->setItem(row, c, new QTableWidgetItem(cells[c]));
-  }
+  stats_.table->setNote(ranges ? QString() : tr("どの個体値でもこの能力値になりません。入力を確かめてください"));
 }
 
 }  // namespace velmora

@@ -1,276 +1,173 @@
-// The Diamond/Pearl timing window: from a wanted seed to the dates, times and
-// delays that give it (シード→日時), calibration by coin flips around a
-// target (補正), and IVs, exact or ranges, to current and initial seeds
-// (個体値→シード). Laid out with Qt layouts; results in ResultTables; fields
-// remembered between runs. It reaches the main window only to read and
-// write ListSeed.
+// 日時とシード: the timing of Diamond to SoulSilver. シード→日時 lists the
+// dates, times and delays that give a wanted seed; 補正 the seeds around a
+// target with their coin flips (Diamond, Pearl, Platinum) or their roamers
+// and Elm's calls (HeartGold, SoulSilver); 個体値→シード IV ranges to current
+// and initial seeds; トレーナーID a seed's IDs and the times that give an ID;
+// ペラップ Chatot's cry at each advance; ステータス→個体値 the IVs stats allow;
+// 徘徊 where HeartGold/SoulSilver's roamers go. A row of one tab feeds
+// another; seeds reach the main window's STEP-2 through seedToMain, wired
+// with the rest of the hand-offs in the main window.
 #pragma once
 
-#include <QWidget>
 #include <array>
-#include <atomic>
-#include <optional>
-#include <thread>
+#include <functional>
 #include <utility>
 
+#include "core/calendar.h"
 #include "core/data/encounters.h"
 #include "gen4/hgss_calls.h"
-#include "core/calendar.h"
-#include "qt/common/fields.h"
-#include "qt/common/search_runner.h"
-#include "qt/common/tool_window.h"
 #include "qt/common/seed_hand_off.h"
-#include "core/prng.h"
+#include "qt/common/tool_window.h"
 
-class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QSettings;
 class QSpinBox;
-class QTabWidget;
+class QTableWidget;
 class QTimeEdit;
 
 namespace velmora {
 
-class Form;
-class ResultTable;
+class RoamerBox;
+class SpeciesPicker;
 
-class SeedTimesTab : public QWidget {
+class Timing4Window : public ToolWindow {
   Q_OBJECT
  public:
-  explicit SeedTimesTab(Form& mainForm, QWidget* parent = nullptr);
-  void setSeed(const QString& hex);
-  // A row's seed: searched at once, its advance noted, its own row marked.
-  void showSeed(const SeedHandOff& handOff);
-  void run();
-  void save(QSettings& s) const;
-  void restore(QSettings& s);
-  ResultTable* table() const { return table_; }
+  explicit Timing4Window(QWidget* parent = nullptr);
+
+  // Where STEP-2のシードから reads the main window's seed (its text as typed).
+  void setMainSeedSource(std::function<QString()> read) { mainSeed_ = std::move(read); }
+
+  const RunTab& seedTimesTab() const { return seedTimes_; }
+  const RunTab& calibrationTab() const { return calibration_; }
+  const RunTab& ivTab() const { return ivSeeds_; }
+  const RunTab& trainerIdTab() const { return ids_; }
+  const RunTab& chatotTab() const { return chatot_; }
+  const RunTab& statsTab() const { return stats_; }
+  const RunTab& roamersTab() const { return roamers_; }
+
+  // Hand-offs: each shows its tab and runs it at once.
+  // A row's seed: its times searched, its advance noted, its own row marked.
+  void showSeedTimes(const SeedHandOff& handOff);
+  // A row's time and delay: the target, calculated with the fields as they are.
+  void showCalibration(const ClockTime& time, qint64 delay);
+  // A calibration row's seed with the roamers it was found with.
+  void showRoamers(const QString& hex, const gen4::RoamerSettings& roamers);
+  // IV ranges (window order HP … 素早) into 個体値→シード, shown, not run.
+  void showIvRanges(const std::array<std::pair<int, int>, 6>& ranges);
+
+  // What each tab's button does.
+  void searchSeedTimes();
+  void calibrate();
+  void searchIvSeeds();
+  void showTrainerIds();
+  void findTrainerIds();
+  void listChatot();
+  void computeStats();
+  void listRoamers();
 
  signals:
-  void calibrate(const ClockTime& time, qint64 delay);
+  // A row's seed, for the main window's STEP-2 ("0x…").
+  void seedToMain(const QString& hex);
+  // A calibration row's delay and second, as the value the player hit.
+  void hitToTimer(qint64 delay, int second);
 
  private:
-  Form& mainForm_;
-  QLineEdit* seed_;
+  void makeSeedTimesTab();
+  void makeCalibrationTab();
+  void makeIvTab();
+  void makeTrainerIdTab();
+  void makeChatotTab();
+  void makeStatsTab();
+  void makeRoamersTab();
+  void wireHandOffs();
+  // The profile's game: coin flips or calls, Chatot's calls, the 徘徊 tab.
+  void showGame();
+  void calibrateByCalls(const ClockTime& target);
+  // 補正's labels, fields and columns for the game: coin flips or calls.
+  void showCalibrationGame();
+  // STEP-2のシードから: the main window's seed into a tab's field.
+  QPushButton* fromMainSeedButton(QWidget* tab, QLineEdit* seed, std::function<void()> then = {});
+  // STEP-2のシードへ on a table: the seed of the row the function reads.
+  void addToMainAction(const RunTab& tab, std::function<QString(const RowFields&)> seed);
+  bool byCalls() const;
+
+  std::function<QString()> mainSeed_;
+  data::Game game_ = data::Game::Diamond;
+
+  // シード→日時
+  RunTab seedTimes_;
+  QLineEdit* seedTimesSeed_;
   QSpinBox* year_;
   QSpinBox* second_;
-  QLabel* note_;
-  ResultTable* table_;
-  qint64 advance_ = -1;  // the handed row's, noted under the search
-};
+  QLabel* seedTimesNote_;
+  qint64 handedAdvance_ = -1;  // the handed row's, noted under the search
 
-class CalibrationTab : public QWidget {
-  Q_OBJECT
- public:
-  explicit CalibrationTab(Form& mainForm, QWidget* parent = nullptr);
-  void setTarget(const ClockTime& time, qint64 delay);
-  // A row's time and delay: the target, calculated at once with the fields as they are.
-  void showTarget(const ClockTime& time, qint64 delay);
-  // Diamond, Pearl, Platinum confirm by coin flips; HeartGold, SoulSilver by
-  // the roamers and Elm's calls.
-  void setGame(data::Game game);
-  void run();
-  void save(QSettings& s) const;
-  void restore(QSettings& s);
-  ResultTable* table() const { return table_; }
-  SearchRunner* runner() const { return runner_; }
-  void cancel() { runner_->cancel(); }
-
- signals:
-  void seedChosen(const SeedHandOff& handOff);
-  // A row's seed and the roamers it was found with, for 徘徊.
-  void roamersWanted(const QString& hex, const gen4::RoamerSettings& roamers);
-  // A row's delay and second, as the value the player hit.
-  void hitChosen(qint64 delay, int second);
-
- private:
-  bool byCalls() const;
-  void runByCalls(const ClockTime& target);
-
-  Form& mainForm_;
-  data::Game game_ = data::Game::Diamond;
-  QDateEdit* date_;
-  QTimeEdit* time_;
-  QSpinBox* delay_;
+  // 補正
+  RunTab calibration_;
+  QDateEdit* calibrationDate_;
+  QTimeEdit* calibrationTime_;
+  QSpinBox* calibrationDelay_;
   QSpinBox* secondRange_;
   QSpinBox* delayRange_;
   QLabel* countLabel_;
-  QSpinBox* flipCount_;
+  QSpinBox* count_;
   QLabel* heardLabel_;
-  QLineEdit* flips_;
+  QLineEdit* heard_;
   QLabel* roamerLabel_;
-  class RoamerBox* roamers_;
+  RoamerBox* calibrationRoamers_;
   QLabel* legend_;
-  ResultTable* table_;
-  SearchRunner* runner_;
   QWidget* toRoamers_;
   gen4::RoamerSettings runRoamers_{};  // those the rows were found with
-};
 
-class IvSeedsTab : public QWidget {
-  Q_OBJECT
- public:
-  explicit IvSeedsTab(Form& mainForm, QWidget* parent = nullptr);
-  void run();
-  void cancel() { runner_->cancel(); }
-  bool running() const { return runner_->running(); }
-  SearchRunner* runner() const { return runner_; }
-  void save(QSettings& s) const;
-  void restore(QSettings& s);
-  ResultTable* table() const { return table_; }
-  // Fills the min/max fields (window order HP … 素早).
-  void setRanges(const std::array<std::pair<int, int>, 6>& ranges);
-  // A search stops after this many rows (a million unless a test says less).
-  void setRowLimit(qint64 rows) { runner_->setRowLimit(rows); }
-
- signals:
-  void seedChosen(const SeedHandOff& handOff);
-  void finished();
-
- private:
-  Form& mainForm_;
-  QSpinBox* min_[6];
-  QSpinBox* max_[6];
-  QComboBox* nature_;
+  // 個体値→シード
+  RunTab ivSeeds_;
+  QSpinBox* ivMin_[6];
+  QSpinBox* ivMax_[6];
+  QComboBox* ivNature_;
   QRadioButton* currentMode_;
   QRadioButton* initialMode_;
   QSpinBox* minAdvance_;
   QSpinBox* maxAdvance_;
   QSpinBox* minLow_;
   QSpinBox* maxLow_;
-  ResultTable* table_;
-  SearchRunner* runner_;
-};
 
-class TrainerIdTab : public QWidget {
-  Q_OBJECT
- public:
-  explicit TrainerIdTab(Form& mainForm, QWidget* parent = nullptr);
-  void showIds();
-  void find();
-  void save(QSettings& s) const;
-  void restore(QSettings& s);
-  ResultTable* table() const { return table_; }
-  SearchRunner* runner() const { return runner_; }
-  void cancel() { runner_->cancel(); }
-
- signals:
-  void calibrate(const ClockTime& time, qint64 delay);
-  // A found row's IDs, to keep as a profile.
-  void profileWanted(int tid, int sid);
-
- private:
-  Form& mainForm_;
-  QLineEdit* seed_;
-  QLabel* ids_;
-  QDateEdit* date_;
-  QTimeEdit* time_;
+  // トレーナーID
+  RunTab ids_;
+  QLineEdit* idSeed_;
+  QLabel* idsOfSeed_;
+  QDateEdit* idDate_;
+  QTimeEdit* idTime_;
   QSpinBox* minDelay_;
   QSpinBox* maxDelay_;
   QSpinBox* tid_;
   QSpinBox* sid_;
-  ResultTable* table_;
-  SearchRunner* runner_;
-};
 
-class ChatotTab : public QWidget {
-  Q_OBJECT
- public:
-  explicit ChatotTab(Form& mainForm, QWidget* parent = nullptr);
-  // HeartGold/SoulSilver: each advance also shows Elm's call.
-  void setGame(data::Game game) { game_ = game; }
-  void run();
-  void save(QSettings& s) const;
-  void restore(QSettings& s);
-  ResultTable* table() const { return table_; }
-  SearchRunner* runner() const { return runner_; }
-  void cancel() { runner_->cancel(); }
-
- private:
-  Form& mainForm_;
-  data::Game game_ = data::Game::Diamond;
-  QLineEdit* seed_;
+  // ペラップ
+  RunTab chatot_;
+  QLineEdit* chatotSeed_;
   QSpinBox* advances_;
-  QLineEdit* heard_;
-  ResultTable* table_;
-  SearchRunner* runner_;
-};
+  QLineEdit* bands_;
 
-// 徘徊: where HeartGold/SoulSilver's roamers go from a seed, and the calls after them.
-class RoamersTab : public QWidget {
-  Q_OBJECT
- public:
-  explicit RoamersTab(QWidget* parent = nullptr);
-  void setGame(data::Game game);
-  void setSeed(const QString& hex);
-  // A calibration row's seed with the roamers it was found with: shown at once.
-  void showSeed(const QString& hex, const gen4::RoamerSettings& roamers);
-  void run();
-  void save(QSettings& s) const;
-  void restore(QSettings& s);
-  ResultTable* table() const { return table_; }
-
- private:
-  data::Game game_ = data::Game::HeartGold;
-  QLineEdit* seed_;
-  class RoamerBox* roamers_;
-  ResultTable* table_;
-};
-
-class StatsTab : public QWidget {
-  Q_OBJECT
- public:
-  explicit StatsTab(QWidget* parent = nullptr);
-  void run();
-  class SpeciesPicker* speciesPicker() const { return species_; }
-  void save(QSettings& s) const;
-  void restore(QSettings& s);
-  ResultTable* table() const { return table_; }
-
- signals:
-  // The ranges found, for the 個体値→シード tab (window order HP … 素早).
-  void rangesChosen(const std::array<std::pair<int, int>, 6>& ranges);
-
- private:
-  class SpeciesPicker* species_;
+  // ステータス→個体値
+  RunTab stats_;
+  SpeciesPicker* species_;
   QSpinBox* base_[6];
   QSpinBox* effort_[6];
-  QComboBox* nature_;
+  QComboBox* statsNature_;
   QComboBox* hiddenPower_;
-  class QTableWidget* lines_;
+  QTableWidget* lines_;
   QPushButton* toIvTab_;
-  ResultTable* table_;
   std::array<std::pair<int, int>, 6> ranges_{};
-};
 
-class DpWindow : public ToolWindow {
-  Q_OBJECT
- public:
-  explicit DpWindow(Form& mainForm, QWidget* parent = nullptr);
-  ~DpWindow() override;
-
-  SeedTimesTab* seedTab() const { return seedTab_; }
-  CalibrationTab* calibrationTab() const { return calibrationTab_; }
-  IvSeedsTab* ivTab() const { return ivTab_; }
-  TrainerIdTab* trainerIdTab() const { return trainerIdTab_; }
-  ChatotTab* chatotTab() const { return chatotTab_; }
-  RoamersTab* roamersTab() const { return roamersTab_; }
-  StatsTab* statsTab() const { return statsTab_; }
-
- private:
-  SeedTimesTab* seedTab_;
-  CalibrationTab* calibrationTab_;
-  IvSeedsTab* ivTab_;
-  TrainerIdTab* trainerIdTab_;
-  ChatotTab* chatotTab_;
-  RoamersTab* roamersTab_;
-  StatsTab* statsTab_;
+  // 徘徊
+  RunTab roamers_;
+  QLineEdit* roamersSeed_;
+  RoamerBox* roamerBox_;
 };
 
 }  // namespace velmora

@@ -26,7 +26,7 @@ namespace {
 template <class Row, class Gift>
 std::vector<TypedColumn<Row>> giftColumns(gen4::Method method, Gift gift) {
   std::vector<TypedColumn<Row>> c;
-  c.push_back(numberColumn<Row>(QObject::tr("消費数"), [=](const Row& r) { return gift(r).advance; }));
+  c.push_back(numberColumn<Row>(QObject::tr("消費数"), [=](const Row& r) { return gift(r).advance; }, ColumnId::Advance));
   for (std::size_t k = 0; k < 6; ++k) {
     const auto slot = static_cast<std::size_t>(kDisplayOrder[k]);
     c.push_back(numberColumn<Row>(QString::fromUtf8(kDisplayLabels[k]), [=](const Row& r) { return gift(r).ivs[slot]; }));
@@ -60,7 +60,7 @@ void Wild4Window::makeHoneyTab() {
   slatherMax_ = makeSpin(tab, "slatherMax", 0, 2000000000, 100);
   using gen4::Slathering;
   slather_.table->model().setColumns<Slathering>(
-      {numberColumn<Slathering>(tr("消費数"), [](const Slathering& s) { return s.advance; }),
+      {numberColumn<Slathering>(tr("消費数"), [](const Slathering& s) { return s.advance; }, ColumnId::Advance),
        textColumn<Slathering>(tr("グループ"), [](const Slathering& s) {
          return s.group == gen4::HoneyGroup::None ? tr("なし") : QString(QChar::fromLatin1(gen4::honeyGroupLetter(s.group)));
        }),
@@ -138,7 +138,7 @@ void Wild4Window::makeGiftTabs() {
   giftSearch_.layout->addLayout(fieldRow(page, {{tr("消費数"), giftSearchMin_}, {tr("～"), giftSearchMax_},
                                                 {tr("シードの下位（遅延＋年−2000）"), giftMinDelay_}, {tr("～"), giftMaxDelay_}}));
   finishRunTab(giftSearch_);
-  giftSearch_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields& row) { emit seedToTimes(seedHandOff(row[tr("初期シード")], row)); });
+  giftSearch_.table->addRowAction(tr("シード→日時へ"), [this](const RowFields& row) { emit seedToTimes(seedHandOff(row[ColumnId::InitialSeed], row)); });
 }
 
 void Wild4Window::listGifts() {
@@ -168,7 +168,7 @@ void Wild4Window::searchGifts() {
   const std::initializer_list<const QWidget*> scopes = {profileBar(), filter_, giftSearch_.table->parentWidget()};
   if (!advances || !delays || !filter || !profileBar()->fits()) return giftSearch_.runner->refuse(scopes);
   const gen4::Method method = gen4::methodOf(profileBar()->profile().game);
-  std::vector<TypedColumn<gen4::FoundGift>> columns = {hexColumn<gen4::FoundGift>(tr("初期シード"), [](const gen4::FoundGift& f) { return f.seed; })};
+  std::vector<TypedColumn<gen4::FoundGift>> columns = {hexColumn<gen4::FoundGift>(tr("初期シード"), [](const gen4::FoundGift& f) { return f.seed; }, ColumnId::InitialSeed)};
   for (auto& c : giftColumns<gen4::FoundGift>(method, [](const gen4::FoundGift& f) -> const gen4::GiftIvs& { return f.row; }))
     columns.push_back(std::move(c));
   giftSearch_.table->model().setColumns(std::move(columns));

@@ -22,8 +22,6 @@
 #include "qt/gen4/encounter_cells.h"
 #include "qt/gen4/wild/encounter_panel.h"
 #include "qt/common/filter_panel.h"
-#include "mainform/control_names.h"
-#include "mainform/form.h"
 
 namespace velmora {
 namespace {
@@ -34,8 +32,7 @@ Trainer trainerOf(const data::TrainerProfile& p) { return {p.tid, p.sid}; }
 
 }  // namespace
 
-Wild4Window::Wild4Window(Form& mainForm, QWidget* parent)
-    : ToolWindow(kGroup, tr("第4世代の野生・固定シンボル"), ProfileGames::Generation4, parent), mainForm_(mainForm) {
+Wild4Window::Wild4Window(QWidget* parent) : ToolWindow(kGroup, tr("第4世代の野生・固定シンボル"), ProfileGames::Generation4, parent) {
   setObjectName("Wild4Window");
   encounter_ = new EncounterPanel(this);
   filter_ = new FilterPanel(this);
@@ -102,13 +99,13 @@ void Wild4Window::makeSearchTab() {
 void Wild4Window::addRowActions(ResultTable* table, bool withInitialSeed) {
   // The generator's rows all come from the initial seed they were made with.
   const auto initialSeed = [this, withInitialSeed](const RowFields& row) {
-    return withInitialSeed ? row[tr("初期シード")] : seedHex(generatedSeed_);
+    return withInitialSeed ? row[ColumnId::InitialSeed] : seedHex(generatedSeed_);
   };
   table->addRowAction(tr("シード→日時へ"), [this, initialSeed](const RowFields& row) { emit seedToTimes(seedHandOff(initialSeed(row), row)); });
   table->addRowAction(tr("STEP-2のシードへ"), [this, initialSeed](const RowFields& row) {
-    mainForm_.setTextQuietly(ctl::ListSeed, ("0x" + initialSeed(row)).toStdString());
+    emit seedToMain("0x" + initialSeed(row));
   });
-  table->addRowAction(tr("性格値をコピー"), [](const RowFields& row) { QApplication::clipboard()->setText(row[tr("性格値")]); });
+  table->addRowAction(tr("性格値をコピー"), [](const RowFields& row) { QApplication::clipboard()->setText(row[ColumnId::Pid]); });
 }
 
 void Wild4Window::generate() {
@@ -145,7 +142,7 @@ void Wild4Window::search() {
   if (!advances || !delays || !encounter || !filter || !roamers || !profileBar()->fits())
     return searcher_.runner->refuse(scopes);
   std::vector<TypedColumn<gen4::Found>> columns = {
-      {{tr("初期シード"), ColumnKind::Hex}, [](const gen4::Found& f) { return seedHex(f.seed); },
+      {{tr("初期シード"), ColumnKind::Hex, ColumnId::InitialSeed}, [](const gen4::Found& f) { return seedHex(f.seed); },
        [](const gen4::Found& f) { return static_cast<qlonglong>(f.seed); }}};
   for (auto& c : encounterColumns<gen4::Found>(*encounter, [](const gen4::Found& f) -> const EncounterRow& { return f.row; }))
     columns.push_back(std::move(c));

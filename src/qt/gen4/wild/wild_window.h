@@ -21,7 +21,6 @@ namespace velmora {
 
 class EncounterPanel;
 class FilterPanel;
-class Form;
 class ProfileBar;
 class ResultTable;
 class SearchRunner;
@@ -29,7 +28,7 @@ class SearchRunner;
 class Wild4Window : public ToolWindow {
   Q_OBJECT
  public:
-  explicit Wild4Window(Form& mainForm, QWidget* parent = nullptr);
+  explicit Wild4Window(QWidget* parent = nullptr);
 
   EncounterPanel* encounterPanel() const { return encounter_; }
   FilterPanel* filterPanel() const { return filter_; }
@@ -52,6 +51,8 @@ class Wild4Window : public ToolWindow {
  signals:
   // A row's initial seed, for シード→日時.
   void seedToTimes(const SeedHandOff& handOff);
+  // A row's initial seed, for the main window's STEP-2 ("0x…").
+  void seedToMain(const QString& hex);
 
  private:
   void makeGeneratorTab();
@@ -61,7 +62,6 @@ class Wild4Window : public ToolWindow {
   void showMunchlaxTrees();
   void addRowActions(ResultTable* table, bool withInitialSeed);
 
-  Form& mainForm_;
   EncounterPanel* encounter_;
   FilterPanel* filter_;
   RunTab generator_;
