@@ -33,7 +33,7 @@ void BM_Wild100000AdvancesWithSynchronize(benchmark::State& state) {
 BENCHMARK(BM_Wild100000AdvancesWithSynchronize)->Unit(benchmark::kMillisecond);
 
 void BM_SearchIvs30To31(benchmark::State& state) {
-  const LeadKind lead = static_cast<LeadKind>(state.range(0));
+  const LeadKind lead = leadsOf(4)[static_cast<std::size_t>(state.range(0))];
   const Roller roller(route222(), {lead, 13}, {});
   EncounterFilter filter;
   filter.ivs.fill({30, 31});
@@ -45,7 +45,7 @@ void BM_SearchIvs30To31(benchmark::State& state) {
   }
   state.SetLabel(std::string(leadId(lead)) + ", " + std::to_string(found) + " rows");
 }
-BENCHMARK(BM_SearchIvs30To31)->DenseRange(0, kLeadKindCount - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchIvs30To31)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);  // the ten leads of leadsOf(4)
 
 // Eggs: the held egg over 100,000 advances (target: under 20 ms), and the
 // shiny-egg finder over 60 seconds × 10,000 delays with advances 0-20 and

@@ -31,17 +31,8 @@ std::span<const int> bounds(EncounterKind kind) {
 
 using data::isRod;
 
-constexpr std::array<std::string_view, kLeadKindCount> kLeadIds = {
-    "none", "synchronize", "cute-charm-f", "cute-charm-m", "pressure", "magnet-pull", "static", "keen-eye"};
-
 }  // namespace
 
-std::string_view leadId(LeadKind kind) { return kLeadIds[static_cast<std::size_t>(kind)]; }
-std::optional<LeadKind> leadKindOfId(std::string_view id) {
-  for (std::size_t k = 0; k < kLeadIds.size(); ++k)
-    if (kLeadIds[k] == id) return static_cast<LeadKind>(k);
-  return std::nullopt;
-}
 
 int slotCount(EncounterKind kind) { return static_cast<int>(bounds(kind).size()); }
 bool isEmerald(data::Game game) { return game == data::Game::Emerald; }

@@ -23,6 +23,7 @@
 #include "core/creature.h"
 #include "core/data/encounters.h"
 #include "core/filter.h"
+#include "core/lead.h"
 #include "core/work/search_control.h"
 #include "gen3/unown.h"
 
@@ -30,16 +31,12 @@ namespace velmora::gen3 {
 
 enum class Method { One = 1, Two = 2, Four = 4 };
 
-enum class LeadKind { None, Synchronize, CuteCharmFemale, CuteCharmMale, Pressure, MagnetPull, Static, KeenEye };
-inline constexpr int kLeadKindCount = 8;
+using velmora::LeadKind;
 struct Lead {
   LeadKind kind = LeadKind::None;
   int nature = 0;  // Synchronize's
   int level = 0;   // Keen Eye's (and Intimidate's) lead level
 };
-// "none", "synchronize", "cute-charm-f", "cute-charm-m", "pressure", "magnet-pull", "static", "keen-eye".
-std::string_view leadId(LeadKind kind);
-std::optional<LeadKind> leadKindOfId(std::string_view id);
 
 inline constexpr Slot kFeebasSlot{349, 20, 25};
 

@@ -37,7 +37,7 @@ EncounterKind kind3Of(const std::string& text, const std::string& name) {
 
 gen3::Lead lead3Of(const std::string& text, const std::string& name) {
   const std::size_t colon = text.find(':');
-  const auto kind = gen3::leadKindOfId(text.substr(0, colon));
+  const auto kind = leadKindOfId(text.substr(0, colon), 3);
   const bool takesValue = kind == gen3::LeadKind::Synchronize || kind == gen3::LeadKind::KeenEye;
   if (!kind || takesValue != (colon != std::string::npos))
     throw UsageError(name + " must be none, synchronize:NATURE, cute-charm-f, cute-charm-m, pressure, magnet-pull, "

@@ -33,7 +33,7 @@ constexpr const char* kLeads =
 
 Lead leadOf(const std::string& text, const std::string& name) {
   const std::size_t colon = text.find(':');
-  const auto kind = gen4::leadKindOfId(text.substr(0, colon));
+  const auto kind = leadKindOfId(text.substr(0, colon), 4);
   if (!kind || (*kind == LeadKind::Synchronize) != (colon != std::string::npos))
     throw UsageError(name + " must be " + kLeads + ": " + text);
   Lead lead{*kind, 0};

@@ -38,6 +38,7 @@
 #include "qt/common/result_table.h"
 #include "qt/common/place_picker.h"
 #include "qt/common/species_picker.h"
+#include "core/lead.h"
 #include "core/traits.h"
 
 namespace velmora {
@@ -75,6 +76,13 @@ void fitComboToItems(QComboBox* combo) {
   opt.editable = combo->isEditable();
   const QSize contents(widest + 4, combo->fontMetrics().height());
   combo->setMinimumWidth(combo->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, contents, combo).width());
+}
+
+QComboBox* leadCombo(QWidget* parent, const char* name, int generation) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(name);
+  for (const LeadKind kind : leadsOf(generation)) c->addItem(fromUtf8(leadNameJa(kind)), fromUtf8(leadId(kind)));
+  return c;
 }
 
 QComboBox* natureCombo(QWidget* parent, const char* name) {

@@ -45,6 +45,8 @@ struct ComboItem {
 QComboBox* makeCombo(QWidget* parent, const char* name, std::initializer_list<ComboItem> items);
 // The chosen item's id.
 QString comboId(const QComboBox* combo);
+// The leads of the generation (3 or 4), their ids kept.
+QComboBox* leadCombo(QWidget* parent, const char* name, int generation);
 // 指定なし (id "any"), then the 25 natures (ids "0" to "24").
 QComboBox* natureCombo(QWidget* parent, const char* name);
 // The nature chosen, nothing for 指定なし.

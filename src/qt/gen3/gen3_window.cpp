@@ -263,14 +263,7 @@ void GbaWindow::makeWildTab() {
   place_->setObjectName("place");
   place_->setMinimumContentsLength(24);
   wildMethod_ = makeCombo(tab, "wildMethod", {{"1", tr("H-1")}, {"2", tr("H-2")}, {"4", tr("H-4")}});
-  const auto leadItem = [](gen3::LeadKind kind, const QString& text) { return ComboItem{fromUtf8(gen3::leadId(kind)), text}; };
-  lead_ = makeCombo(tab, "lead", {leadItem(gen3::LeadKind::None, tr("なし")), leadItem(gen3::LeadKind::Synchronize, tr("シンクロ")),
-                                  leadItem(gen3::LeadKind::CuteCharmFemale, tr("メロメロボディ（先頭が♀）")),
-                                  leadItem(gen3::LeadKind::CuteCharmMale, tr("メロメロボディ（先頭が♂）")),
-                                  leadItem(gen3::LeadKind::Pressure, tr("プレッシャー・はりきり・やるき")),
-                                  leadItem(gen3::LeadKind::MagnetPull, tr("じりょく")),
-                                  leadItem(gen3::LeadKind::Static, tr("せいでんき")),
-                                  leadItem(gen3::LeadKind::KeenEye, tr("いかく・するどいめ"))});
+  lead_ = leadCombo(tab, "lead", 3);
   lead_->setToolTip(tr("先頭の特性が働くのはエメラルドだけです"));
   syncNature_ = makeCombo(tab, "syncNature", {});
   for (const char* n : natureNames) syncNature_->addItem(QString::fromUtf8(n));
@@ -357,7 +350,7 @@ void GbaWindow::refreshGame() {
 }
 
 gen3::Lead GbaWindow::lead() const {
-  const auto kind = gen3::leadKindOfId(comboId(lead_).toStdString()).value_or(gen3::LeadKind::None);
+  const auto kind = leadKindOfId(comboId(lead_).toStdString(), 3).value_or(gen3::LeadKind::None);
   return {kind, syncNature_->currentIndex(), leadLevel_->value()};
 }
 

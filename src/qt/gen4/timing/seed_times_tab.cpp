@@ -34,7 +34,7 @@ void Timing4Window::makeSeedTimesTab() {
   seedTimesSeed_->setMinimumWidth(180);
   year_ = makeSpin(tab, "seedTimesYear", kFirstConsoleYear, kLastConsoleYear, QDate::currentDate().year());
   second_ = makeSpin(tab, "seedTimesSecond", -1, 59, -1);
-  second_->setSpecialValueText(tr("指定無し"));
+  second_->setSpecialValueText(tr("指定なし"));
   seedTimesNote_ = new QLabel(tab);
   seedTimesNote_->setObjectName("seedTimesNote");
   seedTimesNote_->setWordWrap(true);

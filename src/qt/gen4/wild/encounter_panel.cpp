@@ -88,12 +88,7 @@ EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), par
   species_ = new SpeciesPicker(this);
   species_->setObjectName("species");
   species_->setMinimumContentsLength(20);
-  lead_ = new QComboBox(this);
-  lead_->setObjectName("lead");
-  for (int k = 0; k < gen4::kLeadKindCount; ++k) {
-    const auto kind = static_cast<gen4::LeadKind>(k);
-    lead_->addItem(fromUtf8(gen4::leadNameJa(kind)), fromUtf8(gen4::leadId(kind)));
-  }
+  lead_ = leadCombo(this, "lead", 4);
   syncNature_ = new QComboBox(this);
   syncNature_->setObjectName("syncNature");
   for (const char* name : natureNames) syncNature_->addItem(QString::fromUtf8(name));
@@ -258,7 +253,7 @@ std::optional<EncounterKind> EncounterPanel::kind() const {
 }
 
 gen4::Lead EncounterPanel::lead() const {
-  return {gen4::leadKindOfId(comboId(lead_).toStdString()).value_or(gen4::LeadKind::None), syncNature_->currentIndex()};
+  return {leadKindOfId(comboId(lead_).toStdString(), 4).value_or(gen4::LeadKind::None), syncNature_->currentIndex()};
 }
 
 void EncounterPanel::setProfile(const data::TrainerProfile& profile) {

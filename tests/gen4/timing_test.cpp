@@ -1,4 +1,4 @@
-// The Diamond/Pearl timing tools: date seeds, seed to times, coin flips,
+// The Generation 4 timing tools: date seeds, seed to times, coin flips,
 // calibration, and IVs (exact or ranges) to current and initial seeds.
 #include <gtest/gtest.h>
 
@@ -15,12 +15,12 @@
 namespace velmora {
 namespace {
 
-TEST(DpClock, SeedsOfPublishedDatesTimesAndDelays) {
+TEST(Gen4Clock, SeedsOfPublishedDatesTimesAndDelays) {
   EXPECT_EQ(gen4::clockSeed({2025, 5, 30, 6, 59, 26}, 5300), 0xEB0614CDu);
   EXPECT_EQ(gen4::clockSeed({2000, 2, 26, 23, 59, 59}, 10800349), 0xAABBCCDDu);
 }
 
-TEST(DpClock, StepsBySecondsAcrossDaysMonthsAndYears) {
+TEST(Gen4Clock, StepsBySecondsAcrossDaysMonthsAndYears) {
   struct Case {
     ClockTime from;
     std::int64_t seconds;
