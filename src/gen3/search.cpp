@@ -248,8 +248,9 @@ SearchPlan planSearch(const Roller& roller, const EncounterFilter& filter, const
   return {forwardCost <= fromIvsCost ? SearchPath::Forward : SearchPath::FromIvs, forwardCost, fromIvsCost};
 }
 
-bool forEachFound(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request, SearchPath path,
+bool forEachFound(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request,
                   const RowSink<Found>& onFound, const SearchControl& control) {
+  const SearchPath path = request.path.value_or(planSearch(roller, filter, request).path);
   return eitherPath(roller, filter, request, path,
                     [&](u32 initial, u32, const EncounterRow& row) { return onFound({initial, row}); }, control);
 }

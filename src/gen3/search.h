@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "gen3/initial_seeds.h"
@@ -29,28 +30,31 @@
 namespace velmora::gen3 {
 
 struct Found {
-  u32 initial;
-  EncounterRow row;  // row.advance: the frame from `initial`
+  u32 seed;          // the initial seed
+  EncounterRow row;  // row.advance: the frame from the seed
 };
 
 inline constexpr std::size_t kDefaultRowLimit = 1000000;
+
+enum class SearchPath { Forward, FromIvs };
 
 struct SearchRequest {
   std::vector<u32> initials = {kEmeraldSeed};
   std::uint32_t maxFrame = 1000000;  // up to 2^32 − 1: the whole cycle
   std::size_t limit = kDefaultRowLimit;  // the most rows kept: the lowest frames
+  std::optional<SearchPath> path = {};   // nothing: the cheaper, as planSearch estimates it
 };
 
-enum class SearchPath { Forward, FromIvs };
 struct SearchPlan {
   SearchPath path;
   double forwardCost, fromIvsCost;  // estimates, in nanoseconds of this machine's kind
 };
 SearchPlan planSearch(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request);
 
-// Every row that passes the filter and shows a creature, by the path given,
-// in no set order (the limit does not apply). False when stopped or cancelled.
-bool forEachFound(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request, SearchPath path,
+// Every row that passes the filter and shows a creature, by the request's
+// path, in no set order (the limit does not apply). False when stopped or
+// cancelled.
+bool forEachFound(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request,
                   const RowSink<Found>& onFound, const SearchControl& control = {});
 
 struct SearchSummary {

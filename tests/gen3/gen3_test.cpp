@@ -246,21 +246,22 @@ TEST(Gba, SearchFindsEveryGeneratedRowFromItsIvs) {
       std::vector<std::vector<Found>> byPath;
       for (const SearchPath path : {SearchPath::Forward, SearchPath::FromIvs}) {
         std::vector<Found>& found = byPath.emplace_back();
-        forEachFound(roller, filter, request, path, [&](const Found& f) { found.push_back(f); });
+        request.path = path;
+        forEachFound(roller, filter, request, [&](const Found& f) { found.push_back(f); });
         std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
-          return std::tie(x.initial, x.row.advance) < std::tie(y.initial, y.row.advance);
+          return std::tie(x.seed, x.row.advance) < std::tie(y.seed, y.row.advance);
         });
       }
       const auto fields = [](const Found& f) {
         const EncounterRow& r = f.row;
-        return std::tuple(f.initial, r.advance, r.firstState, r.valid, r.slot, r.species, r.level, r.pid, r.nature,
+        return std::tuple(f.seed, r.advance, r.firstState, r.valid, r.slot, r.species, r.level, r.pid, r.nature,
                           r.gender, r.shiny, r.ivs, r.ivState);
       };
       ASSERT_EQ(byPath[0].size(), byPath[1].size()) << c.name << " frame " << at;
       for (std::size_t i = 0; i < byPath[0].size(); ++i)
         EXPECT_EQ(fields(byPath[0][i]), fields(byPath[1][i])) << c.name << " frame " << at;
       EXPECT_TRUE(std::any_of(byPath[1].begin(), byPath[1].end(),
-                              [&](const Found& f) { return f.initial == 0 && f.row.advance == at; }))
+                              [&](const Found& f) { return f.seed == 0 && f.row.advance == at; }))
           << c.name << " frame " << at;
     }
   }
@@ -276,9 +277,10 @@ TEST(Gba, SearchKeepsExactlyTheLowestFramesUpToTheLimit) {
   request.initials = {kRubySapphireDryBattery, 0};
   request.maxFrame = 2000;
   std::vector<Found> every;
-  forEachFound(roller, any, request, SearchPath::Forward, [&](const Found& f) { every.push_back(f); });
+  request.path = SearchPath::Forward;
+  forEachFound(roller, any, request, [&](const Found& f) { every.push_back(f); });
   std::sort(every.begin(), every.end(), [](const Found& x, const Found& y) {
-    return std::tie(x.row.advance, x.initial) < std::tie(y.row.advance, y.initial);
+    return std::tie(x.row.advance, x.seed) < std::tie(y.row.advance, y.seed);
   });
   for (const std::size_t limit : {std::size_t{1}, std::size_t{7}, std::size_t{4002}, std::size_t{5000}}) {
     request.limit = limit;
@@ -291,7 +293,7 @@ TEST(Gba, SearchKeepsExactlyTheLowestFramesUpToTheLimit) {
     EXPECT_EQ(summary.moreFound, limit < 4002) << limit;
     ASSERT_EQ(kept.size(), std::min<std::size_t>(limit, 4002)) << limit;
     for (std::size_t i = 0; i < kept.size(); ++i) {
-      EXPECT_EQ(kept[i].initial, every[i].initial) << limit << " row " << i;
+      EXPECT_EQ(kept[i].seed, every[i].seed) << limit << " row " << i;
       EXPECT_EQ(kept[i].row.advance, every[i].row.advance) << limit << " row " << i;
       EXPECT_EQ(kept[i].row.pid, every[i].row.pid) << limit << " row " << i;
     }

@@ -385,7 +385,7 @@ void addSearch3(Program& p) {
     ProgressLine progress(io, "search3", csv);
     csv << "initial,frame," << (e.wild ? kWildColumns : kStationaryColumns) << '\n';
     const gen3::SearchSummary summary = gen3::searchFrames(roller, a->filter, r, [&](const gen3::Found& f) {
-      csv << Hex8{f.initial} << ',' << f.row.advance << ',';
+      csv << Hex8{f.seed} << ',' << f.row.advance << ',';
       writeColumns3(csv, f.row, e.wild, a->o.trainer.tid.has_value());
       return csv.good();
     }, progress.control());

@@ -47,8 +47,8 @@ QString kindItem(EncounterKind kind) { return fromUtf8(data::kindId(kind)); }
 std::vector<TypedColumn<gen3::Found>> rowColumns(bool wild) {
   using gen3::Found;
   std::vector<TypedColumn<Found>> c = {
-      {{QObject::tr("初期シード"), ColumnKind::Hex, ColumnId::InitialSeed}, [](const Found& f) { return seedHex(f.initial); },
-       [](const Found& f) { return static_cast<qlonglong>(f.initial); }},
+      {{QObject::tr("初期シード"), ColumnKind::Hex, ColumnId::InitialSeed}, [](const Found& f) { return seedHex(f.seed); },
+       [](const Found& f) { return static_cast<qlonglong>(f.seed); }},
       {{QObject::tr("フレーム"), ColumnKind::Decimal, ColumnId::Frame}, [](const Found& f) { return QString::number(f.row.advance); },
        [](const Found& f) { return static_cast<qlonglong>(f.row.advance); }}};
   if (wild) {
