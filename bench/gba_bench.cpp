@@ -105,7 +105,7 @@ void BM_Egg3Shiny100kX6(benchmark::State& state) {
   if (state.range(0)) r.everstone = 13;
   for (auto _ : state) {
     int rows = 0;
-    gen3::forEachShinyHeldEgg(r, EncounterFilter{}, [&](const gen3::Egg&) { return ++rows, true; });
+    gen3::forEachShinyEgg(r, EncounterFilter{}, [&](const gen3::Egg&) { return ++rows, true; });
     benchmark::DoNotOptimize(rows);
   }
 }

@@ -54,7 +54,7 @@ void BM_HeldEggs100000Advances(benchmark::State& state) {
   const gen4::HeldEggRequest request{true, {12345, 54321}, 0};
   for (auto _ : state) {
     u32 sum = 0;
-    gen4::forEachHeldEgg(0x4B0C02A8, 0, 99999, request, [&](const gen4::HeldEgg& e) { sum += e.pid; });
+    gen4::forEachHeldEgg(0x4B0C02A8, 0, 99999, request, {}, [&](const gen4::HeldEgg& e) { sum += e.pid; });
     benchmark::DoNotOptimize(sum);
   }
 }
@@ -62,16 +62,14 @@ BENCHMARK(BM_HeldEggs100000Advances)->Unit(benchmark::kMillisecond);
 
 void BM_ShinyEggFinder60SecondsBy10000Delays(benchmark::State& state) {
   gen4::ShinyEggRequest s;
-  s.minute = {2010, 4, 1, 9, 30, 0};
-  s.minDelay = 600;
-  s.maxDelay = 10599;
+  s.when = {{2010, 4, 1, 9, 30, 0}, 600, 10599};
   s.maxAdvance = 20;
-  s.masuda = true;
-  s.trainer = {12345, 54321};
+  s.egg.masuda = true;
+  s.egg.trainer = {12345, 54321};
   std::size_t found = 0;
   for (auto _ : state) {
     found = 0;
-    gen4::forEachShinyEgg(s, [&](const gen4::ShinyEgg&) { ++found; });
+    gen4::forEachShinyEgg(s, {}, [&](const gen4::ShinyEgg&) { ++found; });
   }
   state.SetLabel(std::to_string(found) + " eggs");
 }
@@ -80,16 +78,17 @@ BENCHMARK(BM_ShinyEggFinder60SecondsBy10000Delays)->Unit(benchmark::kMillisecond
 // The pickup IVs over a minute: 60 seconds × 10,000 delays × 21 advances,
 // HP, Atk and Spe 31 from a 6IV parent and a 0IV one.
 void BM_PickupSearch60SecondsBy10000Delays(benchmark::State& state) {
-  gen4::PickupSearch s;
+  gen4::PickupSearchRequest s;
+  gen4::PickedUpEggFilter filter;
   s.when = {{2010, 4, 1, 9, 30, 0}, 600, 10599};
   s.maxAdvance = 20;
   s.method = gen4::Method::K;
   s.parentA = Ivs{31, 31, 31, 31, 31, 31};
-  s.filter.ivs = {{{31, 31}, {31, 31}, {0, 31}, {0, 31}, {0, 31}, {31, 31}}};
+  filter.ivs = {{{31, 31}, {31, 31}, {0, 31}, {0, 31}, {0, 31}, {31, 31}}};
   std::size_t found = 0;
   for (auto _ : state) {
     found = 0;
-    gen4::forEachPickupOfMinute(s, [&](const gen4::TimedPickup&) { ++found; });
+    gen4::forEachPickupOfMinute(s, filter, [&](const gen4::TimedPickup&) { ++found; });
   }
   state.SetLabel(std::to_string(found) + " eggs");
 }
@@ -98,19 +97,20 @@ BENCHMARK(BM_PickupSearch60SecondsBy10000Delays)->Unit(benchmark::kMillisecond);
 // A shiny Masuda egg with its pickup IVs from the same seed: 60 seconds ×
 // 10,000 delays, held advances 0-20, pickup advances 0-20.
 void BM_EggPairSearch60SecondsBy10000Delays(benchmark::State& state) {
-  gen4::EggPairSearch s;
+  gen4::EggPairRequest s;
+  gen4::EggPairFilter filter;
   s.when = {{2010, 4, 1, 9, 30, 0}, 600, 10599};
   s.maxHeld = 20;
   s.maxPickup = 20;
   s.held = {true, {12345, 54321}, 0};
-  s.heldFilter.shinyOnly = true;
+  filter.held.shinyOnly = true;
   s.method = gen4::Method::K;
   s.parentA = Ivs{31, 31, 31, 31, 31, 31};
-  s.pickupFilter.ivs = {{{25, 31}, {25, 31}, {0, 31}, {0, 31}, {0, 31}, {25, 31}}};
+  filter.pickup.ivs = {{{25, 31}, {25, 31}, {0, 31}, {0, 31}, {0, 31}, {25, 31}}};
   std::size_t found = 0;
   for (auto _ : state) {
     found = 0;
-    gen4::forEachEggPair(s, [&](const gen4::EggPair&) { ++found; });
+    gen4::forEachEggPair(s, filter, [&](const gen4::EggPair&) { ++found; });
   }
   state.SetLabel(std::to_string(found) + " pairs");
 }

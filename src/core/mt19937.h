@@ -32,6 +32,38 @@ std::vector<std::uint32_t> mtOutputs(std::uint32_t seed, int count);
 // processor; more take the whole generator.
 void mtFirstOutputs(const std::uint32_t* seeds, std::size_t count, int each, std::uint32_t* out);
 
+// The outputs minAdvance to maxAdvance of each seed's generator:
+// onOutput(k, advance, output) for seed k, advances ascending, then
+// seedDone(k); seeds in order. False as soon as either returns false. Up to
+// kMtFromSeeding outputs, a block of seeds is seeded and drawn together
+// (mtFirstOutputs, into scratch); past them each seed's generator runs on.
+inline constexpr std::uint32_t kMtFromSeeding = 227;
+template <class OnOutput, class SeedDone>
+bool forEachMtOutput(const std::vector<std::uint32_t>& seeds, std::uint32_t minAdvance, std::uint32_t maxAdvance,
+                     std::vector<std::uint32_t>& scratch, OnOutput&& onOutput, SeedDone&& seedDone) {
+  if (maxAdvance < kMtFromSeeding) {
+    const auto count = static_cast<std::size_t>(maxAdvance) + 1;
+    scratch.resize(seeds.size() * count);
+    mtFirstOutputs(seeds.data(), seeds.size(), static_cast<int>(count), scratch.data());
+    for (std::size_t k = 0; k < seeds.size(); ++k) {
+      for (std::uint32_t a = minAdvance; a <= maxAdvance; ++a)
+        if (!onOutput(k, a, scratch[k * count + a])) return false;
+      if (!seedDone(k)) return false;
+    }
+    return true;
+  }
+  for (std::size_t k = 0; k < seeds.size(); ++k) {
+    Mt19937 mt(seeds[k]);
+    for (std::uint32_t a = 0;; ++a) {
+      const std::uint32_t output = mt.next();
+      if (a >= minAdvance && !onOutput(k, a, output)) return false;
+      if (a == maxAdvance) break;
+    }
+    if (!seedDone(k)) return false;
+  }
+  return true;
+}
+
 // The second tempered output of each seed (a new game's trainer IDs), from
 // the words 1, 2 and 398 of the seeding alone; eight seeds step together, so
 // their seeding chains overlap in the processor.

@@ -19,6 +19,12 @@ inline constexpr u32 kInverseIncrement = 0x0A3561A1u;
 constexpr u32 prngNext(u32 s) { return s * kMultiplier + kIncrement; }
 constexpr u32 prngPrev(u32 s) { return s * kInverseMultiplier + kInverseIncrement; }
 
+// The Generation 4 games' second generator, pid × 0x6C078965 + 1, through
+// which they re-roll a PID: a Masuda egg's PID that is not shiny, and the
+// PID of a Manaphy egg hatched by its receiver while it is shiny for them.
+inline constexpr u32 kRerollMultiplier = 0x6C078965u;
+constexpr u32 pidReroll(u32 pid) { return pid * kRerollMultiplier + 1u; }
+
 // The state `steps` draws after s, in log2(steps) multiplications: k steps of
 // the generator are themselves one affine map x -> A x + C, composed by
 // squaring. The period is 2^32, so steps = 2^32 - n goes back n draws.

@@ -244,7 +244,7 @@ bool forEachEgg(const EggRequest& r, const EncounterFilter& filter, const RowSin
   }, stageOf(control, pickupShare, 1 - pickupShare));
 }
 
-bool forEachShinyHeldEgg(const EggRequest& r, const EncounterFilter& filter, const RowSink<Egg>& onEgg,
+bool forEachShinyEgg(const EggRequest& r, const EncounterFilter& filter, const RowSink<Egg>& onEgg,
                          const SearchControl& control) {
   EncounterFilter shiny = filter;
   shiny.shinyOnly = true;

@@ -100,7 +100,7 @@ bool forEachEgg(const EggRequest& request, const EncounterFilter& filter, const 
 
 // Emerald: the held eggs that are shiny for the trainer and pass the
 // filter's nature, ability and gender, without IVs.
-bool forEachShinyHeldEgg(const EggRequest& request, const EncounterFilter& filter, const RowSink<Egg>& onEgg,
+bool forEachShinyEgg(const EggRequest& request, const EncounterFilter& filter, const RowSink<Egg>& onEgg,
                          const SearchControl& control = {});
 
 }  // namespace velmora::gen3

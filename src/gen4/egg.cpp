@@ -26,7 +26,7 @@ HeldEgg heldEggOfOutput(u32 output, const HeldEggRequest& r) {
   egg.pid = output;
   if (r.masuda) {
     while (egg.rerolls < kMasudaRerolls && !isShiny(r.trainer, egg.pid)) {
-      egg.pid = egg.pid * kMasudaMultiplier + 1u;
+      egg.pid = pidReroll(egg.pid);
       ++egg.rerolls;
     }
   }
@@ -42,7 +42,7 @@ HeldEgg heldEggOfOutput(u32 output, const HeldEggRequest& r) {
 }
 
 bool forEachHeldEgg(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, const HeldEggRequest& request,
-                    const RowSink<HeldEgg>& onEgg, const SearchControl& control) {
+                    const HeldEggFilter& filter, const RowSink<HeldEgg>& onEgg, const SearchControl& control) {
   if (minAdvance > maxAdvance) return true;
   WorkMeter meter(control, static_cast<double>(maxAdvance) + 1);
   Mt19937 mt(seed);
@@ -51,7 +51,7 @@ bool forEachHeldEgg(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance
     if (advance >= minAdvance) {
       HeldEgg egg = heldEggOfOutput(output, request);
       egg.advance = advance;
-      if (!onEgg(egg)) return false;
+      if (passes(filter, egg) && !onEgg(egg)) return false;
     }
     if (advance == maxAdvance) break;
     if (!meter.add(1)) return false;
@@ -63,7 +63,7 @@ bool forEachHeldEgg(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance
 std::vector<HeldEgg> heldEggs(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance,
                               const HeldEggRequest& request) {
   std::vector<HeldEgg> eggs;
-  forEachHeldEgg(seed, minAdvance, maxAdvance, request, [&](const HeldEgg& e) { eggs.push_back(e); });
+  forEachHeldEgg(seed, minAdvance, maxAdvance, request, {}, [&](const HeldEgg& e) { eggs.push_back(e); });
   return eggs;
 }
 
@@ -127,16 +127,17 @@ PickedUpEgg pickedUpEgg(u32 start, Method method, const Ivs& parentA, const Ivs&
 }
 
 bool forEachPickedUpEgg(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, Method method,
-                        const Ivs& parentA, const Ivs& parentB, const RowSink<PickedUpEgg>& onEgg,
-                        const SearchControl& control) {
-  return forEachAdvance<PickedUpEgg>(seed, minAdvance, maxAdvance,
-                        [&](u32 start) { return pickedUpEgg(start, method, parentA, parentB); }, onEgg, control);
+                        const Ivs& parentA, const Ivs& parentB, const PickedUpEggFilter& filter,
+                        const RowSink<PickedUpEgg>& onEgg, const SearchControl& control) {
+  return forEachAdvance<PickedUpEgg>(
+      seed, minAdvance, maxAdvance, [&](u32 start) { return pickedUpEgg(start, method, parentA, parentB); },
+      [&](const PickedUpEgg& e) { return !passes(filter, e) || onEgg(e); }, control);
 }
 
 std::vector<PickedUpEgg> pickedUpEggs(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, Method method,
                                       const Ivs& parentA, const Ivs& parentB) {
   std::vector<PickedUpEgg> eggs;
-  forEachPickedUpEgg(seed, minAdvance, maxAdvance, method, parentA, parentB,
+  forEachPickedUpEgg(seed, minAdvance, maxAdvance, method, parentA, parentB, {},
                      [&](const PickedUpEgg& e) { eggs.push_back(e); });
   return eggs;
 }
@@ -148,46 +149,27 @@ bool passes(const HeldEggFilter& f, const HeldEgg& egg) {
 
 bool passes(const PickedUpEggFilter& f, const PickedUpEgg& egg) { return ivsFit(f.ivs, egg.ivs, f.hiddenPowerType); }
 
-bool forEachShinyEgg(const ShinyEggRequest& s, const RowSink<ShinyEgg>& onEgg, const SearchControl& control) {
-  constexpr std::uint32_t kShortcut = 227;  // outputs the seeding alone gives
-  if (s.minAdvance > s.maxAdvance) return true;
-  const std::int64_t minDelay = std::max<std::int64_t>(s.minDelay, 0);
-  const std::int64_t maxDelay = std::min<std::int64_t>(s.maxDelay, 0xFFFFFFFFLL);
-  const double perSeed = std::max(1.0, static_cast<double>(s.maxAdvance) / 64.0);
+bool forEachShinyEgg(const ShinyEggRequest& r, const HeldEggFilter& filter, const RowSink<ShinyEgg>& onEgg,
+                     const SearchControl& control) {
+  if (r.minAdvance > r.maxAdvance) return true;
+  const std::int64_t minDelay = std::max<std::int64_t>(r.when.minDelay, 0);
+  const std::int64_t maxDelay = std::min<std::int64_t>(r.when.maxDelay, 0xFFFFFFFFLL);
+  const double perSeed = std::max(1.0, static_cast<double>(r.maxAdvance) / 64.0);
   WorkMeter meter(control, 60.0 * static_cast<double>(std::max<std::int64_t>(maxDelay - minDelay + 1, 0)) * perSeed);
-  const HeldEggRequest request{s.masuda, s.trainer, s.species};
-  // A shiny egg of the filters at one advance.
-  const auto take = [&](const ClockTime& t, std::int64_t delay, u32 seed, std::uint32_t advance, u32 output) {
-    HeldEgg egg = heldEggOfOutput(output, request);
-    if (!egg.shiny || !(s.natures >> egg.nature & 1u) || (s.gender && *s.gender != egg.gender)) return true;
-    egg.advance = advance;
-    return onEgg({t, delay, seed, egg});
-  };
+  HeldEggFilter shiny = filter;
+  shiny.shinyOnly = true;
   std::vector<u32> outputs;
-  const bool whole = forEachSeedBlockOfMinute(s.minute, minDelay, maxDelay, control, [&](const ClockTime& t, std::int64_t first,
-                                                                               const std::vector<u32>& seeds) {
-    if (s.maxAdvance < kShortcut) {
-      if (!meter.add(static_cast<std::uint64_t>(static_cast<double>(seeds.size()) * perSeed))) return false;
-      const int count = static_cast<int>(s.maxAdvance) + 1;
-      outputs.resize(seeds.size() * static_cast<std::size_t>(count));
-      mtFirstOutputs(seeds.data(), seeds.size(), count, outputs.data());
-      for (std::size_t k = 0; k < seeds.size(); ++k)
-        for (std::uint32_t a = s.minAdvance; a <= s.maxAdvance; ++a)
-          if (!take(t, first + static_cast<std::int64_t>(k), seeds[k], a, outputs[k * static_cast<std::size_t>(count) + a]))
-            return false;
-      return true;
-    }
-    // Past the shortcut, each seed's generator runs on by itself.
-    for (std::size_t k = 0; k < seeds.size(); ++k) {
-      Mt19937 mt(seeds[k]);
-      for (std::uint32_t a = 0;; ++a) {
-        const u32 output = mt.next();
-        if (a >= s.minAdvance && !take(t, first + static_cast<std::int64_t>(k), seeds[k], a, output)) return false;
-        if (a == s.maxAdvance) break;
-        if ((a & 63u) == 63u && !meter.add(1)) return false;
-      }
-    }
-    return true;
+  const bool whole = forEachSeedBlockOfMinute(r.when.minute, minDelay, maxDelay, control, [&](const ClockTime& t, std::int64_t first,
+                                                                                             const std::vector<u32>& seeds) {
+    return forEachMtOutput(
+        seeds, r.minAdvance, r.maxAdvance, outputs,
+        [&](std::size_t k, std::uint32_t advance, u32 output) {
+          HeldEgg egg = heldEggOfOutput(output, r.egg);
+          if (!passes(shiny, egg)) return true;
+          egg.advance = advance;
+          return onEgg({t, first + static_cast<std::int64_t>(k), seeds[k], egg});
+        },
+        [&](std::size_t) { return meter.add(static_cast<std::uint64_t>(perSeed)); });
   });
   if (whole) meter.finish();
   return whole;

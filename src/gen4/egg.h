@@ -2,7 +2,7 @@
 //
 // The held egg's PID is an output of the Mersenne Twister seeded with the
 // initial seed (advance 0: the first output). With parents of two languages
-// (the Masuda method) a PID that is not shiny is re-rolled, pid·0x6C078965 + 1,
+// (the Masuda method) a PID that is not shiny is re-rolled (pidReroll, pid·0x6C078965 + 1),
 // at most four times; the fourth is kept unchecked. Nidoran♀ and Illumise
 // eggs hatch Nidoran♂ and Volbeat when PID bit 15 is set.
 //
@@ -27,7 +27,6 @@
 
 namespace velmora::gen4 {
 
-inline constexpr u32 kMasudaMultiplier = 0x6C078965u;
 inline constexpr int kMasudaRerolls = 4;
 
 struct HeldEgg {
@@ -57,8 +56,10 @@ bool passes(const HeldEggFilter& filter, const HeldEgg& egg);
 
 // The egg of one Mersenne Twister output.
 HeldEgg heldEggOfOutput(u32 output, const HeldEggRequest& request);
+// The held eggs of the advances that pass the filter, advances ascending.
 bool forEachHeldEgg(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, const HeldEggRequest& request,
-                    const RowSink<HeldEgg>& onEgg, const SearchControl& control = {});
+                    const HeldEggFilter& filter, const RowSink<HeldEgg>& onEgg, const SearchControl& control = {});
+// Every held egg of the advances.
 std::vector<HeldEgg> heldEggs(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance,
                               const HeldEggRequest& request);
 
@@ -81,21 +82,24 @@ bool passes(const PickedUpEggFilter& filter, const PickedUpEgg& egg);
 
 // Parents' IVs in IV-slot order.
 PickedUpEgg pickedUpEgg(u32 start, Method method, const Ivs& parentA, const Ivs& parentB);
+// The picked-up eggs of the advances that pass the filter, advances ascending.
 bool forEachPickedUpEgg(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, Method method,
-                        const Ivs& parentA, const Ivs& parentB, const RowSink<PickedUpEgg>& onEgg,
-                        const SearchControl& control = {});
+                        const Ivs& parentA, const Ivs& parentB, const PickedUpEggFilter& filter,
+                        const RowSink<PickedUpEgg>& onEgg, const SearchControl& control = {});
+// Every picked-up egg of the advances.
 std::vector<PickedUpEgg> pickedUpEggs(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, Method method,
                                       const Ivs& parentA, const Ivs& parentB);
 
-struct ShinyEggRequest {
-  ClockTime minute;  // every second 0-59 of it is tried
+// The seeds searched: every second 0-59 of the minute, every delay.
+struct EggMinute {
+  ClockTime minute;
   std::int64_t minDelay = 0, maxDelay = 0;
+};
+
+struct ShinyEggRequest {
+  EggMinute when;
   std::uint32_t minAdvance = 0, maxAdvance = 20;
-  bool masuda = false;
-  Trainer trainer;
-  std::uint32_t natures = (1u << 25) - 1u;  // bit n: nature n
-  std::optional<char> gender;               // '-' for a genderless species
-  int species = 0;                          // 0: a species of both genders in equal shares
+  HeldEggRequest egg;
 };
 
 struct ShinyEgg {
@@ -105,7 +109,9 @@ struct ShinyEgg {
   HeldEgg egg;
 };
 
-// Seconds outer, delays inner, advances innermost, all ascending.
-bool forEachShinyEgg(const ShinyEggRequest& search, const RowSink<ShinyEgg>& onEgg, const SearchControl& control = {});
+// The shiny held eggs that pass the filter (shiny or not, it asks for
+// shiny ones): seconds outer, delays inner, advances innermost, all ascending.
+bool forEachShinyEgg(const ShinyEggRequest& request, const HeldEggFilter& filter, const RowSink<ShinyEgg>& onEgg,
+                     const SearchControl& control = {});
 
 }  // namespace velmora::gen4

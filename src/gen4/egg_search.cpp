@@ -10,8 +10,6 @@
 namespace velmora::gen4 {
 namespace {
 
-constexpr std::uint32_t kShortcut = 227;  // Mersenne Twister outputs the seeding alone gives
-
 double delayCount(const EggMinute& m) {
   return static_cast<double>(std::max<std::int64_t>(std::min<std::int64_t>(m.maxDelay, 0xFFFFFFFFLL) -
                                                         std::max<std::int64_t>(m.minDelay, 0) + 1,
@@ -20,7 +18,7 @@ double delayCount(const EggMinute& m) {
 
 // Whether an egg whose random IVs are these can pass: each IV out of its
 // range must come from a parent whose IV is in it, and at most three do.
-bool mayPass(const Ivs& random, const Ivs& a, const Ivs& b, const PickedUpEggFilter& filter) {
+bool inheritanceMayPass(const Ivs& random, const Ivs& a, const Ivs& b, const PickedUpEggFilter& filter) {
   int inherited = 0;
   for (std::size_t k = 0; k < 6; ++k) {
     const auto slot = static_cast<std::size_t>(kDisplayOrder[k]);
@@ -40,7 +38,7 @@ bool pickupsOfSeed(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance,
   u32 state = jumpAhead(seed, minAdvance);
   for (std::uint32_t advance = minAdvance;; ++advance) {
     const u32 first = prngNext(state);
-    if (mayPass(unpackIvs(ivWordFromPair(first >> 16, prngNext(first) >> 16)), a, b, filter)) {
+    if (inheritanceMayPass(unpackIvs(ivWordFromPair(first >> 16, prngNext(first) >> 16)), a, b, filter)) {
       PickedUpEgg egg = pickedUpEgg(state, method, a, b);
       egg.advance = advance;
       if (passes(filter, egg) && !onEgg(egg)) return false;
@@ -52,7 +50,8 @@ bool pickupsOfSeed(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance,
 
 }  // namespace
 
-bool forEachPickupOfMinute(const PickupSearch& s, const RowSink<TimedPickup>& onEgg, const SearchControl& control) {
+bool forEachPickupOfMinute(const PickupSearchRequest& s, const PickedUpEggFilter& filter, const RowSink<TimedPickup>& onEgg,
+                           const SearchControl& control) {
   if (s.minAdvance > s.maxAdvance) return true;
   const double perSeed = static_cast<double>(s.maxAdvance - s.minAdvance) + 1;
   WorkMeter meter(control, 60.0 * delayCount(s.when) * perSeed);
@@ -61,7 +60,7 @@ bool forEachPickupOfMinute(const PickupSearch& s, const RowSink<TimedPickup>& on
       [&](const ClockTime& t, std::int64_t first, const std::vector<u32>& seeds) {
         for (std::size_t k = 0; k < seeds.size(); ++k) {
           const std::int64_t delay = first + static_cast<std::int64_t>(k);
-          if (!pickupsOfSeed(seeds[k], s.minAdvance, s.maxAdvance, s.method, s.parentA, s.parentB, s.filter,
+          if (!pickupsOfSeed(seeds[k], s.minAdvance, s.maxAdvance, s.method, s.parentA, s.parentB, filter,
                              [&](const PickedUpEgg& e) { return onEgg({t, delay, seeds[k], e}); }))
             return false;
           if (!meter.add(static_cast<std::uint64_t>(perSeed))) return false;
@@ -72,7 +71,8 @@ bool forEachPickupOfMinute(const PickupSearch& s, const RowSink<TimedPickup>& on
   return whole;
 }
 
-bool forEachEggPair(const EggPairSearch& s, const RowSink<EggPair>& onPair, const SearchControl& control) {
+bool forEachEggPair(const EggPairRequest& s, const EggPairFilter& filter, const RowSink<EggPair>& onPair,
+                    const SearchControl& control) {
   if (s.minHeld > s.maxHeld || s.minPickup > s.maxPickup) return true;
   // The held side first: its filters (a shiny egg above all) keep few seeds,
   // and only those walk the pickups.
@@ -80,44 +80,31 @@ bool forEachEggPair(const EggPairSearch& s, const RowSink<EggPair>& onPair, cons
   WorkMeter meter(control, 60.0 * delayCount(s.when) * perSeed);
   std::vector<u32> outputs;
   std::vector<HeldEgg> held;
-  const auto pairsOfSeed = [&](const ClockTime& t, std::int64_t delay, u32 seed) {
-    return held.empty() ||
-           pickupsOfSeed(seed, s.minPickup, s.maxPickup, s.method, s.parentA, s.parentB, s.pickupFilter, [&](const PickedUpEgg& p) {
-             for (const HeldEgg& h : held)
-               if (!onPair({t, delay, seed, h, p})) return false;
-             return true;
-           });
-  };
-  const auto keep = [&](std::uint32_t advance, u32 output) {
-    HeldEgg egg = heldEggOfOutput(output, s.held);
-    egg.advance = advance;
-    if (passes(s.heldFilter, egg)) held.push_back(egg);
-  };
   const bool whole = forEachSeedBlockOfMinute(
       s.when.minute, std::max<std::int64_t>(s.when.minDelay, 0), std::min<std::int64_t>(s.when.maxDelay, 0xFFFFFFFFLL), control,
       [&](const ClockTime& t, std::int64_t first, const std::vector<u32>& seeds) {
-        const bool shortcut = s.maxHeld < kShortcut;
-        const int count = static_cast<int>(s.maxHeld) + 1;
-        if (shortcut) {
-          outputs.resize(seeds.size() * static_cast<std::size_t>(count));
-          mtFirstOutputs(seeds.data(), seeds.size(), count, outputs.data());
-        }
-        for (std::size_t k = 0; k < seeds.size(); ++k) {
-          held.clear();
-          if (shortcut) {
-            for (std::uint32_t a = s.minHeld; a <= s.maxHeld; ++a) keep(a, outputs[k * static_cast<std::size_t>(count) + a]);
-          } else {
-            Mt19937 mt(seeds[k]);
-            for (std::uint32_t a = 0;; ++a) {
-              const u32 output = mt.next();
-              if (a >= s.minHeld) keep(a, output);
-              if (a == s.maxHeld) break;
-            }
-          }
-          if (!pairsOfSeed(t, first + static_cast<std::int64_t>(k), seeds[k])) return false;
-          if (!meter.add(static_cast<std::uint64_t>(perSeed))) return false;
-        }
-        return true;
+        held.clear();
+        return forEachMtOutput(
+            seeds, s.minHeld, s.maxHeld, outputs,
+            [&](std::size_t, std::uint32_t advance, u32 output) {
+              HeldEgg egg = heldEggOfOutput(output, s.held);
+              egg.advance = advance;
+              if (passes(filter.held, egg)) held.push_back(egg);
+              return true;
+            },
+            [&](std::size_t k) {
+              const std::int64_t delay = first + static_cast<std::int64_t>(k);
+              const bool paired =
+                  held.empty() ||
+                  pickupsOfSeed(seeds[k], s.minPickup, s.maxPickup, s.method, s.parentA, s.parentB, filter.pickup,
+                                [&](const PickedUpEgg& p) {
+                                  for (const HeldEgg& h : held)
+                                    if (!onPair({t, delay, seeds[k], h, p})) return false;
+                                  return true;
+                                });
+              held.clear();
+              return paired && meter.add(static_cast<std::uint64_t>(perSeed));
+            });
       });
   if (whole) meter.finish();
   return whole;

@@ -12,18 +12,11 @@
 
 namespace velmora::gen4 {
 
-// The seeds searched: every second 0-59 of the minute, every delay.
-struct EggMinute {
-  ClockTime minute;
-  std::int64_t minDelay = 0, maxDelay = 0;
-};
-
-struct PickupSearch {
+struct PickupSearchRequest {
   EggMinute when;
   std::uint32_t minAdvance = 0, maxAdvance = 20;
   Method method = Method::J;
   Ivs parentA{}, parentB{};  // IV-slot order
-  PickedUpEggFilter filter;
 };
 
 struct TimedPickup {
@@ -33,18 +26,23 @@ struct TimedPickup {
   PickedUpEgg egg;
 };
 
-// Seconds outer, delays inner, advances innermost, all ascending.
-bool forEachPickupOfMinute(const PickupSearch& search, const RowSink<TimedPickup>& onEgg, const SearchControl& control = {});
+// The pickups that pass the filter: seconds outer, delays inner, advances
+// innermost, all ascending.
+bool forEachPickupOfMinute(const PickupSearchRequest& request, const PickedUpEggFilter& filter,
+                           const RowSink<TimedPickup>& onEgg, const SearchControl& control = {});
 
-struct EggPairSearch {
+struct EggPairRequest {
   EggMinute when;
   std::uint32_t minHeld = 0, maxHeld = 20;
   HeldEggRequest held;
-  HeldEggFilter heldFilter;
   std::uint32_t minPickup = 0, maxPickup = 20;
   Method method = Method::J;
   Ivs parentA{}, parentB{};
-  PickedUpEggFilter pickupFilter;
+};
+
+struct EggPairFilter {
+  HeldEggFilter held;
+  PickedUpEggFilter pickup;
 };
 
 struct EggPair {
@@ -57,6 +55,7 @@ struct EggPair {
 
 // Every held egg of the filters with every pickup of the filters of the same
 // seed: seconds, delays, pickup advances, then held advances, ascending.
-bool forEachEggPair(const EggPairSearch& search, const RowSink<EggPair>& onPair, const SearchControl& control = {});
+bool forEachEggPair(const EggPairRequest& request, const EggPairFilter& filter, const RowSink<EggPair>& onPair,
+                    const SearchControl& control = {});
 
 }  // namespace velmora::gen4

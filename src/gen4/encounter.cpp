@@ -188,7 +188,7 @@ EncounterRow Roller::roll(u32 start) const {
     const u32 low = draw(), high = draw();
     row.pid = high << 16 | low;
     if (encounter_.hatchedManaphy)
-      while (isShiny(trainer_, row.pid)) row.pid = row.pid * 0x6C078965u + 1u;
+      while (isShiny(trainer_, row.pid)) row.pid = pidReroll(row.pid);
     row.ivState = prngNext(s);
     const u32 half1 = draw(), half2 = draw();
     row.ivs = unpackIvs(ivWordFromPair(half1, half2));

@@ -215,7 +215,7 @@ TEST(Gba3Egg, ShinyFinderIsTheWalksShinyRows) {
     if (isShiny(r.trainer, h.pid)) walked.insert({h.advance, h.redraws});
     return true;
   });
-  forEachShinyHeldEgg(r, EncounterFilter{}, [&](const Egg& e) {
+  forEachShinyEgg(r, EncounterFilter{}, [&](const Egg& e) {
     EXPECT_TRUE(e.shiny);
     found.insert({e.heldAdvance, e.redraws});
     return true;

@@ -39,7 +39,7 @@ TEST(Gen4Egg, MasudaRerollsUntilShinyAtMostFourTimes) {
   int rerolledToShiny = 0;
   for (std::size_t i = 0; i < plain.size(); ++i) {
     u32 pid = plain[i].pid;
-    for (int k = 0; k < masuda[i].rerolls; ++k) pid = pid * kMasudaMultiplier + 1;
+    for (int k = 0; k < masuda[i].rerolls; ++k) pid = pidReroll(pid);
     EXPECT_EQ(masuda[i].pid, pid);
     EXPECT_TRUE(!plain[i].shiny || masuda[i].rerolls == 0);
     EXPECT_TRUE(masuda[i].rerolls == kMasudaRerolls || masuda[i].shiny);
@@ -91,29 +91,32 @@ TEST(Gen4Egg, PickupInheritsThreeStatsAndDiamondPearlPlatinumRepeats) {
 
 TEST(Gen4Egg, ShinyFinderIsThePlainLoop) {
   ShinyEggRequest s;
-  s.minute = {2010, 4, 1, 9, 30, 0};
-  s.minDelay = 600;
-  s.maxDelay = 780;
+  s.when = {{2010, 4, 1, 9, 30, 0}, 600, 780};
   s.maxAdvance = 20;
-  s.masuda = true;
-  s.trainer = {24680, 13579};
-  s.natures = (1u << 3) | (1u << 10) | (1u << 15) | (1u << 20);
-  std::vector<std::tuple<int, std::int64_t, std::uint32_t, u32>> found, expected;
-  forEachShinyEgg(s, [&](const ShinyEgg& e) { found.emplace_back(e.time.second, e.delay, e.egg.advance, e.egg.pid); });
-  for (int second = 0; second < 60; ++second) {
-    for (std::int64_t delay = s.minDelay; delay <= s.maxDelay; ++delay) {
-      ClockTime t = s.minute;
-      t.second = second;
-      Mt19937 mt(gen4::clockSeed(t, delay));
-      for (std::uint32_t a = 0; a <= s.maxAdvance; ++a) {
-        u32 pid = mt.next();
-        for (int k = 0; k < 4 && !shinyFor(s.trainer, pid); ++k) pid = pid * 0x6C078965u + 1;
-        if (shinyFor(s.trainer, pid) && (s.natures >> (pid % 25) & 1)) expected.emplace_back(second, delay, a, pid);
+  s.egg.masuda = true;
+  s.egg.trainer = {24680, 13579};
+  HeldEggFilter filter;  // its 色違いのみ left off: the finder finds shiny eggs anyway
+  filter.natures = (1u << 3) | (1u << 10) | (1u << 15) | (1u << 20);
+  for (const std::optional<int> ability : {std::optional<int>{}, std::optional<int>{1}}) {
+    filter.ability = ability;
+    std::vector<std::tuple<int, std::int64_t, std::uint32_t, u32>> found, expected;
+    forEachShinyEgg(s, filter, [&](const ShinyEgg& e) { found.emplace_back(e.time.second, e.delay, e.egg.advance, e.egg.pid); });
+    for (int second = 0; second < 60; ++second) {
+      for (std::int64_t delay = s.when.minDelay; delay <= s.when.maxDelay; ++delay) {
+        ClockTime t = s.when.minute;
+        t.second = second;
+        Mt19937 mt(gen4::clockSeed(t, delay));
+        for (std::uint32_t a = 0; a <= s.maxAdvance; ++a) {
+          u32 pid = mt.next();
+          for (int k = 0; k < 4 && !shinyFor(s.egg.trainer, pid); ++k) pid = pid * 0x6C078965u + 1;
+          if (shinyFor(s.egg.trainer, pid) && (filter.natures >> (pid % 25) & 1) && (!ability || static_cast<int>(pid & 1) == *ability))
+            expected.emplace_back(second, delay, a, pid);
+        }
       }
     }
+    EXPECT_EQ(found, expected);
+    EXPECT_FALSE(expected.empty());
   }
-  EXPECT_EQ(found, expected);
-  EXPECT_FALSE(expected.empty());
 }
 
 // The minute searches are the generators of each second's and delay's seed,
@@ -123,16 +126,15 @@ TEST(Gen4Egg, MinuteSearchesAreTheGeneratorsOfEachSeed) {
   const Ivs a{31, 31, 31, 31, 31, 31}, b{};
   PickedUpEggFilter strong;
   strong.ivs = {{{25, 31}, {25, 31}, {0, 31}, {0, 31}, {0, 31}, {25, 31}}};
-  PickupSearch p;
+  PickupSearchRequest p;
   p.when = {{2010, 4, 1, 9, 30, 0}, 600, 640};
   p.minAdvance = 3;
   p.maxAdvance = 30;
   p.method = Method::K;
   p.parentA = a;
   p.parentB = b;
-  p.filter = strong;
   std::vector<std::tuple<int, std::int64_t, std::uint32_t, Ivs>> found, expected;
-  EXPECT_TRUE(forEachPickupOfMinute(p, [&](const TimedPickup& e) {
+  EXPECT_TRUE(forEachPickupOfMinute(p, strong, [&](const TimedPickup& e) {
     EXPECT_EQ(e.seed, gen4::clockSeed(e.time, e.delay));
     found.emplace_back(e.time.second, e.delay, e.egg.advance, e.egg.ivs);
   }));
@@ -147,20 +149,21 @@ TEST(Gen4Egg, MinuteSearchesAreTheGeneratorsOfEachSeed) {
   EXPECT_FALSE(expected.empty());
 
   for (const auto& [minHeld, maxHeld] : {std::pair<std::uint32_t, std::uint32_t>{0, 40}, {215, 240}}) {
-    EggPairSearch s;
+    EggPairRequest s;
+    EggPairFilter filter;
     s.when = {{2010, 4, 1, 9, 30, 0}, 600, 700};
     s.minHeld = minHeld;
     s.maxHeld = maxHeld;
     s.held = {true, {12345, 54321}, 0};
-    s.heldFilter.shinyOnly = true;
+    filter.held.shinyOnly = true;
     s.minPickup = 0;
     s.maxPickup = 15;
     s.method = Method::J;
     s.parentA = a;
     s.parentB = b;
-    s.pickupFilter.ivs = {{{20, 31}, {0, 31}, {0, 31}, {0, 31}, {0, 31}, {0, 31}}};
+    filter.pickup.ivs = {{{20, 31}, {0, 31}, {0, 31}, {0, 31}, {0, 31}, {0, 31}}};
     std::vector<std::tuple<int, std::int64_t, std::uint32_t, u32, std::uint32_t>> pairs, plain;
-    forEachEggPair(s, [&](const EggPair& e) { pairs.emplace_back(e.time.second, e.delay, e.held.advance, e.held.pid, e.pickup.advance); });
+    forEachEggPair(s, filter, [&](const EggPair& e) { pairs.emplace_back(e.time.second, e.delay, e.held.advance, e.held.pid, e.pickup.advance); });
     for (int second = 0; second < 60; ++second)
       for (std::int64_t delay = 600; delay <= 700; ++delay) {
         ClockTime t = s.when.minute;
@@ -168,7 +171,7 @@ TEST(Gen4Egg, MinuteSearchesAreTheGeneratorsOfEachSeed) {
         const u32 seed = gen4::clockSeed(t, delay);
         for (const HeldEgg& h : heldEggs(seed, minHeld, maxHeld, s.held))
           for (const PickedUpEgg& e : pickedUpEggs(seed, 0, 15, Method::J, a, b))
-            if (h.shiny && passes(s.pickupFilter, e)) plain.emplace_back(second, delay, h.advance, h.pid, e.advance);
+            if (h.shiny && passes(filter.pickup, e)) plain.emplace_back(second, delay, h.advance, h.pid, e.advance);
       }
     std::sort(plain.begin(), plain.end(), [](const auto& x, const auto& y) {
       return std::tie(std::get<0>(x), std::get<1>(x), std::get<4>(x), std::get<2>(x)) <
@@ -178,7 +181,7 @@ TEST(Gen4Egg, MinuteSearchesAreTheGeneratorsOfEachSeed) {
     EXPECT_FALSE(plain.empty()) << minHeld;
     // A sink that says stop ends the search at that row.
     int taken = 0;
-    EXPECT_FALSE(forEachEggPair(s, [&](const EggPair&) { return ++taken < 2; }));
+    EXPECT_FALSE(forEachEggPair(s, filter, [&](const EggPair&) { return ++taken < 2; }));
     EXPECT_EQ(taken, 2);
   }
 }

@@ -565,13 +565,12 @@ class QtGen4Test : public QObject {
     w->findChild<QSpinBox*>("shinyMaxDelay")->setValue(700);
     runAndWait(w->shinyRunner());
     gen4::ShinyEggRequest s;
-    s.minute = {2010, 4, 1, 9, 30, 0};
-    s.minDelay = 600;
-    s.maxDelay = 700;
-    s.masuda = true;
-    s.trainer = {12345, 54321};
+    s.when = {{2010, 4, 1, 9, 30, 0}, 600, 700};
+    s.egg.masuda = true;
+    s.egg.trainer = {12345, 54321};
+    s.egg.species = 29;
     int expected = 0;
-    gen4::forEachShinyEgg(s, [&](const gen4::ShinyEgg&) { ++expected; });
+    gen4::forEachShinyEgg(s, {}, [&](const gen4::ShinyEgg&) { ++expected; });
     QVERIFY(expected > 0);
     QCOMPARE(w->shinyTable()->model().rowCount(), expected);
     w->shinyTable()->view()->selectRow(0);
@@ -601,14 +600,15 @@ class QtGen4Test : public QObject {
     set("pickupSearchMaxAdvance", 10);
     w->tabs()->setCurrentIndex(3);
     runAndWait(w->pickupSearchRunner());
-    gen4::PickupSearch ps;
+    gen4::PickupSearchRequest ps;
+    gen4::PickedUpEggFilter strong;
     ps.when = {{2010, 4, 1, 9, 30, 0}, 600, 700};
     ps.maxAdvance = 10;
     ps.method = gen4::Method::K;
     ps.parentA = Ivs{31, 31, 31, 31, 31, 31};
-    ps.filter.ivs[0] = {20, 31};
+    strong.ivs[0] = {20, 31};
     QStringList pickups;
-    gen4::forEachPickupOfMinute(ps, [&](const gen4::TimedPickup& e) {
+    gen4::forEachPickupOfMinute(ps, strong, [&](const gen4::TimedPickup& e) {
       pickups << QStringLiteral("%1 %2 %3").arg(e.delay).arg(e.egg.advance).arg(e.egg.ivs[0]);
     });
     ResultModel& found = w->pickupSearchTable()->model();
@@ -621,17 +621,18 @@ class QtGen4Test : public QObject {
     set("pairPickupMaxAdvance", 5);
     w->tabs()->setCurrentIndex(4);
     runAndWait(w->pairRunner());
-    gen4::EggPairSearch pair;
+    gen4::EggPairRequest pair;
     pair.when = ps.when;
     pair.maxHeld = 30;
     pair.maxPickup = 5;
     pair.held = {true, {12345, 54321}, 29};
-    pair.heldFilter.shinyOnly = true;
     pair.method = gen4::Method::K;
     pair.parentA = ps.parentA;
-    pair.pickupFilter = ps.filter;
+    gen4::EggPairFilter pairFilter;
+    pairFilter.held.shinyOnly = true;
+    pairFilter.pickup = strong;
     QStringList pairs;
-    gen4::forEachEggPair(pair, [&](const gen4::EggPair& e) {
+    gen4::forEachEggPair(pair, pairFilter, [&](const gen4::EggPair& e) {
       pairs << QStringLiteral("%1 %2 %3").arg(seedHex(e.held.pid)).arg(e.pickup.advance).arg(e.pickup.ivs[0]);
     });
     QVERIFY(!pairs.isEmpty());

@@ -209,7 +209,7 @@ void addEgg3Shiny(Program& p) {
     CsvOut csv(io.out);
     csv << "held_advance,redraws,pid,nature,ability,gender\n";
     ProgressLine progress(io, "egg3-shiny", csv);
-    gen3::forEachShinyHeldEgg(r, o->filter, writeRows<gen3::Egg>(io, [&](const gen3::Egg& e) {
+    gen3::forEachShinyEgg(r, o->filter, writeRows<gen3::Egg>(io, [&](const gen3::Egg& e) {
       csv << e.heldAdvance << ',' << e.redraws << ',' << Hex8{e.pid} << ','
           << natureNames[static_cast<std::size_t>(e.nature)] << ',' << abilitySlot(e.pid) << ',' << e.gender << '\n';
     }), progress.control());

@@ -46,9 +46,8 @@ void addHeld(Program& p) {
     csv << "advance,pid,rerolls,nature,ability,gender,species,shiny\n";
     ProgressLine progress(io, "egg4-held", csv);
     gen4::forEachHeldEgg(a->seed, static_cast<std::uint32_t>(a->advances.first),
-                         static_cast<std::uint32_t>(a->advances.second), r,
+                         static_cast<std::uint32_t>(a->advances.second), r, a->held.filter,
                          writeRows<gen4::HeldEgg>(io, [&](const gen4::HeldEgg& e) {
-                           if (!passes(a->held.filter, e)) return;
                            csv << e.advance << ',';
                            writeHeldCells(csv, e, a->held.trainer.tid.has_value());
                            csv << '\n';
@@ -87,8 +86,7 @@ void addPickup(Program& p) {
     ProgressLine progress(io, "egg4-pickup", csv);
     gen4::forEachPickedUpEgg(a->seed, static_cast<std::uint32_t>(a->advances.first),
                              static_cast<std::uint32_t>(a->advances.second), method, a->pickup.parentA, a->pickup.parentB,
-                             writeRows<gen4::PickedUpEgg>(io, [&](const gen4::PickedUpEgg& e) {
-                               if (!passes(a->pickup.filter, e)) return;
+                             a->pickup.filter, writeRows<gen4::PickedUpEgg>(io, [&](const gen4::PickedUpEgg& e) {
                                csv << e.advance << ',';
                                writePickupCells(csv, e, method);
                                csv << '\n';
@@ -101,6 +99,7 @@ void addPickup(Program& p) {
 void addShiny(Program& p) {
   struct Args {
     gen4::ShinyEggRequest search;
+    gen4::HeldEggFilter filter;
     TrainerOptions trainer;
     MinuteOptions when;
     Span advances{0, 99};
@@ -118,23 +117,20 @@ void addShiny(Program& p) {
   addOption<std::optional<std::uint16_t>>(app, "--sid", a->trainer.sid, numberAs<std::uint16_t>(0, 65535),
                                           "the secret ID", "S")
       ->required();
-  app.add_flag("--masuda", a->search.masuda, "parents of two languages");
+  app.add_flag("--masuda", a->search.egg.masuda, "parents of two languages");
   addMinuteOptions(app, a->when);
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
-  addOption<std::uint32_t>(app, "--nature", a->search.natures, naturesOf, "natures (names or 0 to 24)", "NAME,...");
+  addOption<std::uint32_t>(app, "--nature", a->filter.natures, naturesOf, "natures (names or 0 to 24)", "NAME,...");
   p.setRun("egg4-shiny", [a, &io = p.io()] {
     gen4::ShinyEggRequest s = a->search;
-    const gen4::EggMinute when = minuteOf(a->when);
-    s.minute = when.minute;
-    s.minDelay = when.minDelay;
-    s.maxDelay = when.maxDelay;
+    s.when = minuteOf(a->when);
     s.minAdvance = static_cast<std::uint32_t>(a->advances.first);
     s.maxAdvance = static_cast<std::uint32_t>(a->advances.second);
-    s.trainer = trainerOf(a->trainer);
+    s.egg.trainer = trainerOf(a->trainer);
     CsvOut csv(io.out);
     csv << "date,time,delay,seed,advance,pid,nature,rerolls\n";
     ProgressLine progress(io, "egg4-shiny", csv);
-    gen4::forEachShinyEgg(s, writeRows<gen4::ShinyEgg>(io, [&](const gen4::ShinyEgg& e) {
+    gen4::forEachShinyEgg(s, a->filter, writeRows<gen4::ShinyEgg>(io, [&](const gen4::ShinyEgg& e) {
       csv << dateText(e.time) << ',' << timeText(e.time) << ',' << e.delay << ',' << Hex8{e.seed} << ','
           << e.egg.advance << ',' << Hex8{e.egg.pid} << ',' << natureNames[static_cast<std::size_t>(e.egg.nature)]
           << ',' << e.egg.rerolls << '\n';

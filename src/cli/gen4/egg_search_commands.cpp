@@ -32,18 +32,17 @@ void addPickupSearch(Program& p) {
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-20)", "MIN-MAX");
   addPickupOptions(app, a->pickup);
   p.setRun("egg4-pickup-search", [a, &io = p.io()] {
-    gen4::PickupSearch s;
+    gen4::PickupSearchRequest s;
     s.when = minuteOf(a->when);
     s.minAdvance = static_cast<std::uint32_t>(a->advances.first);
     s.maxAdvance = static_cast<std::uint32_t>(a->advances.second);
     s.method = gen4::methodOf(a->game);
     s.parentA = a->pickup.parentA;
     s.parentB = a->pickup.parentB;
-    s.filter = a->pickup.filter;
     CsvOut csv(io.out);
     csv << "date,time,delay,seed,advance,hp,atk,def,spa,spd,spe,inherited,call\n";
     ProgressLine progress(io, "egg4-pickup-search", csv);
-    gen4::forEachPickupOfMinute(s, writeRows<gen4::TimedPickup>(io, [&](const gen4::TimedPickup& e) {
+    gen4::forEachPickupOfMinute(s, a->pickup.filter, writeRows<gen4::TimedPickup>(io, [&](const gen4::TimedPickup& e) {
       csv << dateText(e.time) << ',' << timeText(e.time) << ',' << e.delay << ',' << Hex8{e.seed} << ',' << e.egg.advance << ',';
       writePickupCells(csv, e.egg, s.method);
       csv << '\n';
@@ -81,24 +80,23 @@ void addPairSearch(Program& p) {
   addHeldOptions(app, a->heldOptions);
   addPickupOptions(app, a->pickup);
   p.setRun("egg4-search", [a, &io = p.io()] {
-    gen4::EggPairSearch s;
+    gen4::EggPairRequest s;
     s.when = minuteOf(a->when);
     s.minHeld = static_cast<std::uint32_t>(a->held.first);
     s.maxHeld = static_cast<std::uint32_t>(a->held.second);
     s.held = heldRequestOf(a->heldOptions);
-    s.heldFilter = a->heldOptions.filter;
     s.minPickup = static_cast<std::uint32_t>(a->pickupAdvances.first);
     s.maxPickup = static_cast<std::uint32_t>(a->pickupAdvances.second);
     s.method = gen4::methodOf(a->game);
     s.parentA = a->pickup.parentA;
     s.parentB = a->pickup.parentB;
-    s.pickupFilter = a->pickup.filter;
+    const gen4::EggPairFilter filter{a->heldOptions.filter, a->pickup.filter};
     const bool known = a->heldOptions.trainer.tid.has_value();
     CsvOut csv(io.out);
     csv << "date,time,delay,seed,held_advance,pid,rerolls,nature,ability,gender,species,shiny,"
            "pickup_advance,hp,atk,def,spa,spd,spe,inherited,call\n";
     ProgressLine progress(io, "egg4-search", csv);
-    gen4::forEachEggPair(s, writeRows<gen4::EggPair>(io, [&](const gen4::EggPair& e) {
+    gen4::forEachEggPair(s, filter, writeRows<gen4::EggPair>(io, [&](const gen4::EggPair& e) {
       csv << dateText(e.time) << ',' << timeText(e.time) << ',' << e.delay << ',' << Hex8{e.seed} << ',' << e.held.advance << ',';
       writeHeldCells(csv, e.held, known);
       csv << ',' << e.pickup.advance << ',';

@@ -404,9 +404,9 @@ void GbaWindow::generate(bool wild) {
   const auto first = static_cast<std::uint32_t>(min->value()), last = static_cast<std::uint32_t>(max->value());
   runner->startChecked<gen3::Found>(scopes, [roller, seed, first, last, f = *filter](
                                                 const SearchRunner::AddRowOf<gen3::Found>& add, const SearchControl& control) {
-    return gen3::forEachRow(roller, seed, first, last, [&](const EncounterRow& r) {
-      return !r.valid || !passes(f, r) || add({seed, r});
-    }, control);
+    // A frame without a creature (a rock smash that finds nothing) is no row here.
+    return gen3::forEachRow(roller, seed, first, last, f, [&](const EncounterRow& r) { return !r.valid || add({seed, r}); },
+                            control);
   });
 }
 

@@ -101,10 +101,10 @@ bool Egg4Window::readPickup(const PickupFields& f, Ivs& parentA, Ivs& parentB, g
   return ok;
 }
 
-Egg4Window::HeldFilterFields Egg4Window::makeHeldFilterFields(QWidget* tab, const QString& prefix) {
+Egg4Window::HeldFilterFields Egg4Window::makeHeldFilterFields(QWidget* tab, const QString& prefix, bool withShinyOnly) {
   HeldFilterFields f;
-  f.shiny = new QCheckBox(tr("色違いのみ"), tab);
-  f.shiny->setObjectName(prefix + "ShinyOnly");
+  f.shiny = withShinyOnly ? new QCheckBox(tr("色違いのみ"), tab) : nullptr;
+  if (f.shiny) f.shiny->setObjectName(prefix + "ShinyOnly");
   f.nature = natureChoice(tab, (prefix + "Nature").toLatin1().constData());
   f.gender = makeCombo(tab, (prefix + "Gender").toLatin1().constData(), genderItems());
   f.ability = makeCombo(tab, (prefix + "Ability").toLatin1().constData(),
@@ -114,7 +114,7 @@ Egg4Window::HeldFilterFields Egg4Window::makeHeldFilterFields(QWidget* tab, cons
 
 gen4::HeldEggFilter Egg4Window::heldFilterOf(const HeldFilterFields& f) {
   gen4::HeldEggFilter filter;
-  filter.shinyOnly = f.shiny->isChecked();
+  filter.shinyOnly = f.shiny && f.shiny->isChecked();
   if (f.nature->currentIndex() > 0) filter.natures = 1u << (f.nature->currentIndex() - 1);
   if (f.gender->currentIndex() > 0) filter.gender = "MF"[f.gender->currentIndex() - 1];
   if (f.ability->currentIndex() > 0) filter.ability = f.ability->currentIndex() - 1;

@@ -38,9 +38,10 @@ void Egg4Window::makePickupSearchTab() {
 
 void Egg4Window::findPickups() {
   if (pickupSearch_.runner->running()) return;
-  gen4::PickupSearch s;
+  gen4::PickupSearchRequest s;
+  gen4::PickedUpEggFilter filter;
   const auto when = readMinute(pickupSearchMinute_);
-  const bool fields = readPickup(pickupSearchFields_, s.parentA, s.parentB, s.filter);
+  const bool fields = readPickup(pickupSearchFields_, s.parentA, s.parentB, filter);
   const bool advances = readRange(pickupSearchMin_, pickupSearchMax_);
   const std::initializer_list<const QWidget*> scopes = {profileBar(), pickupSearch_.table->parentWidget()};
   if (!when || !fields || !advances || !profileBar()->fits()) return pickupSearch_.runner->refuse(scopes);
@@ -53,9 +54,9 @@ void Egg4Window::findPickups() {
   columns.push_back(numberColumn<TimedPickup>(tr("消費数"), [](const TimedPickup& e) { return e.egg.advance; }, ColumnId::Advance));
   appendPickupColumns(columns, s.method, [](const TimedPickup& e) -> const gen4::PickedUpEgg& { return e.egg; });
   pickupSearch_.table->model().setColumns(std::move(columns));
-  pickupSearch_.runner->startChecked<TimedPickup>(scopes, [s](const SearchRunner::AddRowOf<TimedPickup>& add,
-                                                              const SearchControl& control) {
-    return gen4::forEachPickupOfMinute(s, add, control);
+  pickupSearch_.runner->startChecked<TimedPickup>(scopes, [s, filter](const SearchRunner::AddRowOf<TimedPickup>& add,
+                                                                      const SearchControl& control) {
+    return gen4::forEachPickupOfMinute(s, filter, add, control);
   });
 }
 
@@ -85,9 +86,10 @@ void Egg4Window::makePairTab() {
 void Egg4Window::findPairs() {
   if (pair_.runner->running()) return;
   showEgg();  // a parent that cannot breed is marked, and blocks the run
-  gen4::EggPairSearch s;
+  gen4::EggPairRequest s;
+  gen4::EggPairFilter filter;
   const auto when = readMinute(pairMinute_);
-  const bool fields = readPickup(pairFields_, s.parentA, s.parentB, s.pickupFilter);
+  const bool fields = readPickup(pairFields_, s.parentA, s.parentB, filter.pickup);
   const bool held = readRange(pairHeldMin_, pairHeldMax_);
   const bool picked = readRange(pairPickupMin_, pairPickupMax_);
   const std::initializer_list<const QWidget*> scopes = {profileBar(), species_, pair_.table->parentWidget()};
@@ -97,7 +99,7 @@ void Egg4Window::findPairs() {
   s.minHeld = static_cast<std::uint32_t>(pairHeldMin_->value());
   s.maxHeld = static_cast<std::uint32_t>(pairHeldMax_->value());
   s.held = {masuda_->isChecked(), {p.tid, p.sid}, eggOfParent().value_or(0)};
-  s.heldFilter = heldFilterOf(pairHeldFilter_);
+  filter.held = heldFilterOf(pairHeldFilter_);
   s.minPickup = static_cast<std::uint32_t>(pairPickupMin_->value());
   s.maxPickup = static_cast<std::uint32_t>(pairPickupMax_->value());
   s.method = gen4::methodOf(p.game);
@@ -108,8 +110,8 @@ void Egg4Window::findPairs() {
   columns.push_back(numberColumn<EggPair>(tr("受け取り"), [](const EggPair& e) { return e.pickup.advance; }, ColumnId::Pickup));
   appendPickupColumns(columns, s.method, [](const EggPair& e) -> const gen4::PickedUpEgg& { return e.pickup; });
   pair_.table->model().setColumns(std::move(columns));
-  pair_.runner->startChecked<EggPair>(scopes, [s](const SearchRunner::AddRowOf<EggPair>& add, const SearchControl& control) {
-    return gen4::forEachEggPair(s, add, control);
+  pair_.runner->startChecked<EggPair>(scopes, [s, filter](const SearchRunner::AddRowOf<EggPair>& add, const SearchControl& control) {
+    return gen4::forEachEggPair(s, filter, add, control);
   });
 }
 

@@ -122,9 +122,7 @@ void Egg4Window::listHeld() {
   const auto first = static_cast<std::uint32_t>(heldMin_->value()), last = static_cast<std::uint32_t>(heldMax_->value());
   held_.runner->startChecked<gen4::HeldEgg>(scopes, [=, s = *seed](const SearchRunner::AddRowOf<gen4::HeldEgg>& add,
                                                                    const SearchControl& control) {
-    return gen4::forEachHeldEgg(s, first, last, request, [&](const gen4::HeldEgg& e) {
-      return !passes(filter, e) || add(e);
-    }, control);
+    return gen4::forEachHeldEgg(s, first, last, request, filter, add, control);
   });
 }
 
@@ -161,9 +159,7 @@ void Egg4Window::listPickup() {
   const auto first = static_cast<std::uint32_t>(pickupMin_->value()), last = static_cast<std::uint32_t>(pickupMax_->value());
   pickup_.runner->startChecked<gen4::PickedUpEgg>(scopes, [=, s = *seed](const SearchRunner::AddRowOf<gen4::PickedUpEgg>& add,
                                                                          const SearchControl& control) {
-    return gen4::forEachPickedUpEgg(s, first, last, method, a, b, [&](const gen4::PickedUpEgg& e) {
-      return !passes(filter, e) || add(e);
-    }, control);
+    return gen4::forEachPickedUpEgg(s, first, last, method, a, b, filter, add, control);
   });
 }
 
@@ -173,8 +169,7 @@ void Egg4Window::makeShinyTab() {
   shinyMinute_ = makeMinuteFields(tab, QStringLiteral("shiny"));
   shinyMinAdvance_ = makeSpin(tab, "shinyMinAdvance", 0, 1000000, 0);
   shinyMaxAdvance_ = makeSpin(tab, "shinyMaxAdvance", 0, 1000000, 20);
-  shinyNature_ = natureChoice(tab, "shinyNature");
-  shinyGender_ = makeCombo(tab, "shinyGender", genderItems());
+  shinyFilter_ = makeHeldFilterFields(tab, QStringLiteral("shiny"), false);
   using gen4::ShinyEgg;
   shiny_.table->model().setColumns<ShinyEgg>(
       {textColumn<ShinyEgg>(tr("日付"), [](const ShinyEgg& e) { return QString::fromStdString(dateText(e.time)); }, ColumnId::Date),
@@ -191,7 +186,8 @@ void Egg4Window::makeShinyTab() {
   QVBoxLayout* layout = shiny_.layout;
   layout->addLayout(fieldRow(tab, {{tr("日付"), shinyMinute_.date}, {tr("時刻"), shinyMinute_.minute}, {tr("遅延"), shinyMinute_.minDelay},
                               {tr("～"), shinyMinute_.maxDelay}, {tr("消費数"), shinyMinAdvance_}, {tr("～"), shinyMaxAdvance_}}));
-  layout->addLayout(fieldRow(tab, {{tr("性格"), shinyNature_}, {tr("性別"), shinyGender_}}));
+  layout->addLayout(
+      fieldRow(tab, {{tr("性格"), shinyFilter_.nature}, {tr("性別"), shinyFilter_.gender}, {tr("特性"), shinyFilter_.ability}}));
   finishRunTab(shiny_);
 }
 
@@ -207,20 +203,15 @@ void Egg4Window::findShiny() {
   const std::initializer_list<const QWidget*> scopes = {profileBar(), species_, shiny_.table->parentWidget()};
   if (!readRange(shinyMinAdvance_, shinyMaxAdvance_) || !when || !profileBar()->fits()) return shiny_.runner->refuse(scopes);
   gen4::ShinyEggRequest s;
-  s.minute = when->minute;
-  s.minDelay = when->minDelay;
-  s.maxDelay = when->maxDelay;
+  s.when = *when;
   s.minAdvance = static_cast<std::uint32_t>(shinyMinAdvance_->value());
   s.maxAdvance = static_cast<std::uint32_t>(shinyMaxAdvance_->value());
-  s.masuda = masuda_->isChecked();
-  s.trainer = {profileBar()->profile().tid, profileBar()->profile().sid};
-  if (shinyNature_->currentIndex() > 0) s.natures = 1u << (shinyNature_->currentIndex() - 1);
-  if (shinyGender_->currentIndex() > 0) s.gender = "MF"[shinyGender_->currentIndex() - 1];
   // The egg's species gives the gender (none for a genderless one), as on the 性格値 tab.
-  s.species = eggOfParent().value_or(0);
-  shiny_.runner->startChecked<gen4::ShinyEgg>(scopes, [s](const SearchRunner::AddRowOf<gen4::ShinyEgg>& add,
-                                                           const SearchControl& control) {
-    return gen4::forEachShinyEgg(s, add, control);
+  s.egg = {masuda_->isChecked(), {profileBar()->profile().tid, profileBar()->profile().sid}, eggOfParent().value_or(0)};
+  const gen4::HeldEggFilter filter = heldFilterOf(shinyFilter_);
+  shiny_.runner->startChecked<gen4::ShinyEgg>(scopes, [s, filter](const SearchRunner::AddRowOf<gen4::ShinyEgg>& add,
+                                                                   const SearchControl& control) {
+    return gen4::forEachShinyEgg(s, filter, add, control);
   });
 }
 

@@ -87,12 +87,12 @@ class Egg4Window : public ToolWindow {
   static bool readPickup(const PickupFields& f, Ivs& parentA, Ivs& parentB, gen4::PickedUpEggFilter& filter);
   // What a held egg must be.
   struct HeldFilterFields {
-    QCheckBox* shiny;
+    QCheckBox* shiny;  // none where every egg is shiny
     QComboBox* nature;
     QComboBox* gender;
     QComboBox* ability;
   };
-  HeldFilterFields makeHeldFilterFields(QWidget* tab, const QString& prefix);
+  HeldFilterFields makeHeldFilterFields(QWidget* tab, const QString& prefix, bool withShinyOnly = true);
   static gen4::HeldEggFilter heldFilterOf(const HeldFilterFields& f);
   // A minute's seconds and a range of delays.
   struct MinuteFields {
@@ -142,8 +142,7 @@ class Egg4Window : public ToolWindow {
   MinuteFields shinyMinute_;
   QSpinBox* shinyMinAdvance_;
   QSpinBox* shinyMaxAdvance_;
-  QComboBox* shinyNature_;
-  QComboBox* shinyGender_;
+  HeldFilterFields shinyFilter_;  // no 色違いのみ: every row is shiny
   // 個体値検索
   MinuteFields pickupSearchMinute_;
   QSpinBox* pickupSearchMin_;
