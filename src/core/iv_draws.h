@@ -22,6 +22,7 @@ namespace velmora {
 
 struct IvRange {
   int min = 0, max = 31;
+  constexpr bool contains(u32 iv) const { return static_cast<int>(iv) >= min && static_cast<int>(iv) <= max; }
 };
 // In window order: HP, 攻撃, 防御, 特攻, 特防, 素早.
 using IvRanges = std::array<IvRange, 6>;
@@ -32,10 +33,8 @@ bool validIvRanges(const IvRanges& ranges);
 // when a type is given, the hidden power is of that type.
 // Inline: the searches ask it of every candidate.
 inline bool ivsFit(const IvRanges& ranges, const Ivs& ivs, std::optional<int> hiddenPowerType = std::nullopt) {
-  for (std::size_t k = 0; k < 6; ++k) {
-    const int iv = static_cast<int>(ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
-    if (iv < ranges[k].min || iv > ranges[k].max) return false;
-  }
+  for (std::size_t k = 0; k < 6; ++k)
+    if (!ranges[k].contains(ivs[static_cast<std::size_t>(kDisplayOrder[k])])) return false;
   return !hiddenPowerType || hiddenPowerTypeIndex(ivs) == *hiddenPowerType;
 }
 // How many IV combinations the ranges hold.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/advance_walk.h"
 #include "core/data/pokedex.h"
 #include "core/traits.h"
 
@@ -169,19 +170,10 @@ bool forEachHeldEgg(const EggRequest& r, const RowSink<HeldEgg>& onEgg, const Se
 }
 
 bool forEachPickedUpEgg(const EggRequest& r, const RowSink<PickedUpEgg>& onEgg, const SearchControl& control) {
-  if (r.minPickup > r.maxPickup) return true;
-  WorkMeter meter(control, static_cast<double>(count(r.minPickup, r.maxPickup)));
   const u32 seed = r.game == data::Game::Emerald ? 0u : r.pickupSeed;
-  u32 state = jumpAhead(seed, r.minPickup);
-  for (std::uint32_t p = r.minPickup;; ++p, state = prngNext(state)) {
-    PickedUpEgg egg = pickedUpEgg(state, r.game, r.method, r.parentA, r.parentB);
-    egg.advance = p;
-    if (!onEgg(egg)) return false;
-    if (p == r.maxPickup) break;
-    if (!meter.add(1)) return false;
-  }
-  meter.finish();
-  return true;
+  return forEachAdvance<PickedUpEgg>(
+      seed, r.minPickup, r.maxPickup, [&r](u32 state) { return pickedUpEgg(state, r.game, r.method, r.parentA, r.parentB); },
+      onEgg, control);
 }
 
 namespace {

@@ -22,9 +22,9 @@ bool inheritanceMayPass(const Ivs& random, const Ivs& a, const Ivs& b, const Pic
   int inherited = 0;
   for (std::size_t k = 0; k < 6; ++k) {
     const auto slot = static_cast<std::size_t>(kDisplayOrder[k]);
-    const auto in = [&](u32 iv) { return static_cast<int>(iv) >= filter.ivs[k].min && static_cast<int>(iv) <= filter.ivs[k].max; };
-    if (in(random[slot])) continue;
-    if (!in(a[slot]) && !in(b[slot])) return false;
+    const IvRange& range = filter.ivs[k];
+    if (range.contains(random[slot])) continue;
+    if (!range.contains(a[slot]) && !range.contains(b[slot])) return false;
     ++inherited;
   }
   return inherited <= 3;

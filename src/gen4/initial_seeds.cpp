@@ -15,14 +15,6 @@ const std::array<std::uint16_t, 0x10000>& lowHalfPositions() {
 
 namespace {
 
-bool inRanges(const IvRanges& ranges, const Ivs& ivs) {
-  for (std::size_t k = 0; k < 6; ++k) {
-    const int iv = static_cast<int>(ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
-    if (iv < ranges[k].min || iv > ranges[k].max) return false;
-  }
-  return true;
-}
-
 bool walkEverySeed(const IvRanges& ranges, std::optional<int> nature, const InitialSeedRequest& request,
                    const RowSink<InitialSeed>& onSeed, const SearchControl& control) {
   const std::uint32_t span = request.maxAdvance - request.minAdvance;
@@ -33,7 +25,7 @@ bool walkEverySeed(const IvRanges& ranges, std::optional<int> nature, const Init
     u32 s1 = prngNext(jumpAhead(seed, request.minAdvance)), s2 = prngNext(s1), s3 = prngNext(s2), s4 = prngNext(s3);
     for (std::uint32_t advance = request.minAdvance;; ++advance) {
       const Ivs ivs = unpackIvs(ivWordFromPair(ivHalf(s3), ivHalf(s4)));
-      if (inRanges(ranges, ivs)) {
+      if (ivsFit(ranges, ivs)) {
         const u32 pid = pidFromPair(s1, s2);
         if ((!nature || natureIndex(pid) == static_cast<u32>(*nature)) &&
             !onSeed({seed, advance, {s1, prngNext(s4), pid, ivs}}))
