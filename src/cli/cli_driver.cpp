@@ -49,6 +49,30 @@ std::map<std::string, std::vector<std::pair<std::string, std::string>>> cliOptio
   return all;
 }
 
+std::vector<std::pair<std::string, std::string>> cliSubcommands() {
+  std::ostringstream out, err;
+  cli::Program program({out, err, false});
+  addCommands(program);
+  std::vector<std::pair<std::string, std::string>> all;
+  for (const std::string& name : program.names()) all.emplace_back(name, program.summary(name));
+  return all;
+}
+
+namespace {
+
+// The subcommands as the manual page lists them (roff), for the build.
+std::string manPageSubcommands() {
+  std::string out;
+  for (const auto& [name, summary] : cliSubcommands()) {
+    std::string escaped;
+    for (char c : name) escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+    out += ".TP\n.B " + escaped + "\n" + summary + "\n";
+  }
+  return out;
+}
+
+}  // namespace
+
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const CliOptions& options) {
   cli::Program program({out, err, options.progressLine});
   addCommands(program);
@@ -58,6 +82,10 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     out << program.help(kWindowDriverUsage);
+    return cli::outputWritten(program.io()) ? 0 : 1;
+  }
+  if (args == std::vector<std::string>{"--man-subcommands"}) {  // for the build of the manual page; not in the help
+    out << manPageSubcommands();
     return cli::outputWritten(program.io()) ? 0 : 1;
   }
   if (args == std::vector<std::string>{"--version"}) {

@@ -23,5 +23,8 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 // Each subcommand's rules of which options apply where, as (option, where)
 // pairs (none where all of its options always apply).
 std::map<std::string, std::vector<std::pair<std::string, std::string>>> cliOptionRules();
+// Every subcommand with its one-line summary, by name: the list the help,
+// the manual page (velmora-cli --man-subcommands) and the tests read.
+std::vector<std::pair<std::string, std::string>> cliSubcommands();
 
 }  // namespace velmora

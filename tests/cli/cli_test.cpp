@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "cli/cli_driver.h"
@@ -267,25 +268,25 @@ CliRun cliInto(std::size_t room, std::vector<std::string> args, std::size_t* off
   return {status, "", err.str()};
 }
 
-const std::vector<std::string> kSubcommands = {"seed-to-time", "calibrate",  "coin-flips", "current-seeds",
-                                               "initial-seeds", "ids",        "find-ids",   "chatot",
-                                               "iv-ranges",    "species",    "encounters", "locations",
-                                               "wild4",        "static4",    "search4",
-                                               "egg4-held",    "egg4-pickup", "egg4-shiny",
-                                               "calls",        "roamers",    "frame",      "rs-seed",
-                                               "rs-times",     "wild3",      "ids3",       "search3"};
-
 TEST(CliHelp, ListsEverySubcommandAndEachHasItsOwn) {
   const CliRun help = cli({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
-  for (const std::string& name : kSubcommands) {
+  const std::string manPage = cli({"--man-subcommands"}).out;
+  const auto subcommands = cliSubcommands();
+  EXPECT_GE(subcommands.size(), 36u);
+  for (const auto& [name, summary] : subcommands) {
     EXPECT_NE(help.out.find("\n  " + name + " "), std::string::npos) << name;
+    EXPECT_NE(manPage.find(".B " + std::regex_replace(name, std::regex("-"), "\\-") + "\n" + summary + "\n"), std::string::npos)
+        << name;
     const CliRun own = cli({name, "--help"});
     EXPECT_EQ(own.status, 0) << name;
     EXPECT_TRUE(own.out.starts_with("velmora-cli " + name)) << own.out;
     EXPECT_NE(own.out.find("--help"), std::string::npos) << name;
   }
+  // The synopsis is made from the options: a required one bare, the others in brackets.
+  EXPECT_TRUE(cli({"seed-to-time", "--help"}).out.starts_with("velmora-cli seed-to-time SEED --year YEAR [--second S]\n"))
+      << cli({"seed-to-time", "--help"}).out;
   EXPECT_NE(help.out.find("--click NAME"), std::string::npos);  // and the window driver's actions
   EXPECT_EQ(cli({"coin-flips", "--help"}).out.find("SEED SEED"), std::string::npos);  // a positional's name once
   const CliRun bare = cli({});

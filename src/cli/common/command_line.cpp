@@ -10,8 +10,31 @@
 namespace velmora::cli {
 namespace {
 
-// A subcommand's help begins with its usage text; the program's help lists
-// the subcommands by their one-line summaries.
+// "velmora-cli NAME SEED --game GAME [--advances MIN-MAX] [--masuda]": the
+// subcommand's options as it defines them, required ones bare, wrapped
+// under the first.
+std::string synopsis(const CLI::App* app) {
+  const std::string head = "velmora-cli " + app->get_name();
+  const std::string indent(head.size() + 1, ' ');
+  std::string out = head, line = head;
+  for (const CLI::Option* o : app->get_options()) {
+    if (o == app->get_help_ptr()) continue;
+    std::string part = o->get_positional() ? o->get_name(true) : o->get_name();
+    if (!o->get_positional() && o->get_expected_max() > 0 && !o->get_type_name().empty()) part += ' ' + o->get_type_name();
+    if (!o->get_required()) part = '[' + part + ']';
+    if (line.size() + 1 + part.size() > 100) {
+      out += '\n' + indent + part;
+      line = indent + part;
+    } else {
+      out += ' ' + part;
+      line += ' ' + part;
+    }
+  }
+  return out + '\n';
+}
+
+// A subcommand's help begins with its synopsis and its description; the
+// program's help lists the subcommands by their one-line summaries.
 class HelpFormatter : public CLI::Formatter {
  public:
   explicit HelpFormatter(std::shared_ptr<const std::map<std::string, std::string>> usages)
@@ -21,7 +44,7 @@ class HelpFormatter : public CLI::Formatter {
   std::string make_description(const CLI::App* app) const override {
     if (!app->get_parent()) return CLI::Formatter::make_description(app);
     const auto it = usages_->find(app->get_name());
-    return it == usages_->end() ? std::string() : it->second + "\n";
+    return synopsis(app) + (it == usages_->end() ? std::string() : it->second + "\n");
   }
   std::string make_usage(const CLI::App* app, std::string name) const override {
     if (!app->get_parent()) return CLI::Formatter::make_usage(app, std::move(name));
@@ -69,8 +92,9 @@ Program::Program(Io io)
   app_->add_flag("--version")->description("print the version and exit");  // answered before parsing; listed for the help
 }
 
-CLI::App& Program::add(const std::string& name, const std::string& summary, const std::string& usage) {
-  (*usages_)[name] = usage;
+CLI::App& Program::add(const std::string& name, const std::string& summary, const std::string& description) {
+  (*usages_)[name] = description;
+  summaries_[name] = summary;
   runs_[name] = [] { return 0; };
   CLI::App* sub = app_->add_subcommand(name, summary);
   sub->allow_extras();  // collected, then refused below in the order they were typed

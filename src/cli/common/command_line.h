@@ -1,5 +1,6 @@
 // velmora-cli's subcommands on CLI11: each is a name, a line for the
-// program's help, its usage text (the head of its own help), typed options
+// program's help, its description (its own help begins with a synopsis made
+// from its options, then the description), typed options
 // whose texts the readers of arguments.h check, and what it runs. Every
 // option is checked before anything is printed; bad usage is one line
 // "velmora-cli SUBCOMMAND: ..." naming the argument, and exit 2. A
@@ -62,7 +63,7 @@ class Program {
 
   explicit Program(Io io);
   // A subcommand; add its options to the app returned, then set what it runs.
-  CLI::App& add(const std::string& name, const std::string& summary, const std::string& usage);
+  CLI::App& add(const std::string& name, const std::string& summary, const std::string& description);
   void setRun(const std::string& name, Run run);
 
   bool has(const std::string& name) const { return runs_.count(name) != 0; }
@@ -85,12 +86,14 @@ class Program {
     for (const auto& [name, run] : runs_) out.push_back(name);
     return out;
   }
+  const std::string& summary(const std::string& name) const { return summaries_.at(name); }
 
  private:
   Io io_;
   std::shared_ptr<std::map<std::string, std::string>> usages_;
   std::unique_ptr<CLI::App> app_;
   std::map<std::string, Run> runs_;
+  std::map<std::string, std::string> summaries_;
   std::map<std::string, std::vector<OptionRuleText>> rules_;
 };
 

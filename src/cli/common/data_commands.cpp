@@ -13,10 +13,8 @@ using data::EncounterSettings;
 void addSpecies(Program& p) {
   auto name = std::make_shared<std::string>();
   CLI::App& app = p.add("species", "A species' names, base stats, gender threshold and types",
-                        "velmora-cli species N|NAME\n"
                         "  The species of a national number (1-493) or a Japanese or English name, as of\n"
-                        "  Generation 4. Prints number,name_ja,name_en,hp,atk,def,spa,spd,spe,gender_threshold,"
-                        "type1,type2.");
+                        "  Generation 4. Prints number,name_ja,name_en,hp,atk,def,spa,spd,spe,gender_threshold,type1,type2.");
   addText(app, "SPECIES", *name, "a number 1-493, or a name", "N|NAME")->required();
   p.setRun("species", [name, &io = p.io()] {
     const auto s = data::species(speciesNumberOf(*name, "SPECIES"));
@@ -36,10 +34,6 @@ void addEncounters(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("encounters", "The encounter slots of a place",
-                        "velmora-cli encounters --game GAME --location NAME|NUMBER --encounter KIND\n"
-                        "                       [--time morning|day|night] [--swarm] [--radar] [--radio hoenn|sinnoh]\n"
-                        "                       [--dual-slot ruby|sapphire|emerald|firered|leafgreen] "
-                        "[--tree common|rare]\n"
                         "  The slots of the place in the game's order (from 0) with their species and levels.\n"
                         "  KIND: grass (or land; and caves), surf, old-rod, good-rod, super-rod, rock-smash, headbutt,\n"
                         "  bug-contest. --time is day by default in the games with a clock.\n"
@@ -68,7 +62,6 @@ void addEncounters(Program& p) {
 void addLocations(Program& p) {
   auto game = std::make_shared<data::Game>(data::Game::Diamond);
   CLI::App& app = p.add("locations", "The places of a game and their kinds of encounter",
-                        "velmora-cli locations --game GAME\n"
                         "  Every place of the game with encounters, with the kinds it has.\n"
                         "  Prints number,name_en,name_ja,kinds.");
   addOption<data::Game>(app, "--game", *game, gameOf, "the game", "GAME")->required();

@@ -129,11 +129,6 @@ void addEgg3(Program& p) {
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add(
       "egg3", "GBA eggs: the held egg's PID with the IVs at pickup",
-      "velmora-cli egg3 --game GAME [--held-seed S] --held-advances A-B [--calibration N] [--redraws A-B]\n"
-      "                 [--compatibility 20|50|70] [--everstone NATURE] [--pickup-seed S] --pickup-advances C-D\n"
-      "                 --method normal|split|alternate|mixed --parent-a IVS --parent-b IVS\n"
-      "                 [--species N|NAME [--incense]] [--tid T --sid S] [--ivs IVS] [--nature NAME,...]\n"
-      "                 [--shiny] [--gender M|F|-] [--ability 0|1] [--hidden-power TYPE]\n"
       "  Every held egg of the held advances with every pickup of the pickup advances. Emerald: held\n"
       "  advances count as the public tools do, frame - calibration (18) - 3 x redraws, and the IVs come\n"
       "  from seed 0; Ruby, Sapphire, FireRed, LeafGreen: advances from the held and pickup seeds (Ruby/Sapphire: 16 bits, 05A0 by default; FireRed/LeafGreen: needed), the\n"
@@ -193,9 +188,6 @@ void addEgg3Shiny(Program& p) {
   auto o = std::make_shared<EggOptions>();
   CLI::App& app = p.add(
       "egg3-shiny", "Emerald's shiny held eggs over held advances and redraws",
-      "velmora-cli egg3-shiny --game emerald --held-advances A-B [--redraws A-B] [--calibration N]\n"
-      "                       [--compatibility N] [--everstone NATURE] --tid T --sid S [--species N|NAME]\n"
-      "                       [--nature NAME,...] [--gender M|F|-] [--ability 0|1]\n"
       "  The held eggs that are shiny for the IDs, held advances outer, redraws inner.\n"
       "  Prints held_advance,redraws,pid,nature,ability,gender.");
   addHeldOptions(app, *o, false);

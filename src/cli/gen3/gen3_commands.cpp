@@ -182,8 +182,6 @@ void addFrame(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("frame", "The frame of a state after an initial seed, or the 16-bit seeds that reach it",
-                        "velmora-cli frame TARGET [--pid] [--from INITIAL]\n"
-                        "velmora-cli frame TARGET [--pid] --origins [--max-frame N] [--limit K]\n"
                         "  The frames from INITIAL (0 by default: Emerald) to the state TARGET, found in 32 steps;\n"
                         "  with --origins every 16-bit initial seed that reaches it, fewest frames first.\n"
                         "  Prints initial,frame. With --pid, TARGET is a stationary creature's PID (Methods 1, 2, 4)\n"
@@ -215,7 +213,6 @@ void addRsSeed(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("rs-seed", "Ruby/Sapphire's initial seed of a clock time",
-                        "velmora-cli rs-seed --date YYYY-MM-DD --time hh:mm\n"
                         "  The 16-bit initial seed the cartridge clock gives at that minute (a dry battery: 05A0).\n"
                         "  Prints seed.");
   addOption<Date>(app, "--date", a->date, dateOf, "the clock's date", "YYYY-MM-DD")->required();
@@ -234,7 +231,6 @@ void addRsTimes(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("rs-times", "Every minute of a year whose Ruby/Sapphire clock gives a seed",
-                        "velmora-cli rs-times SEED --year Y\n"
                         "  Every minute of the year whose clock gives the 16-bit seed, in time order.\n"
                         "  Prints date,time.");
   addOption<u32>(app, "SEED", a->seed, seedOf, "the 16-bit seed, hexadecimal", "SEED")->required();
@@ -257,10 +253,6 @@ void addWild3(Program& p) {
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add(
       "wild3", "Wild encounters of the GBA games from a seed (Methods H-1, H-2, H-4)",
-      "velmora-cli wild3 SEED --game ruby|sapphire|emerald|firered|leafgreen --method 1|2|4\n"
-      "                  --encounter land|grass|surf|rock-smash|old-rod|good-rod|super-rod\n"
-      "                  (--location NAME|NUMBER | --slots DEX:MIN-MAX,... [--rock-rate N]) [--lead LEAD]\n"
-      "                  [--safari] [--route119 off|on] [--advances MIN-MAX] [--tid T --sid S]\n"
       "  The creature of each frame (0-99 by default) from SEED where one appears. LEAD (Emerald): none,\n"
       "  synchronize:NATURE, cute-charm-f, cute-charm-m, pressure, magnet-pull, static, keen-eye:LEVEL.\n"
       "  --route119: fishing on Route 119, on or off a Feebas tile (Feebas is the slot after the rod's).\n"
@@ -299,7 +291,6 @@ void addIds3(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("ids3", "Trainer IDs of the GBA games",
-                        "velmora-cli ids3 --game GAME (--seed S | --tid T) [--advances MIN-MAX]\n"
                         "  Ruby/Sapphire: the IDs of each advance from the 16-bit initial seed S (hexadecimal).\n"
                         "  FireRed/LeafGreen/Emerald: the secret ID of each advance after the trainer ID T.\n"
                         "  Prints advance,tid,sid,tsv.");
@@ -337,9 +328,6 @@ void addSearch3(Program& p) {
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add(
       "search3", "IVs to the frames of a GBA wild or stationary creature",
-      "velmora-cli search3 --game GAME --method 1|2|4 (--species N | wild options of wild3)\n"
-      "                    --ivs HP/ATK/DEF/SPA/SPD/SPE [--nature NAME,...] [--shiny --tid T --sid S]\n"
-      "                    [--initial SEED,...] [--max-frame N] [--limit K]\n"
       "  Every frame up to N (1000000 by default, up to 4294967295: the whole cycle) after the initial seeds\n"
       "  (Emerald 0, Ruby/Sapphire 05A0 by default; FireRed/LeafGreen need --initial) whose creature has\n"
       "  IVs in the ranges, sorted by frame and then initial seed. At most K rows are kept (1000000 by\n"

@@ -19,7 +19,6 @@ void addCalls(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("calls", "Elm's calls of a HeartGold/SoulSilver seed",
-                        "velmora-cli calls SEED [--count N] [--raikou PREV] [--entei PREV] [--lati PREV]\n"
                         "  The draws the roaming legendaries take (a roamer option: it roams, PREV its previous\n"
                         "  route, 0 for none), then N of Elm's (or Irwin's) calls, 20 by default: E, K or P.\n"
                         "  Prints skips,calls.");
@@ -40,7 +39,6 @@ void addRoamers(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("roamers", "Where HeartGold/SoulSilver's roaming legendaries go from a seed",
-                        "velmora-cli roamers SEED [--raikou PREV] [--entei PREV] [--lati PREV]\n"
                         "  The route of each roamer given (it roams; PREV its previous route, 0 for none): Raikou,\n"
                         "  Entei, then Latias (HeartGold) or Latios (SoulSilver), and the draws they took.\n"
                         "  Prints raikou,entei,lati,skips (an empty field for one that does not roam).");

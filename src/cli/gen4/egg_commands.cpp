@@ -24,9 +24,6 @@ void addHeld(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("egg4-held", "The egg the Day-Care man holds at each advance",
-                        "velmora-cli egg4-held SEED --game GAME [--advances MIN-MAX] [--masuda] [--tid T --sid S]\n"
-                        "                      [--species N|NAME [--incense]] [--shiny] [--nature NAME,...]\n"
-                        "                      [--gender M|F|-] [--ability 0|1]\n"
                         "  The held egg of each advance (0-99 by default) of the Mersenne Twister seeded with SEED:\n"
                         "  advance 0 is its first output. --masuda: parents of two languages (up to four re-rolls\n"
                         "  for a shiny). --species is the mother (or the parent beside Ditto); the egg is the first\n"
@@ -35,7 +32,7 @@ void addHeld(Program& p) {
                         "  that of a species half male, half female.\n"
                         "  --shiny, --nature, --gender and --ability keep only the eggs that have them.\n"
                         "  Prints advance,pid,rerolls,nature,ability,gender,species,shiny.\n"
-      "  shiny is 1 or 0 for the trainer of --tid and --sid, and - without them.");
+                        "  shiny is 1 or 0 for the trainer of --tid and --sid, and - without them.");
   addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
   addOption<data::Game>(app, "--game", a->game, gen4GameOf, "the game", "GAME")->required();
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
@@ -66,9 +63,6 @@ void addPickup(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("egg4-pickup", "The egg's IVs when it is picked up at each advance",
-                        "velmora-cli egg4-pickup SEED --game GAME --parent-a HP/ATK/DEF/SPA/SPD/SPE\n"
-                        "                        --parent-b HP/ATK/DEF/SPA/SPD/SPE [--advances MIN-MAX]\n"
-                        "                        [--ivs HP/ATK/DEF/SPA/SPD/SPE] [--hidden-power TYPE]\n"
                         "  The IVs of an egg picked up at each advance (0-99 by default) of SEED, three inherited\n"
                         "  by each game's rule (Diamond, Pearl, Platinum may pick a stat twice). inherited: six\n"
                         "  letters in HP, Atk, Def, SpA, SpD, Spe order, A or B (the parent) or - (random).\n"
@@ -106,8 +100,6 @@ void addShiny(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("egg4-shiny", "The seconds and delays of a minute that give a shiny egg",
-                        "velmora-cli egg4-shiny --tid T --sid S [--masuda] --date YYYY-MM-DD --time hh:mm\n"
-                        "                       --delays MIN-MAX [--advances MIN-MAX] [--nature NAME,...]\n"
                         "  The seconds 0-59 of that minute and the delays whose held eggs at the advances\n"
                         "  (0-99 by default) are shiny for the IDs, printed as they are found.\n"
                         "  Prints date,time,delay,seed,advance,pid,nature,rerolls.");

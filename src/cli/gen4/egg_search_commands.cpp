@@ -20,9 +20,6 @@ void addPickupSearch(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("egg4-pickup-search", "The seconds and delays of a minute whose pickup gives the IVs",
-                        "velmora-cli egg4-pickup-search --game GAME --date YYYY-MM-DD --time hh:mm --delays MIN-MAX\n"
-                        "                               --parent-a IVS --parent-b IVS [--advances MIN-MAX]\n"
-                        "                               [--ivs HP/ATK/DEF/SPA/SPD/SPE] [--hidden-power TYPE]\n"
                         "  Every second 0-59 of the minute, delay and advance (0-20 by default) whose egg, picked\n"
                         "  up there, has IVs in the ranges (each a or a-b) and the hidden power's type, with three\n"
                         "  IVs inherited from the parents by the game's rule.\n"
@@ -61,11 +58,6 @@ void addPairSearch(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("egg4-search", "A held egg and its pickup IVs from the seconds and delays of a minute",
-                        "velmora-cli egg4-search --game GAME --date YYYY-MM-DD --time hh:mm --delays MIN-MAX\n"
-                        "                        --parent-a IVS --parent-b IVS [--held-advances MIN-MAX]\n"
-                        "                        [--pickup-advances MIN-MAX] [--masuda] [--tid T --sid S]\n"
-                        "                        [--species N|NAME [--incense]] [--shiny] [--nature NAME,...]\n"
-                        "                        [--gender M|F|-] [--ability 0|1] [--ivs IVS] [--hidden-power TYPE]\n"
                         "  The egg held and picked up in one session from the same initial seed: every second 0-59\n"
                         "  of the minute and delay whose held egg at a held advance (0-20 by default) has the PID's\n"
                         "  filters and whose pickup at a pickup advance (0-20) has the IVs' filters; each pair is a row.\n"

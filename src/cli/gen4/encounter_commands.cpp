@@ -340,11 +340,6 @@ void addWild4(Program& p) {
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add(
       "wild4", "Wild encounters of Diamond to SoulSilver from a seed",
-      "velmora-cli wild4 SEED --game GAME --encounter KIND\n"
-      "                  (--location NAME|NUMBER [--time morning|day|night] [--swarm] [--radar]\n"
-      "                   [--radio hoenn|sinnoh] [--dual-slot GAME] [--tree common|rare] | --slots DEX:MIN-MAX,... "
-      "[--rate N])\n"
-      "                  [--lead LEAD] [--rod-bonus N] [--feebas] [--advances MIN-MAX] [--tid T --sid S]\n"
       "  The encounter of each advance (0-99 by default) of the seed. GAME: diamond, pearl, platinum, heartgold,\n"
       "  soulsilver. KIND: grass (or land; and caves), surf, old-rod, good-rod, super-rod, and for HeartGold/SoulSilver\n"
       "  rock-smash, headbutt, bug-contest. --slots gives the table in slot order (grass: one level a slot;\n"
@@ -394,16 +389,12 @@ void addStatic4(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("static4", "Stationary creatures of Diamond to SoulSilver from a seed",
-                        "velmora-cli static4 SEED --game GAME --species N|NAME [--method 1|j|k] [--lead LEAD]\n"
-                        "                    [--advances MIN-MAX] [--tid T --sid S]\n"
-                        "velmora-cli static4 --list --game GAME\n"
                         "  The stationary creature of each advance (0-99 by default) of the seed, made as the game\n"
                         "  makes it: gifts, starters, fossils, game-corner prizes, eggs handed over and roamers by\n"
                         "  Method 1 (no lead applies), the others by Method J (Diamond, Pearl, Platinum) or K\n"
                         "  (HeartGold, SoulSilver); --method overrides. LEAD as for wild4. --hatched: the Manaphy egg\n"
                         "  hatched by the trainer of --tid and --sid, its PID re-rolled while shiny for them.\n"
-                        "  Prints advance,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe,hidden_power,power,"
-                        "call.\n"
+                        "  Prints advance,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe,hidden_power,power,call.\n"
                         "  shiny is 1 or 0 for the trainer of --tid and --sid, and - without them.\n"
                         "  --list prints the game's stationary and gift creatures: category,species,name_ja,level,method.");
   addOption<std::optional<u32>>(
@@ -437,9 +428,6 @@ void addSearch4(Program& p) {
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add(
       "search4", "IVs to the initial seeds of a Generation 4 wild or stationary creature",
-      "velmora-cli search4 --game GAME (wild options of wild4 | --species N|NAME [--hatched]) --ivs HP/ATK/DEF/SPA/SPD/SPE\n"
-      "                    [--nature NAME,...] [--shiny] [--lead LEAD] [--advances MIN-MAX] [--delays MIN-MAX]\n"
-      "                    [--tid T --sid S]\n"
       "  Every initial seed (hour below 24, the low half within the delays, 600-10000 by default: the delay plus\n"
       "  year - 2000) and advance (0-10000 by default) whose creature appears with IVs in the ranges (each a or a-b).\n"
       "  The hour in a seed picks the table of a place that changes with the time of day: only the seeds whose\n"

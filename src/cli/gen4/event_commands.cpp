@@ -29,7 +29,6 @@ data::Game dpptOf(const std::string& text, const std::string& name) {
 void addHoneyTrees(Program& p) {
   auto t = std::make_shared<TrainerOptions>();
   CLI::App& app = p.add("honey-trees", "The 21 honey trees and which are the trainer's Munchlax trees",
-                        "velmora-cli honey-trees --tid T --sid S\n"
                         "  Diamond, Pearl, Platinum: each tree with munchlax 1 when Munchlax can live in it for these IDs\n"
                         "  (the game's one pass can leave three distinct trees).\n"
                         "  Prints index,name_en,name_ja,munchlax.");
@@ -58,8 +57,6 @@ void addHoneySlather(Program& p) {
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add(
       "honey-slather", "What slathering a honey tree fixes at each advance",
-      "velmora-cli honey-slather SEED --game diamond|pearl|platinum --tree INDEX|NAME [--tid T --sid S]\n"
-      "                          [--same-tree A|B|C] [--advances A-B]\n"
       "  The group (- none, A, B, C: Munchlax), slot, species and shakes (the draw, 0-99) of slathering at\n"
       "  each advance. A Munchlax tree needs the IDs. --same-tree: this tree was the last slathered and\n"
       "  held that group, kept nine times in ten. Prints advance,group,slot,species,shakes.");
@@ -107,7 +104,6 @@ void addRadarPatches(Program& p) {
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add(
       "radar-patches", "The Poké Radar's four patches from a seed",
-      "velmora-cli radar-patches SEED --chain N [--grass RINGS] [--capture]\n"
       "  Where the four patches stand in the 9x9 box round the player (x, z from 0; the player at 4,4; ring\n"
       "  0 the outer), whether each is active (tall grass: RINGS lists the rings that are, 0123 by default),\n"
       "  continues the chain and shines. --capture: the rates after a capture, else after a defeat or the\n"
@@ -143,8 +139,6 @@ void addChainedSid(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("chained-sid", "The SID from chain-shiny PIDs or caught chain shinies",
-                        "velmora-cli chained-sid --tid T --pids PID,PID,...\n"
-                        "velmora-cli chained-sid --tid T --species N|NAME --catch IVS:NATURE:ABILITY:GENDER ...\n"
                         "  The secret ID that makes the Poke Radar's chain-shiny PIDs shiny: a chain-shiny PID gives\n"
                         "  its top 13 bits only, so each SID printed stands for it plus 0 to 7. From PIDs, one SID or\n"
                         "  none when they disagree; from caught creatures (IVS HP/ATK/DEF/SPA/SPD/SPE, the nature, the\n"
@@ -225,9 +219,6 @@ void addEvent4(Program& p) {
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add(
       "event4", "The IVs of a Mystery Gift creature whose card has none",
-      "velmora-cli event4 SEED --game GAME [--advances A-B]\n"
-      "velmora-cli event4 --search --game GAME --ivs HP/ATK/DEF/SPA/SPD/SPE [--hidden-power TYPE] [--advances A-B]\n"
-      "                   [--delays A-B]\n"
       "  The IVs drawn when the gift is received, at each advance (0-99 by default) of SEED, or the initial\n"
       "  seeds (hour below 24, the low half in --delays, 600-10000 by default) and advances (0-10000) that\n"
       "  give IVs in the ranges. Its PID, nature and gender come from the console's tick and cannot be\n"

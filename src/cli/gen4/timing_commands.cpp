@@ -30,7 +30,6 @@ void addSeedToTime(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("seed-to-time", "Every date and time of a year that gives a seed",
-                        "velmora-cli seed-to-time SEED --year YEAR [--second S]\n"
                         "  Every date and time of the year whose seed, with the delay shown, is SEED.\n"
                         "  Prints date,time,delay,seed.");
   addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
@@ -99,12 +98,7 @@ void addCalibrate(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("calibrate", "The seeds around a target with their coin flips or Elm's calls",
-                        "velmora-cli calibrate --date YYYY-MM-DD --time hh:mm:ss --delay D [--delay-range N]\n"
-                        "                      [--second-range N] [--flips N] [--match HTHT...]\n"
-                        "velmora-cli calibrate ... --game heartgold|soulsilver [--raikou PREV] [--entei PREV]\n"
-                        "                      [--lati PREV] [--calls N] [--match EKP...]\n"
-                        "  The seeds around a target, each with its first coin flips (defaults: 1 s, 10 delays, 20 "
-                        "flips);\n"
+                        "  The seeds around a target, each with its first coin flips (defaults: 1 s, 10 delays, 20 flips);\n"
                         "  --match keeps the rows whose flips begin with the sequence (H/T or 表/裏).\n"
                         "  Prints date,time,delay,seed,flips, row by row as they are found.\n"
                         "  HeartGold/SoulSilver: the roamers that roam (each with its previous route, 0 for none)\n"
@@ -163,7 +157,6 @@ void addCoinFlips(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("coin-flips", "A seed's coin flips",
-                        "velmora-cli coin-flips SEED [--count N]\n"
                         "  The coin flips of the seed as one line of H (heads) and T (tails); 20 by default.");
   addOption<u32>(app, "SEED", a->seed, seedOf, "the seed, hexadecimal", "SEED")->required();
   addOption<int>(app, "--count", a->count, numberAs<int>(0, 100000), "how many flips", "N");
@@ -180,7 +173,6 @@ void addCurrentSeeds(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("current-seeds", "IV ranges to current seeds",
-                        "velmora-cli current-seeds --ivs HP/ATK/DEF/SPA/SPD/SPE [--nature NAME|INDEX]\n"
                         "  Every current seed whose Normal chain gives IVs in the ranges (each IV a or a-b).\n"
                         "  Prints current_seed,pid,nature,hp,atk,def,spa,spd,spe.");
   addOption<IvRanges>(app, "--ivs", a->ivs, ivsOf, "the six IVs, each a or a-b", "IVS")->required();
@@ -204,8 +196,6 @@ void addInitialSeeds(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("initial-seeds", "IV ranges to the initial seeds that reach them",
-                        "velmora-cli initial-seeds --ivs HP/ATK/DEF/SPA/SPD/SPE [--nature NAME|INDEX]\n"
-                        "                          [--advances MIN-MAX] [--delays MIN-MAX]\n"
                         "  The initial seeds that reach those chains (defaults: advances 0-1000, delays 600-2000,\n"
                         "  the low half of the seed: the delay plus year - 2000).\n"
                         "  Prints initial_seed,advance,pid,nature,hp,atk,def,spa,spd,spe.");
@@ -234,7 +224,6 @@ void addInitialSeeds(Program& p) {
 void addIds(Program& p) {
   auto seed = std::make_shared<u32>(0);
   CLI::App& app = p.add("ids", "The trainer IDs a new game gets from a seed",
-                        "velmora-cli ids SEED\n"
                         "  The trainer ID, secret ID and trainer shiny value a new game started with SEED gets.\n"
                         "  Prints tid,sid,tsv.");
   addOption<u32>(app, "SEED", *seed, seedOf, "the seed, hexadecimal", "SEED")->required();
@@ -254,7 +243,6 @@ void addFindIds(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("find-ids", "The seconds and delays of a minute that give a trainer ID",
-                        "velmora-cli find-ids --tid T [--sid S] --date YYYY-MM-DD --time hh:mm --delays MIN-MAX\n"
                         "  The seconds 0-59 of that minute and the delays whose new game gets the TID (and SID),\n"
                         "  printed as they are found (a wide range of delays takes minutes: 60 seeds per delay).\n"
                         "  Prints date,time,delay,seed,tid,sid,tsv.");
@@ -288,7 +276,6 @@ void addChatot(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("chatot", "The pitch of Chatot's cry at each advance",
-                        "velmora-cli chatot SEED [--advances N] [--match L,ML,M...]\n"
                         "  The pitch of Chatot's cry at advances 0 to N (100 by default) and its band L, ML, M, MH, H;\n"
                         "  --match keeps the advances where the heard bands (or 低, やや低, 中, やや高, 高) start.\n"
                         "  Prints advance,state,pitch,band.");
@@ -332,9 +319,6 @@ void addIvRanges(Program& p) {
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("iv-ranges", "The IVs that levels and stats allow",
-                        "velmora-cli iv-ranges --base B/B/B/B/B/B|--species N|NAME --nature NAME\n"
-                        "                      --stats L:S/S/S/S/S/S [--stats ...]\n"
-                        "                      [--evs E/E/E/E/E/E] [--hidden-power TYPE] [--format csv|ivs]\n"
                         "  The IVs each stat allows (HP, Atk, Def, SpA, SpD, Spe); --format ivs prints them in the\n"
                         "  --ivs form of current-seeds. --species takes the species' base stats. Prints stat,min,max.");
   CLI::Option* base = addOption<StatRow>(

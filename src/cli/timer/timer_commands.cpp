@@ -143,10 +143,6 @@ void addTimerCommands(Program& p) {
   auto a = std::make_shared<TimerArgs>();
   CLI::App& app = p.add(
       "timer", "The timer's phases and its calibration from what was hit",
-      "velmora-cli timer gen4 --delay D --second S [--calibrated-delay N] [--calibrated-second N]\n"
-      "                  [--console nds|dsi|3ds] [--min-length MS] [--hit-delay H]\n"
-      "velmora-cli timer gen3 --frame F [--pre-timer MS] [--calibration MS] [--console gba|nds-slot2]\n"
-      "                  [--hit-frame H]\n"
       "  The phases the timer window runs, in milliseconds, as phase,milliseconds rows: for gen4 the\n"
       "  target delay D at second S with the calibrated delay and second (500 and 14 by default) and a\n"
       "  shortest first phase of 14000 ms; for gen3 a pre-timer (5000 ms) and then target frame F with\n"
