@@ -376,5 +376,54 @@ TEST(Gen4Search, FindsEveryGeneratedRowAndOnlyThose) {
   }
 }
 
+// The search with each of its PID filters (natures, gender, ability, shiny),
+// by either path: from a target's exact IVs (back from the IVs) and with
+// wide IVs (forwards over the seeds), the rows it finds of one seed are the
+// generator's rows that pass the same filter.
+TEST(Gen4Search, EachPidFilterKeepsTheGeneratorsPassingRows) {
+  struct Case {
+    const char* name;
+    Encounter encounter;
+    Lead lead;
+  };
+  const Case cases[] = {
+      {"grass J synchronize", grass(Game::Platinum, "Route 222"), {LeadKind::Synchronize, 4}},
+      {"grass K cute charm", grass(Game::HeartGold, "Route 6"), {LeadKind::CuteCharmMale}},
+      {"stationary J", stationaryEncounter(Game::Diamond, 425, 22), {}},
+      {"radar shiny", radarEncounter(Game::Platinum, 25, 30, true), {}},
+  };
+  const gen4::InitialSeedRequest request{0, 120, kSeed & 0xFFFF, kSeed & 0xFFFF};
+  for (const Case& c : cases) {
+    const std::vector<EncounterRow> plain = encounterRows(Roller(c.encounter, c.lead, {}), kSeed, 0, 120);
+    const EncounterRow& target = *std::find_if(plain.begin() + 40, plain.end(), [](const EncounterRow& r) { return r.valid; });
+    // A trainer for whom the target is shiny.
+    const Trainer trainer{static_cast<std::uint16_t>((target.pid >> 16) ^ (target.pid & 0xFFFF)), 0};
+    const Roller roller(c.encounter, c.lead, trainer);
+    const std::vector<EncounterRow> generated = encounterRows(roller, kSeed, 0, 120);
+    std::vector<EncounterFilter> filters(4);
+    filters[0].natures = (1u << generated[target.advance].nature) | (1u << ((generated[target.advance].nature + 7) % 25));
+    filters[1].gender = generated[target.advance].gender;
+    filters[2].ability = static_cast<int>(generated[target.advance].pid & 1);
+    filters[3].shinyOnly = true;
+    for (std::size_t f = 0; f < filters.size(); ++f)
+      for (const bool exact : {true, false}) {
+        EncounterFilter filter = filters[f];
+        for (std::size_t k = 0; k < 6; ++k) {
+          const int iv = static_cast<int>(generated[target.advance].ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
+          filter.ivs[k] = exact ? IvRange{iv, iv} : IvRange{};
+        }
+        std::vector<std::uint32_t> expected, got;
+        for (const EncounterRow& r : generated)
+          if (r.valid && passes(filter, r)) expected.push_back(r.advance);
+        forEachFound(roller, filter, request, [&](const Found& found) {
+          if (found.seed == kSeed) got.push_back(found.row.advance);
+        });
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, expected) << c.name << " filter " << f << (exact ? " exact IVs" : " wide IVs");
+        EXPECT_FALSE(expected.empty()) << c.name << " filter " << f << (exact ? " exact IVs" : " wide IVs");
+      }
+  }
+}
+
 }  // namespace
 }  // namespace velmora::gen4
