@@ -50,12 +50,15 @@ int main(int argc, char** argv) {
     model.append(std::move(batch));
   });
   const double text = bytesPerRow([&](ResultModel& model) {
+    const auto typedColumns = encounterColumns(e);
     std::vector<Column> columns;
-    for (const auto& c : encounterColumns(e)) columns.push_back(c.column);
+    for (const auto& c : typedColumns) columns.push_back(c.column);
     model.setColumns(columns);
     std::vector<QStringList> batch;
     gen4::forEachRow(roller, 0x4B0C02A8, 0, kRows - 1, [&](const EncounterRow& r) {
-      batch.push_back(encounterCells(r, e));
+      QStringList cells;
+      for (const auto& c : typedColumns) cells << c.cell(r);
+      batch.push_back(std::move(cells));
       if (batch.size() == 10000) model.append(std::exchange(batch, {}));
     });
     model.append(std::move(batch));

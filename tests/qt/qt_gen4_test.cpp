@@ -79,6 +79,16 @@ class QtGen4Test : public QObject {
     const int route6 = data::findPlace(data::Game::HeartGold, "Route 6")->number;
     w->findChild<PlacePicker*>("place")->setPlace(route6);
     auto* kind = w->findChild<QComboBox*>("kind");
+    // Route 6's grass from seed 0, cell by cell: the creatures of PokeFinder's
+    // published rows (Test/Gen4/wild4.json @ 7ff8847, generateMethodK).
+    kind->setCurrentIndex(kind->findData(static_cast<int>(data::EncounterKind::Grass)));
+    w->findChild<QLineEdit*>("seed")->setText("0");
+    w->findChild<QSpinBox*>("maxAdvance")->setValue(1);
+    runAndWait(w->generatorRunner());
+    QCOMPARE(w->generatorTable()->model().row(0), (QStringList{"0", "○", "0", "ポッポ", "13", "3080375D", "きまぐれ", "ちどりあし", "♀", "",
+                                                               "28", "3", "16", "7", "18", "27", "ゴースト", "66", "", "E"}));
+    QCOMPARE(w->generatorTable()->model().row(1), (QStringList{"1", "○", "5", "ポッポ", "14", "FC3367DB", "ずぶとい", "ちどりあし", "♂", "",
+                                                               "12", "25", "27", "2", "31", "30", "みず", "68", "", "P"}));
     kind->setCurrentIndex(kind->findData(static_cast<int>(data::EncounterKind::Headbutt)));
     w->findChild<QComboBox*>("lead")->setCurrentIndex(static_cast<int>(gen4::LeadKind::Synchronize));
     w->findChild<QComboBox*>("syncNature")->setCurrentIndex(13);
@@ -97,7 +107,9 @@ class QtGen4Test : public QObject {
     const auto rows = gen4::encounterRows(roller, 0x4B0C02A8, 0, 200);
     ResultModel& model = w->generatorTable()->model();
     QCOMPARE(model.rowCount(), 201);
-    for (int r = 0; r < 201; ++r) QCOMPARE(model.row(r), encounterCells(rows[static_cast<std::size_t>(r)], headbutt));
+    QCOMPARE(model.row(120), (QStringList{"120", "○", "2", "クヌギダマ", "12", "B30E645F", "ようき", "がんじょう", "♀", "", "22", "12", "4",
+                                          "20", "20", "29", "ひこう", "30", "", "E"}));
+    for (int r = 0; r < 201; ++r) QCOMPARE(model.row(r)[5], seedHex(rows[static_cast<std::size_t>(r)].pid));
 
     // The exact IVs of advance 120, searched back over the seeds of that low half.
     const EncounterRow& target = rows[120];
@@ -116,7 +128,7 @@ class QtGen4Test : public QObject {
     for (int r = 0; r < found.rowCount(); ++r)
       if (found.row(r).mid(0, 2) == QStringList({"4B0C02A8", "120"})) at = r;
     QVERIFY(at >= 0);
-    QCOMPARE(found.row(at).mid(1), encounterCells(target, headbutt));
+    QCOMPARE(found.row(at).mid(1), model.row(120));  // the generator's own row
 
     // シード→日時へ opens the timing window on that seed.
     w->searchTable()->view()->selectRow(at);
@@ -295,10 +307,9 @@ class QtGen4Test : public QObject {
     w->findChild<QSpinBox*>("maxAdvance")->setValue(20);
     w->tabs()->setCurrentIndex(0);
     runAndWait(w->generatorRunner());
-    const gen4::Encounter honey = gen4::honeyTreeEncounter(data::Game::Platinum, 446);
-    const auto rows = gen4::encounterRows(gen4::Roller(honey, {}, {12345, 54321}), 0, 0, 20);
     QCOMPARE(w->generatorTable()->model().rowCount(), 21);
-    QCOMPARE(w->generatorTable()->model().row(7), encounterCells(rows[7], honey));
+    QCOMPARE(w->generatorTable()->model().row(7), (QStringList{"7", "ゴンベ", "9", "7ABC993D", "きまぐれ", "あついしぼう", "♂", "", "7", "29",
+                                                               "18", "14", "23", "22", "ほのお", "68", "たべのこし", "やや低"}));
     tree->setCurrentIndex(tree->findData(16));  // Route 222: no Munchlax there
     QTest::mouseClick(w->generatorRunner()->startButton(), Qt::LeftButton);
     QVERIFY(!w->generatorRunner()->running());

@@ -114,11 +114,10 @@ class QtInputsTest : public QObject {
     runAndWait(w->generatorRunner());  // straight from the field to 生成
     const int route201 = data::findPlace(data::Game::Platinum, "Route 201")->number;
     QCOMPARE(place->place(), route201);
-    const gen4::Encounter grass = *gen4::wildEncounter(data::Game::Platinum, route201, data::EncounterKind::Grass);
-    const gen4::Roller roller(grass, {}, {1, 2});
-    const auto rows = gen4::encounterRows(roller, 0x4B0C02A8, 0, 30);
+    const QStringList row30 = {"30", "○", "9", "ビッパ", "2", "A7766319", "むじゃき", "てんねん", "♀", "", "28", "18", "1", "21",
+                               "24", "7", "ゴースト", "36", "", "中"};
     QCOMPARE(w->generatorTable()->model().rowCount(), 31);
-    QCOMPARE(w->generatorTable()->model().row(30), encounterCells(rows[30], grass));
+    QCOMPARE(w->generatorTable()->model().row(30), row30);
 
     // With the suggestions open, the first click on 生成 runs the place the field shows.
     place->setPlace(data::findPlace(data::Game::Platinum, "Route 222")->number);
@@ -137,7 +136,7 @@ class QtInputsTest : public QObject {
     QVERIFY(done.count() > 0 || done.wait(5000));
     QVERIFY(!place->completer()->popup()->isVisible());
     QCOMPARE(place->place(), route201);
-    QCOMPARE(w->generatorTable()->model().row(30), encounterCells(rows[30], grass));
+    QCOMPARE(w->generatorTable()->model().row(30), row30);
 
     place->lineEdit()->selectAll();
     QTest::keyClicks(place->lineEdit(), "Route 999");

@@ -44,12 +44,4 @@ void appendCreatureColumns(std::vector<TypedColumn<Row>>& c, Creature creature) 
                [=](const Row& r) { return static_cast<qlonglong>(hiddenPowerOfIvs(creature(r).ivs).power); }});
 }
 
-// A row's cells under typed columns, in order (for the tests and the hand-offs of small tables).
-template <class Row>
-QStringList cellsOf(const std::vector<TypedColumn<Row>>& columns, const Row& row) {
-  QStringList cells;
-  for (const TypedColumn<Row>& c : columns) cells << c.cell(row);
-  return cells;
-}
-
 }  // namespace velmora

@@ -14,6 +14,4 @@ std::vector<TypedColumn<EncounterRow>> encounterColumns(const gen4::Encounter& e
   return encounterColumns<EncounterRow>(e, [](const EncounterRow& r) -> const EncounterRow& { return r; });
 }
 
-QStringList encounterCells(const EncounterRow& row, const gen4::Encounter& e) { return cellsOf(encounterColumns(e), row); }
-
 }  // namespace velmora

@@ -51,7 +51,5 @@ std::vector<TypedColumn<Row>> encounterColumns(const gen4::Encounter& e, Creatur
 
 // The columns of a table of rows as they are.
 std::vector<TypedColumn<EncounterRow>> encounterColumns(const gen4::Encounter& e);
-// One row's cells under those columns.
-QStringList encounterCells(const EncounterRow& row, const gen4::Encounter& e);
 
 }  // namespace velmora
