@@ -148,7 +148,7 @@ void BM_Event100000Advances(benchmark::State& state) {
   for (auto _ : state) {
     u32 sum = 0;
     if (kind == 3) {
-      forEachGiftIvs(0x4B0C02A8, 0, 99999, [&](const GiftIvs& g) { return sum += g.ivs[0], true; });
+      forEachGiftIvs(0x4B0C02A8, 0, 99999, {}, [&](const GiftIvs& g) { return sum += g.ivs[0], true; });
     } else {
       const Roller roller(eventEncounter(kind), eventLead(kind), {12345, 54321});
       forEachRow(roller, 0x4B0C02A8, 0, 99999, [&](const EncounterRow& r) { return sum += r.pid, true; });
@@ -166,7 +166,7 @@ void BM_EventSearchIvs30To31(benchmark::State& state) {
   for (auto _ : state) {
     std::size_t found = 0;
     if (kind == 3) {
-      forEachFoundGift(filter.ivs, std::nullopt, request, [&](const FoundGift&) { return ++found, true; });
+      forEachFoundGift(filter, request, [&](const FoundGift&) { return ++found, true; });
     } else {
       const Roller roller(eventEncounter(kind), eventLead(kind), {12345, 54321});
       forEachFound(roller, filter, request, [&](const Found&) { return ++found, true; });

@@ -12,22 +12,23 @@ GiftIvs giftIvsAt(u32 start) {
   return g;
 }
 
-bool forEachGiftIvs(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, const RowSink<GiftIvs>& onRow,
-                    const SearchControl& control) {
-  return forEachAdvance<GiftIvs>(seed, minAdvance, maxAdvance, giftIvsAt, onRow, control);
+bool forEachGiftIvs(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, const EncounterFilter& filter,
+                    const RowSink<GiftIvs>& onRow, const SearchControl& control) {
+  return forEachAdvance<GiftIvs>(
+      seed, minAdvance, maxAdvance, giftIvsAt, [&](const GiftIvs& g) { return !ivsPass(filter, g.ivs) || onRow(g); }, control);
 }
 
-bool forEachFoundGift(const IvRanges& ivs, std::optional<int> hiddenPowerType, const InitialSeedRequest& request,
-                      const RowSink<FoundGift>& onFound, const SearchControl& control) {
+bool forEachFoundGift(const EncounterFilter& filter, const InitialSeedRequest& request, const RowSink<FoundGift>& onFound,
+                      const SearchControl& control) {
+  const IvRanges& ivs = filter.ivs;
   if (request.minAdvance > request.maxAdvance || !validIvRanges(ivs)) return true;
   if (walkForwardIsCheaper(ivs, request, 1.0, 10, 10)) {
     const std::uint32_t span = request.maxAdvance - request.minAdvance;
     WorkMeter meter(control, clockSeedCount(request) * (static_cast<double>(span) + 1));
     const bool whole = forEachClockSeed(request, [&](u32 seed) {
       if (!meter.add(static_cast<std::uint64_t>(span) + 1)) return false;
-      return forEachGiftIvs(seed, request.minAdvance, request.maxAdvance, [&](const GiftIvs& g) {
-        return !ivsFit(ivs, g.ivs, hiddenPowerType) || onFound({seed, g});
-      });
+      return forEachGiftIvs(seed, request.minAdvance, request.maxAdvance, filter,
+                            [&](const GiftIvs& g) { return onFound({seed, g}); });
     });
     if (whole) meter.finish();
     return whole;
@@ -38,7 +39,7 @@ bool forEachFoundGift(const IvRanges& ivs, std::optional<int> hiddenPowerType, c
   const bool whole = forEachIvDrawPair(ivs, meter, [&](u32 ivState, u32) {
     const u32 start = prngPrev(ivState);
     GiftIvs g = giftIvsAt(start);
-    if (!ivsFit(ivs, g.ivs, hiddenPowerType)) return true;
+    if (!ivsPass(filter, g.ivs)) return true;
     return forEachSeedBefore(start, request, walks, [&](u32 seed, std::uint32_t advance) {
       g.advance = advance;
       return onFound({seed, g});

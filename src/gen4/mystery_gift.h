@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/creature.h"
+#include "core/filter.h"
 #include "core/iv_draws.h"
 #include "core/work/search_control.h"
 #include "gen4/initial_seeds.h"
@@ -20,17 +21,19 @@ struct GiftIvs {
 };
 
 GiftIvs giftIvsAt(u32 start);
-bool forEachGiftIvs(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, const RowSink<GiftIvs>& onRow,
-                    const SearchControl& control = {});
+// The gifts of the advances whose IVs pass the filter (its IV ranges, hidden
+// power type and least power: the rest of a filter is of the PID, unknown here).
+bool forEachGiftIvs(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, const EncounterFilter& filter,
+                    const RowSink<GiftIvs>& onRow, const SearchControl& control = {});
 
 struct FoundGift {
   u32 seed;
   GiftIvs row;
 };
 
-// The initial seeds and advances whose gift has IVs in the ranges (window
-// order) and, when given, the hidden power's type.
-bool forEachFoundGift(const IvRanges& ivs, std::optional<int> hiddenPowerType, const InitialSeedRequest& request,
-                      const RowSink<FoundGift>& onFound, const SearchControl& control = {});
+// The initial seeds and advances whose gift's IVs pass the filter (its IV
+// parts, as above).
+bool forEachFoundGift(const EncounterFilter& filter, const InitialSeedRequest& request, const RowSink<FoundGift>& onFound,
+                      const SearchControl& control = {});
 
 }  // namespace velmora::gen4

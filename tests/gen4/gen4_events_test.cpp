@@ -137,7 +137,7 @@ TEST(Radar, PatchesChanceAndChainedSid) {
 
 TEST(MysteryGift, IvsAtEachAdvanceAndTheSearch) {
   std::vector<std::vector<u32>> rows;
-  forEachGiftIvs(0, 0, 2, [&](const GiftIvs& g) {
+  forEachGiftIvs(0, 0, 2, {}, [&](const GiftIvs& g) {
     std::vector<u32> shown;
     for (const int slot : kDisplayOrder) shown.push_back(g.ivs[static_cast<std::size_t>(slot)]);
     rows.push_back(shown);
@@ -147,24 +147,37 @@ TEST(MysteryGift, IvsAtEachAdvanceAndTheSearch) {
   // Every generated row with a target's IVs is found back, and only those.
   const u32 seed = 0x4B0C02A8;
   std::vector<GiftIvs> generated;
-  forEachGiftIvs(seed, 0, 3000, [&](const GiftIvs& g) {
+  forEachGiftIvs(seed, 0, 3000, {}, [&](const GiftIvs& g) {
     generated.push_back(g);
     return true;
   });
   const GiftIvs& target = generated[1234];
-  IvRanges exact{};
+  EncounterFilter exact;
   for (std::size_t k = 0; k < 6; ++k) {
     const int iv = static_cast<int>(target.ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
-    exact[k] = {iv, iv};
+    exact.ivs[k] = {iv, iv};
   }
   std::set<std::uint32_t> expected, found;
   for (const GiftIvs& g : generated)
     if (g.ivs == target.ivs) expected.insert(g.advance);
-  forEachFoundGift(exact, std::nullopt, {0, 3000, seed & 0xFFFF, seed & 0xFFFF}, [&](const FoundGift& f) {
+  forEachFoundGift(exact, {0, 3000, seed & 0xFFFF, seed & 0xFFFF}, [&](const FoundGift& f) {
     if (f.seed == seed) found.insert(f.row.advance);
     return true;
   });
   EXPECT_EQ(found, expected);
+  // The least hidden power counts too, by either path.
+  EncounterFilter strong;
+  strong.minPower = hiddenPowerPower(target.ivs) + 1;
+  for (EncounterFilter f : {exact, strong}) {
+    f.minPower = strong.minPower;
+    std::set<std::uint32_t> kept;
+    forEachFoundGift(f, {0, 3000, seed & 0xFFFF, seed & 0xFFFF}, [&](const FoundGift& g) {
+      EXPECT_GT(hiddenPowerPower(g.row.ivs), hiddenPowerPower(target.ivs));
+      if (g.seed == seed) kept.insert(g.row.advance);
+      return true;
+    });
+    EXPECT_EQ(kept.count(target.advance), 0u);
+  }
 }
 
 }  // namespace

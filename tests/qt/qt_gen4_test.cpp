@@ -354,6 +354,24 @@ class QtGen4Test : public QObject {
     w->findChild<QSpinBox*>("giftMax")->setValue(2);
     runAndWait(w->giftRunner());
     QCOMPARE(w->giftTable()->model().row(1).mid(0, 7), (QStringList{"1", "30", "11", "26", "19", "20", "17"}));
+    const int ivs[6] = {30, 11, 26, 19, 20, 17};
+    for (int k = 0; k < 6; ++k) {
+      w->findChild<QSpinBox*>(QStringLiteral("min%1").arg(k))->setValue(ivs[k]);
+      w->findChild<QSpinBox*>(QStringLiteral("max%1").arg(k))->setValue(ivs[k]);
+    }
+    w->findChild<QSpinBox*>("giftSearchMin")->setValue(0);
+    w->findChild<QSpinBox*>("giftSearchMax")->setValue(5);
+    w->findChild<QSpinBox*>("giftMinDelay")->setValue(0);  // seed 0: delay 0 in 2000
+    w->findChild<QSpinBox*>("giftMaxDelay")->setValue(0);
+    w->tabs()->setCurrentWidget(w->giftSearchTable()->parentWidget()->parentWidget());
+    runAndWait(w->giftSearchRunner());
+    ResultModel& gifts = w->giftSearchTable()->model();
+    bool seedZero = false;
+    for (int r = 0; r < gifts.rowCount(); ++r) {
+      QCOMPARE(gifts.row(r).mid(2, 6), (QStringList{"30", "11", "26", "19", "20", "17"}));
+      seedZero = seedZero || gifts.row(r).mid(0, 2) == QStringList({"00000000", "1"});
+    }
+    QVERIFY(seedZero);
     w->close();
   }
 

@@ -260,7 +260,7 @@ void addEvent4(Program& p) {
       const Span advances = a->advances.value_or(Span{0, 99});
       csv << "advance,hp,atk,def,spa,spd,spe,hidden_power,power,call\n";
       gen4::forEachGiftIvs(*a->seed, static_cast<std::uint32_t>(advances.first),
-                           static_cast<std::uint32_t>(advances.second), writeRows<gen4::GiftIvs>(io, write));
+                           static_cast<std::uint32_t>(advances.second), {}, writeRows<gen4::GiftIvs>(io, write));
       return 0;
     }
     if (a->seed) throw UsageError("SEED: --search finds the seeds; give none");
@@ -274,7 +274,10 @@ void addEvent4(Program& p) {
     r.maxLowHalf = static_cast<std::uint32_t>(delays.second);
     csv << "initial_seed,advance,hp,atk,def,spa,spd,spe,hidden_power,power,call\n";
     ProgressLine progress(io, "event4", csv);
-    gen4::forEachFoundGift(a->ivs, a->hiddenPower, r, writeRows<gen4::FoundGift>(io, [&](const gen4::FoundGift& f) {
+    EncounterFilter filter;
+    filter.ivs = a->ivs;
+    filter.hiddenPowerType = a->hiddenPower;
+    gen4::forEachFoundGift(filter, r, writeRows<gen4::FoundGift>(io, [&](const gen4::FoundGift& f) {
       csv << Hex8{f.seed} << ',';
       write(f.row);
     }), progress.control());

@@ -155,8 +155,7 @@ void Wild4Window::listGifts() {
   gift_.runner->startChecked<gen4::GiftIvs>(scopes, [f = *filter, s = *seed, first, last](
                                                         const SearchRunner::AddRowOf<gen4::GiftIvs>& add,
                                                         const SearchControl& control) {
-    return gen4::forEachGiftIvs(s, first, last, [&](const gen4::GiftIvs& g) { return !ivsPass(f, g.ivs) || add(g); },
-                                control);
+    return gen4::forEachGiftIvs(s, first, last, f, add, control);
   });
 }
 
@@ -180,7 +179,7 @@ void Wild4Window::searchGifts() {
   giftSearch_.runner->startChecked<gen4::FoundGift>(scopes, [f = *filter, request](
                                                                 const SearchRunner::AddRowOf<gen4::FoundGift>& add,
                                                                 const SearchControl& control) {
-    return gen4::forEachFoundGift(f.ivs, f.hiddenPowerType, request, add, control);
+    return gen4::forEachFoundGift(f, request, add, control);
   });
 }
 
