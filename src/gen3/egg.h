@@ -38,12 +38,13 @@ namespace velmora::gen3 {
 // Normal, split, alternate (every game) and mixed (not Emerald).
 enum class EggMethod { Normal, Split, Alternate, Mixed };
 inline constexpr int kEggCalibration = 18;
-inline constexpr int kLastGbaSpecies = 386;  // the public tools' default VBlank offset
+inline constexpr int kLastGbaSpecies = 386;  // Deoxys: the GBA games' national Pokédex ends there
 
 struct EggRequest {
   data::Game game = data::Game::Emerald;
   int compatibility = 70;  // 20, 50 or 70
-  // Emerald: advances as the tools count them, frame − calibration − 3 × redraws.
+  // Emerald: a held advance is the frame less the calibration and three
+  // frames a redraw (frame − calibration − 3 × redraws), as players time it.
   std::uint32_t minHeld = 0, maxHeld = 0;
   int calibration = kEggCalibration;
   int minRedraws = 0, maxRedraws = 0;
@@ -59,7 +60,7 @@ struct EggRequest {
 
 // The PID the day-care man's egg gets (Emerald), or its low half (the others).
 struct HeldEgg {
-  std::uint32_t advance = 0;  // as the tools count it (see EggRequest)
+  std::uint32_t advance = 0;  // as EggRequest counts it
   int redraws = 0;
   u32 pid = 0;
 };

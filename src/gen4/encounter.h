@@ -70,10 +70,10 @@ constexpr char callLetter(u32 state) { return "EKP"[(state >> 16) % 3u]; }
 // under K, Chatot's band code (L, ML, M, MH, H) under J.
 std::string_view callCode(Method method, u32 firstState);
 
-// Platinum's Suction Cups: the games' disassembly says Platinum doubles the
-// bite rate as HeartGold/SoulSilver do, but the public tools leave it, and no
-// published row covers it. Velmora follows the tools until a check in the
-// game settles it.
+// Platinum's Suction Cups: the disassembly of Platinum's fishing routine
+// doubles the bite rate as HeartGold/SoulSilver's does, but no published row
+// or catch shows it, and every published table of Platinum's rods has the
+// plain rate; it stays off until a catch in the game settles it.
 inline constexpr bool kPlatinumSuctionCupsDoublesBite = false;
 
 // An encounter made ready for many rows: slot bounds, the Magnet Pull and

@@ -130,7 +130,7 @@ void addEgg3(Program& p) {
   CLI::App& app = p.add(
       "egg3", "GBA eggs: the held egg's PID with the IVs at pickup",
       "  Every held egg of the held advances with every pickup of the pickup advances. Emerald: held\n"
-      "  advances count as the public tools do, frame - calibration (18) - 3 x redraws, and the IVs come\n"
+      "  advances are the frame less the calibration (18) and 3 frames a redraw, and the IVs come\n"
       "  from seed 0; Ruby, Sapphire, FireRed, LeafGreen: advances from the held and pickup seeds (Ruby/Sapphire: 16 bits, 05A0 by default; FireRed/LeafGreen: needed), the\n"
       "  PID's high half drawn at pickup, and the mixed method too. --species is the mother (or the parent\n"
       "  beside Ditto); the egg is its family's first stage. IVS: HP/ATK/DEF/SPA/SPD/SPE; an inherited IV\n"
