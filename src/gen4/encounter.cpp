@@ -128,79 +128,110 @@ int Roller::slotOfDraw(u32 r) const {
   return std::min(slot, static_cast<int>(encounter_.slotTable.size()) - 1);
 }
 
+// The draws of one row, each the high half of the next state.
+struct Roller::Draws {
+  u32 state;
+  u32 operator()() {
+    state = prngNext(state);
+    return state >> 16;
+  }
+};
+
 EncounterRow Roller::roll(u32 start) const {
-  u32 s = start;
-  const auto draw = [&s] {
-    s = prngNext(s);
-    return s >> 16;
-  };
+  Draws draw{start};
   EncounterRow row;
   row.firstState = prngNext(start);
+  const int slot = encounter_.wild ? rollWildSlot(draw, row) : rollFixedCreature(draw, row);
+  if (!encounter_.wild && encounter_.methodOne) return rollMethodOne(draw, row);
+  const int threshold = info_[static_cast<std::size_t>(slot)].threshold;
+  if (!encounter_.wild && encounter_.special == Encounter::Special::RadarShiny) return rollShinyPatch(row, draw.state, threshold);
+  rollPidAndIvs(draw, row, threshold);
+  if (encounter_.wild || encounter_.special != Encounter::Special::None) {
+    // Drawn for every species; one with the same item in both slots always holds it.
+    row.item = heldItem(draw(), slot);
+  }
+  row.nature = static_cast<int>(row.pid % 25u);
+  row.gender = genderLetter(threshold, row.pid);
+  row.shiny = isShiny(trainer_, row.pid);
+  return row;
+}
+
+// The check, Feebas, the slot (with Magnet Pull or Static), the level and
+// Pressure's.
+int Roller::rollWildSlot(Draws& draw, EncounterRow& row) const {
   const EncounterKind kind = encounter_.kind;
   const LeadKind lead = lead_.kind;
   int slot = 0;
-  if (encounter_.wild) {
-    if (checkRate_ >= 0) row.valid = static_cast<int>(bounded(draw(), 100)) < checkRate_;
-    bool feebas = false;
-    if (encounter_.feebas && isRod(kind) && encounter_.method == Method::J && bounded(draw(), 2) != 0) {
-      // The draws of the slot (and of Magnet Pull or Static) are still spent.
-      feebas = true;
-      slot = static_cast<int>(encounter_.slotTable.size());
-      draw();
-      if (lead == LeadKind::MagnetPull || lead == LeadKind::Static) draw();
-    }
-    if (!feebas) {
-      const std::vector<int>* list = lead == LeadKind::MagnetPull ? &steelSlots_
-                                     : lead == LeadKind::Static   ? &electricSlots_
-                                                                  : nullptr;
-      // A list of every slot or of none changes nothing, but its draw is spent.
-      if (list && bounded(draw(), 2) == 0 && !list->empty() && list->size() < encounter_.slotTable.size())
-        slot = (*list)[draw() % static_cast<u32>(list->size())];
-      else
-        slot = slotOfDraw(draw());
-    }
-    const Slot& chosen = feebas ? *encounter_.feebas : encounter_.slotTable[static_cast<std::size_t>(slot)];
-    if (kind == EncounterKind::Grass) {
-      row.level = chosen.minLevel;
-    } else {
-      const u32 range = static_cast<u32>(std::max(0, chosen.maxLevel - chosen.minLevel) + 1);
-      row.level = chosen.minLevel + static_cast<int>(draw() % range);
-    }
-    if (lead == LeadKind::Pressure && bounded(draw(), 2) != 0) {
-      if (kind == EncounterKind::Grass && !feebas) {
-        // The level of the species' highest slot; the slot shown stays the one drawn.
-        row.level = encounter_.slotTable[static_cast<std::size_t>(info_[static_cast<std::size_t>(slot)].pressureSlot)].maxLevel;
-      } else {
-        row.level = chosen.maxLevel;
-      }
-    }
-    row.slot = slot;
-    row.species = chosen.species;
+  if (checkRate_ >= 0) row.valid = static_cast<int>(bounded(draw(), 100)) < checkRate_;
+  bool feebas = false;
+  if (encounter_.feebas && isRod(kind) && encounter_.method == Method::J && bounded(draw(), 2) != 0) {
+    // The draws of the slot (and of Magnet Pull or Static) are still spent.
+    feebas = true;
+    slot = static_cast<int>(encounter_.slotTable.size());
+    draw();
+    if (lead == LeadKind::MagnetPull || lead == LeadKind::Static) draw();
+  }
+  if (!feebas) {
+    const std::vector<int>* list = lead == LeadKind::MagnetPull ? &steelSlots_
+                                   : lead == LeadKind::Static   ? &electricSlots_
+                                                                : nullptr;
+    // A list of every slot or of none changes nothing, but its draw is spent.
+    if (list && bounded(draw(), 2) == 0 && !list->empty() && list->size() < encounter_.slotTable.size())
+      slot = (*list)[draw() % static_cast<u32>(list->size())];
+    else
+      slot = slotOfDraw(draw());
+  }
+  const Slot& chosen = feebas ? *encounter_.feebas : encounter_.slotTable[static_cast<std::size_t>(slot)];
+  if (kind == EncounterKind::Grass) {
+    row.level = chosen.minLevel;
   } else {
-    row.species = encounter_.slotTable.at(0).species;
-    row.level = encounter_.slotTable[0].minLevel;
-    if (encounter_.special == Encounter::Special::HoneyTree) {
-      row.level = 5 + static_cast<int>(bounded(draw(), 11));
-      if (lead == LeadKind::Pressure && bounded(draw(), 2) != 0) row.level = 15;
+    const u32 range = static_cast<u32>(std::max(0, chosen.maxLevel - chosen.minLevel) + 1);
+    row.level = chosen.minLevel + static_cast<int>(draw() % range);
+  }
+  if (lead == LeadKind::Pressure && bounded(draw(), 2) != 0) {
+    if (kind == EncounterKind::Grass && !feebas) {
+      // The level of the species' highest slot; the slot shown stays the one drawn.
+      row.level = encounter_.slotTable[static_cast<std::size_t>(info_[static_cast<std::size_t>(slot)].pressureSlot)].maxLevel;
+    } else {
+      row.level = chosen.maxLevel;
     }
   }
-  if (!encounter_.wild && encounter_.methodOne) {
-    const u32 low = draw(), high = draw();
-    row.pid = high << 16 | low;
-    if (encounter_.hatchedManaphy)
-      while (isShiny(trainer_, row.pid)) row.pid = pidReroll(row.pid);
-    row.ivState = prngNext(s);
-    const u32 half1 = draw(), half2 = draw();
-    row.ivs = unpackIvs(ivWordFromPair(half1, half2));
-    row.nature = static_cast<int>(row.pid % 25u);
-    row.gender = genderLetter(info_[0].threshold, row.pid);
-    row.shiny = isShiny(trainer_, row.pid);
-    return row;
-  }
+  row.slot = slot;
+  row.species = chosen.species;
+  return slot;
+}
 
-  const int threshold = info_[static_cast<std::size_t>(encounter_.wild ? slot : 0)].threshold;
+// A creature of its own species and level; a honey tree's level is drawn.
+int Roller::rollFixedCreature(Draws& draw, EncounterRow& row) const {
+  row.species = encounter_.slotTable.at(0).species;
+  row.level = encounter_.slotTable[0].minLevel;
+  if (encounter_.special == Encounter::Special::HoneyTree) {
+    row.level = 5 + static_cast<int>(bounded(draw(), 11));
+    if (lead_.kind == LeadKind::Pressure && bounded(draw(), 2) != 0) row.level = 15;
+  }
+  return 0;
+}
+
+// Method 1: the PID's halves low first, then the IVs; no lead counts.
+EncounterRow Roller::rollMethodOne(Draws& draw, EncounterRow& row) const {
+  const u32 low = draw(), high = draw();
+  row.pid = high << 16 | low;
+  if (encounter_.hatchedManaphy)
+    while (isShiny(trainer_, row.pid)) row.pid = pidReroll(row.pid);
+  row.ivState = prngNext(draw.state);
+  const u32 half1 = draw(), half2 = draw();
+  row.ivs = unpackIvs(ivWordFromPair(half1, half2));
+  row.nature = static_cast<int>(row.pid % 25u);
+  row.gender = genderLetter(info_[0].threshold, row.pid);
+  row.shiny = isShiny(trainer_, row.pid);
+  return row;
+}
+
+// Methods J and K: Cute Charm's or Synchronize's draw, the nature, PID
+// pairs until the nature fits, the IVs; the bug contest again for an IV of 31.
+void Roller::rollPidAndIvs(Draws& draw, EncounterRow& row, int threshold) const {
+  const LeadKind lead = lead_.kind;
   const bool oneGender = threshold == 0 || threshold >= 254;
-  if (!encounter_.wild && encounter_.special == Encounter::Special::RadarShiny) return rollShinyPatch(row, s, threshold);
   const bool cuteCharmLead = lead == LeadKind::CuteCharmFemale || lead == LeadKind::CuteCharmMale;
   const bool cuteCharm = cuteCharmLead && !oneGender && bounded(draw(), 3) != 0;
   // A female lead wants a male: the lowest gender value above the threshold
@@ -209,7 +240,7 @@ EncounterRow Roller::roll(u32 start) const {
 
   // The contest re-rolls up to four times for an IV of 31, but not when
   // Cute Charm takes effect: that branch makes the creature once and returns.
-  const int tries = encounter_.wild && kind == EncounterKind::BugContest && !cuteCharm ? 4 : 1;
+  const int tries = encounter_.wild && encounter_.kind == EncounterKind::BugContest && !cuteCharm ? 4 : 1;
   for (int t = 0; t < tries; ++t) {
     u32 nature;
     if (cuteCharm) {
@@ -227,20 +258,12 @@ EncounterRow Roller::roll(u32 start) const {
         if (row.pid % 25u == nature) break;
       }
     }
-    row.ivState = prngNext(s);
+    row.ivState = prngNext(draw.state);
     const u32 half1 = draw(), half2 = draw();
     row.ivs = unpackIvs(ivWordFromPair(half1, half2));
     // The contest keeps a creature with some IV of 31, or the fourth.
     if (std::find(row.ivs.begin(), row.ivs.end(), 31u) != row.ivs.end()) break;
   }
-  if (encounter_.wild || encounter_.special != Encounter::Special::None) {
-    // Drawn for every species; one with the same item in both slots always holds it.
-    row.item = heldItem(draw(), slot);
-  }
-  row.nature = static_cast<int>(row.pid % 25u);
-  row.gender = genderLetter(threshold, row.pid);
-  row.shiny = isShiny(trainer_, row.pid);
-  return row;
 }
 
 // The item of a draw: none, the common or the rare one (Compound Eyes

@@ -98,6 +98,12 @@ class Roller {
     int pressureSlot = 0;  // grass: the slot Pressure makes it
     data::HeldItems items;
   };
+  struct Draws;
+  // The steps of roll, in their order.
+  int rollWildSlot(Draws& draw, EncounterRow& row) const;
+  int rollFixedCreature(Draws& draw, EncounterRow& row) const;
+  EncounterRow rollMethodOne(Draws& draw, EncounterRow& row) const;
+  void rollPidAndIvs(Draws& draw, EncounterRow& row, int threshold) const;
   int slotOfDraw(u32 r) const;
   EncounterRow rollShinyPatch(EncounterRow row, u32 state, int threshold) const;
   int heldItem(u32 draw, int slot) const;
