@@ -56,6 +56,26 @@ QString secondsText(std::int64_t ms) { return QString::number(static_cast<double
 TimerWindow::TimerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("TimerWindow");
   setWindowTitle(tr("タイマー"));
+  makeModeRow();
+  // The pages stand in the order of the mode's items.
+  pages_ = new QStackedWidget(this);
+  pages_->addWidget(makeGen4Page());
+  pages_->addWidget(makeGen3Page());
+  pages_->addWidget(makeCustomPage());
+  makeDisplay();
+  layOut();
+  wire();
+  QSettings s = settingsFile();
+  restoreFields(s, kGroup, this);
+  pages_->setCurrentIndex(mode_->currentIndex());
+  player_->setKind(static_cast<CuePlayer::Kind>(cueKind_->currentIndex()));
+  player_->setVolume(volume_->value() / 100.0);
+  if (!player_->hasSound()) note_->setText(player_->noSoundReason());
+  showPlan();
+  resize(560, 560);
+}
+
+void TimerWindow::makeModeRow() {
   // The mode's items stand in the order of the pages below.
   mode_ = makeCombo(this, "mode", {{"gen4", tr("第4世代（遅延）")}, {"gen3", tr("第3世代（フレーム）")}, {"custom", tr("カスタム")}});
   console_ = makeCombo(this, "console", {{"gba", tr("GBA")}, {"nds-slot2", tr("DS（GBAスロット）")}, {"nds", tr("DS")},
@@ -66,8 +86,9 @@ TimerWindow::TimerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   customFps_->setRange(1, 1000);
   customFps_->setDecimals(4);
   customFps_->setValue(60);
+}
 
-  pages_ = new QStackedWidget(this);
+QWidget* TimerWindow::makeGen4Page() {
   auto* gen4 = new QWidget;
   delay_ = makeSpin(gen4, "targetDelay", 0, 10000000, 600);
   second_ = makeSpin(gen4, "targetSecond", 0, 59, 50);
@@ -87,6 +108,10 @@ TimerWindow::TimerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   g4->addRow(tr("最短の長さ（秒）"), minimum_);
   g4->addRow(tr("当たった遅延"), delayHit_);
   g4->addRow(tr("当たった秒"), secondHit_);
+  return gen4;
+}
+
+QWidget* TimerWindow::makeGen3Page() {
   auto* gen3 = new QWidget;
   preTimer_ = makeSpin(gen3, "preTimer", 0, 600000, 5000);
   frame_ = makeSpin(gen3, "targetFrame", 0, 2000000000, 1000);
@@ -108,6 +133,10 @@ TimerWindow::TimerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   g3->addRow(QString(), variable_);
   g3->addRow(QString(), setTarget_);
   g3->addRow(tr("当たったフレーム"), frameHit_);
+  return gen3;
+}
+
+QWidget* TimerWindow::makeCustomPage() {
   auto* custom = new QWidget;
   customPhases_ = new QLineEdit(custom);
   customPhases_->setObjectName("customPhases");
@@ -115,10 +144,11 @@ TimerWindow::TimerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* c3 = new QFormLayout(custom);
   customPhases_->setMinimumWidth(320);
   c3->addRow(tr("フェーズ"), customPhases_);
-  pages_->addWidget(gen4);
-  pages_->addWidget(gen3);
-  pages_->addWidget(custom);
+  return custom;
+}
 
+// The countdown, the bar and the buttons under the pages.
+void TimerWindow::makeDisplay() {
   countdown_ = new QLabel(QStringLiteral("0.000"), this);
   countdown_->setObjectName("countdown");
   QFont big = countdown_->font();
@@ -135,9 +165,9 @@ TimerWindow::TimerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   progress_->setTextVisible(false);
   start_ = new QPushButton(tr("開始 (Space)"), this);
   start_->setObjectName("start");
-  auto* updateButton = new QPushButton(tr("更新 (F6)"), this);
-  auto* resetButton = new QPushButton(tr("リセット (F5)"), this);
-  for (QPushButton* b : {start_, updateButton, resetButton}) b->setFocusPolicy(Qt::NoFocus);
+  update_ = new QPushButton(tr("更新 (F6)"), this);
+  reset_ = new QPushButton(tr("リセット (F5)"), this);
+  for (QPushButton* b : {start_, update_, reset_}) b->setFocusPolicy(Qt::NoFocus);
   // In the order of CuePlayer::Kind.
   cueKind_ = makeCombo(this, "cueKind", {{"beep", tr("音")}, {"flash", tr("点滅")}, {"both", tr("音と点滅")}});
   cueKind_->setCurrentIndex(2);
@@ -146,6 +176,9 @@ TimerWindow::TimerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   volume_->setRange(0, 100);
   volume_->setValue(80);
   player_ = new CuePlayer(countdown_, this);
+}
+
+void TimerWindow::layOut() {
   auto* help = new QLabel(tr("「分前」は実際に走らせるフェーズから計算します。第4世代で秒がずれたときは補正では直りません："
                              "時計を決定する瞬間と開始を同時に押せていないか、時計の分がずれています。遅延だけを入れて更新してください。"),
                           this);
@@ -159,8 +192,8 @@ TimerWindow::TimerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   top->addStretch(1);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(start_);
-  buttons->addWidget(updateButton);
-  buttons->addWidget(resetButton);
+  buttons->addWidget(update_);
+  buttons->addWidget(reset_);
   buttons->addStretch(1);
   buttons->addWidget(new QLabel(tr("知らせ方"), this));
   buttons->addWidget(cueKind_);
@@ -175,14 +208,17 @@ TimerWindow::TimerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addLayout(buttons);
   layout->addWidget(note_);
   layout->addWidget(help);
+}
 
+// The buttons and their keys, and the plan shown again as a field changes.
+void TimerWindow::wire() {
   display_ = new QTimer(this);
   display_->setInterval(33);
   connect(display_, &QTimer::timeout, this, [this] { tick(); });
   connect(start_, &QPushButton::clicked, this, [this] { startOrStop(); });
-  connect(updateButton, &QPushButton::clicked, this, [this] { update(); });
+  connect(update_, &QPushButton::clicked, this, [this] { update(); });
   connect(setTarget_, &QPushButton::clicked, this, [this] { setTargetWhileRunning(); });
-  connect(resetButton, &QPushButton::clicked, this, [this] { reset(); });
+  connect(reset_, &QPushButton::clicked, this, [this] { reset(); });
   // Shortcuts act on the key's press.
   new QShortcut(QKeySequence(Qt::Key_Space), this, [this] { startOrStop(); });
   new QShortcut(QKeySequence(Qt::Key_F6), this, [this] { update(); });
@@ -203,15 +239,6 @@ TimerWindow::TimerWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   for (QComboBox* c : {mode_, console_}) connect(c, &QComboBox::currentIndexChanged, this, [this] { showPlan(); });
   connect(customPhases_, &QLineEdit::textChanged, this, [this] { showPlan(); });
   connect(calibration_, &QDoubleSpinBox::valueChanged, this, [this] { showPlan(); });
-
-  QSettings s = settingsFile();
-  restoreFields(s, kGroup, this);
-  pages_->setCurrentIndex(mode_->currentIndex());
-  player_->setKind(static_cast<CuePlayer::Kind>(cueKind_->currentIndex()));
-  player_->setVolume(volume_->value() / 100.0);
-  if (!player_->hasSound()) note_->setText(player_->noSoundReason());
-  showPlan();
-  resize(560, 560);
 }
 
 TimerWindow::~TimerWindow() {

@@ -60,6 +60,13 @@ class TimerWindow : public QWidget {
   void closeEvent(class QCloseEvent* event) override;
 
  private:
+  void makeModeRow();
+  QWidget* makeGen4Page();
+  QWidget* makeGen3Page();
+  QWidget* makeCustomPage();
+  void makeDisplay();
+  void layOut();
+  void wire();
   double fps() const;
   // Marks the field that makes the phases impossible, with the reason;
   // false then. Clears the last such mark otherwise.
@@ -102,6 +109,8 @@ class TimerWindow : public QWidget {
   QLabel* note_;
   QProgressBar* progress_;
   QPushButton* start_;
+  QPushButton* update_;
+  QPushButton* reset_;
   QComboBox* cueKind_;
   QSlider* volume_;
   CuePlayer* player_;
