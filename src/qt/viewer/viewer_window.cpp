@@ -51,8 +51,24 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QWidget(parent, Qt::Window), model
   setObjectName("ViewerWindow");
   setWindowTitle(QStringLiteral("結果ビューア"));
   setAcceptDrops(true);
+  QHBoxLayout* top = makeFileRow();
+  QHBoxLayout* filterRow = makeFilterRow();
+  QHBoxLayout* bottom = makeTable();
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(header_);
+  layout->addLayout(filterRow);
+  layout->addWidget(filters_);
+  layout->addWidget(table_, 1);
+  layout->addLayout(bottom);
+  resize(980, 640);
 
-  auto* open = new QPushButton(QStringLiteral("開く…"), this);
+  wire();
+}
+
+// 開く…, the file's name, the indexing's bar and the counts.
+QHBoxLayout* ViewerWindow::makeFileRow() {
+  open_ = new QPushButton(QStringLiteral("開く…"), this);
   fileLabel_ = new QLabel(QStringLiteral("ファイルをここにドロップするか、「開く…」で選んでください"), this);
   counts_ = new QLabel(this);
   counts_->setObjectName("counts");
@@ -61,11 +77,16 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QWidget(parent, Qt::Window), model
   progress_->setMaximumWidth(200);
   progress_->hide();
   auto* top = new QHBoxLayout;
-  top->addWidget(open);
+  top->addWidget(open_);
   top->addWidget(fileLabel_, 1);
   top->addWidget(progress_);
   top->addWidget(counts_);
 
+  return top;
+}
+
+// The header line, the message line, and the filters: a column, a text or a range.
+QHBoxLayout* ViewerWindow::makeFilterRow() {
   header_ = new QLabel(this);
   header_->setObjectName("header");
   header_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -89,7 +110,7 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QWidget(parent, Qt::Window), model
   add_ = new QPushButton(QStringLiteral("絞り込む"), this);
   add_->setObjectName("addFilter");
   add_->setEnabled(false);
-  auto* clear = new QPushButton(QStringLiteral("全て解除"), this);
+  clear_ = new QPushButton(QStringLiteral("全て解除"), this);
   searchFilter_ = new QPushButton(QStringLiteral("検索の条件"), this);
   searchFilter_->setObjectName("searchFilter");
   searchFilter_->setToolTip(QStringLiteral("メイン画面の「IDから色違い性格値…」の性格・特性・性別値・個体値・めざパで絞り込みます"));
@@ -104,8 +125,13 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QWidget(parent, Qt::Window), model
   filterRow->addWidget(max_, 1);
   filterRow->addWidget(add_);
   filterRow->addWidget(searchFilter_);
-  filterRow->addWidget(clear);
+  filterRow->addWidget(clear_);
 
+  return filterRow;
+}
+
+// The table, and under it the message and the row actions.
+QHBoxLayout* ViewerWindow::makeTable() {
   table_ = new PagedTable(*model_, this);
   view_ = table_->view();
   view_->setSortingEnabled(true);
@@ -114,7 +140,7 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QWidget(parent, Qt::Window), model
   view_->horizontalHeader()->setStretchLastSection(true);  // a plain line uses the whole width
   view_->installEventFilter(this);
   view_->setAcceptDrops(false);
-  auto* save = new QPushButton(QStringLiteral("表示中の行を保存…"), this);
+  save_ = new QPushButton(QStringLiteral("表示中の行を保存…"), this);
   toSeedTimes_ = new QPushButton(QStringLiteral("シード→日時へ"), this);
   toStep2_ = new QPushButton(QStringLiteral("STEP-2のシードへ"), this);
   toTimer_ = new QPushButton(QStringLiteral("タイマーへ"), this);
@@ -124,18 +150,13 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QWidget(parent, Qt::Window), model
     b->setEnabled(false);
     bottom->addWidget(b);
   }
-  bottom->addWidget(save);
+  bottom->addWidget(save_);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
-  layout->addWidget(header_);
-  layout->addLayout(filterRow);
-  layout->addWidget(filters_);
-  layout->addWidget(table_, 1);
-  layout->addLayout(bottom);
-  resize(980, 640);
+  return bottom;
+}
 
-  connect(open, &QPushButton::clicked, this, [this] {
+void ViewerWindow::wire() {
+  connect(open_, &QPushButton::clicked, this, [this] {
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("結果ファイルを開く"), QString(),
                                                       QStringLiteral("結果 (*.csv *.txt);;すべて (*)"));
     if (!path.isEmpty()) openFile(path);
@@ -143,9 +164,9 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QWidget(parent, Qt::Window), model
   connect(add_, &QPushButton::clicked, this, [this] {
     addFilter(column_->currentIndex(), contains_->text(), min_->text(), max_->text());
   });
-  connect(clear, &QPushButton::clicked, this, [this] { clearFilters(); });
+  connect(clear_, &QPushButton::clicked, this, [this] { clearFilters(); });
   connect(searchFilter_, &QPushButton::clicked, this, [this] { useSearchFilter(); });
-  connect(save, &QPushButton::clicked, this, [this] { saveView(); });
+  connect(save_, &QPushButton::clicked, this, [this] { saveView(); });
   connect(toSeedTimes_, &QPushButton::clicked, this, [this] { sendToSeedTimes(); });
   connect(toStep2_, &QPushButton::clicked, this, [this] { sendToStep2(); });
   connect(toTimer_, &QPushButton::clicked, this, [this] { sendToTimer(); });

@@ -17,6 +17,7 @@
 #include "viewer/row_table.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -97,6 +98,10 @@ class ViewerWindow : public QWidget {
   void showEvent(class QShowEvent* event) override;
 
  private:
+  QHBoxLayout* makeFileRow();
+  QHBoxLayout* makeFilterRow();
+  QHBoxLayout* makeTable();
+  void wire();
   // Adds a filter without applying it; false (and a message) for bad input.
   bool appendFilter(int column, const QString& contains, const QString& min, const QString& max);
   void applyFilters();
@@ -129,6 +134,9 @@ class ViewerWindow : public QWidget {
   QPushButton* toSeedTimes_;
   QPushButton* toStep2_;
   QPushButton* toTimer_;
+  QPushButton* open_;
+  QPushButton* clear_;
+  QPushButton* save_;
   std::function<SearchFilterTexts()> readSearchFilter_;  // set once linked to the main window
   QListWidget* filters_;
   PagedTable* table_;
