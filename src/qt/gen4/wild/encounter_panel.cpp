@@ -65,6 +65,13 @@ QString categoryName(gen4::StationaryCategory category) {
 }  // namespace
 
 EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), parent) {
+  makeFields();
+  layOut();
+  wire();
+  setProfile(profile_);
+}
+
+void EncounterPanel::makeFields() {
   mode_ = makeCombo(this, "mode", {{"wild", tr("野生")}, {"stationary", tr("固定シンボル")}, {"honey", tr("ミツの木")},
                                    {"radar", tr("ポケトレ")}});
   mode_->setAccessibleName(tr("種類"));
@@ -117,91 +124,63 @@ EncounterPanel::EncounterPanel(QWidget* parent) : QGroupBox(tr("出会い"), par
   slots_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   slots_->setMinimumHeight(slots_->fontMetrics().lineSpacing() * 3);
 
+  roamers_ = new RoamerBox(QStringLiteral("wildRoamers"), this);
+}
+
+void EncounterPanel::layOut() {
+  const auto label = [this](const QString& text, QWidget* buddy = nullptr) {
+    auto* l = new QLabel(text, this);
+    if (buddy) l->setBuddy(buddy);
+    return l;
+  };
+  // The widgets side by side, then a stretch.
+  const auto row = [](std::initializer_list<QWidget*> widgets) {
+    auto* r = new QHBoxLayout;
+    for (QWidget* w : widgets) r->addWidget(w);
+    r->addStretch(1);
+    return r;
+  };
   auto* grid = new QGridLayout(this);
-  const auto label = [this](const QString& text) { return new QLabel(text, this); };
-  QLabel* placeLabel = label(tr("場所"));
-  speciesLabel_ = label(tr("ポケモン"));
-  placeLabel->setBuddy(place_);
-  speciesLabel_->setBuddy(species_);
+  QLabel* placeLabel = label(tr("場所"), place_);
+  speciesLabel_ = label(tr("ポケモン"), species_);
   grid->addWidget(mode_, 0, 0);
   grid->addWidget(kind_, 0, 1);
   grid->addWidget(placeLabel, 0, 2);
   grid->addWidget(place_, 0, 3, 1, 3);
   grid->addWidget(speciesLabel_, 0, 2);
   grid->addWidget(species_, 0, 3, 1, 3);
+  // Row 1 is the kind's own: the wild conditions, the stationary method, the tree, or the radar's patch.
   QLabel* timeLabel = label(tr("時間帯"));
   QLabel* treeLabel = label(tr("ずつき"));
   QLabel* bonusLabel = label(tr("つりボーナス"));
-  auto* conditions = new QHBoxLayout;
-  conditions->addWidget(timeLabel);
-  conditions->addWidget(time_);
-  conditions->addWidget(swarm_);
-  conditions->addWidget(radar_);
-  conditions->addWidget(treeLabel);
-  conditions->addWidget(tree_);
-  conditions->addWidget(feebas_);
-  conditions->addWidget(bonusLabel);
-  conditions->addWidget(rodBonus_);
-  conditions->addStretch(1);
-  grid->addLayout(conditions, 1, 0, 1, 6);
+  grid->addLayout(row({timeLabel, time_, swarm_, radar_, treeLabel, tree_, feebas_, bonusLabel, rodBonus_}), 1, 0, 1, 6);
   QLabel* methodLabel = label(tr("生成方式"));
-  auto* stationaryRow = new QHBoxLayout;
-  stationaryRow->addWidget(methodLabel);
-  stationaryRow->addWidget(method_);
-  stationaryRow->addWidget(stationaryNote_);
-  stationaryRow->addWidget(hatched_);
-  stationaryRow->addStretch(1);
-  grid->addLayout(stationaryRow, 1, 0, 1, 6);
+  grid->addLayout(row({methodLabel, method_, stationaryNote_, hatched_}), 1, 0, 1, 6);
   stationaryOnly_ = {methodLabel, method_, stationaryNote_, hatched_};
-  QLabel* treeLabel2 = label(tr("木"));
-  auto* honeyRow = new QHBoxLayout;
-  honeyRow->addWidget(treeLabel2);
-  honeyRow->addWidget(honeyTree_);
-  honeyRow->addWidget(honeyNote_);
-  honeyRow->addStretch(1);
-  grid->addLayout(honeyRow, 1, 0, 1, 6);
-  honeyOnly_ = {treeLabel2, honeyTree_, honeyNote_};
-  QLabel* levelLabel = label(tr("Lv"));
-  QLabel* chainLabel = label(tr("連鎖"));
-  auto* radarRow = new QHBoxLayout;
-  radarRow->addWidget(levelLabel);
-  radarRow->addWidget(radarLevel_);
-  radarRow->addWidget(chainLabel);
-  radarRow->addWidget(chain_);
-  radarRow->addWidget(shinyPatch_);
-  radarRow->addStretch(1);
-  grid->addLayout(radarRow, 1, 0, 1, 6);
+  QLabel* honeyTreeLabel = label(tr("木"), honeyTree_);
+  grid->addLayout(row({honeyTreeLabel, honeyTree_, honeyNote_}), 1, 0, 1, 6);
+  honeyOnly_ = {honeyTreeLabel, honeyTree_, honeyNote_};
+  QLabel* levelLabel = label(tr("Lv"), radarLevel_);
+  QLabel* chainLabel = label(tr("連鎖"), chain_);
+  grid->addLayout(row({levelLabel, radarLevel_, chainLabel, chain_, shinyPatch_}), 1, 0, 1, 6);
   radarOnly_ = {levelLabel, radarLevel_, chainLabel, chain_, shinyPatch_};
-  levelLabel->setBuddy(radarLevel_);
-  chainLabel->setBuddy(chain_);
-  treeLabel2->setBuddy(honeyTree_);
-  auto* leadRow = new QHBoxLayout;
-  leadRow->addWidget(label(tr("先頭")));
-  leadRow->addWidget(lead_);
-  leadRow->addWidget(label(tr("シンクロの性格")));
-  leadRow->addWidget(syncNature_);
-  // HeartGold/SoulSilver: the roamers draw first when the game loads.
-  roamers_ = new RoamerBox(QStringLiteral("wildRoamers"), this);
+  grid->addLayout(row({label(tr("先頭")), lead_, label(tr("シンクロの性格")), syncNature_}), 2, 0, 1, 6);
+  // HeartGold/SoulSilver's roamers draw first when the game loads: a row of
+  // their own, so the window keeps its width.
   roamersLabel_ = label(tr("徘徊"));
-  leadRow->addStretch(1);
-  grid->addLayout(leadRow, 2, 0, 1, 6);
-  auto* roamRow = new QHBoxLayout;  // a row of its own: the window keeps its width
-  roamRow->addWidget(roamersLabel_);
-  roamRow->addWidget(roamers_);
-  roamRow->addStretch(1);
-  grid->addLayout(roamRow, 3, 0, 1, 6);
+  grid->addLayout(row({roamersLabel_, roamers_}), 3, 0, 1, 6);
   grid->addWidget(slots_, 4, 0, 1, 6);
   grid->setColumnStretch(5, 1);
   placeFields_ = {placeLabel, place_};
-  wildOnly_ = {kind_, timeLabel, time_, swarm_, radar_, treeLabel, tree_, feebas_, bonusLabel,
-               rodBonus_, slots_};
+  wildOnly_ = {kind_, timeLabel, time_, swarm_, radar_, treeLabel, tree_, feebas_, bonusLabel, rodBonus_, slots_};
+}
 
+void EncounterPanel::wire() {
   for (QComboBox* c : {mode_, kind_, time_, tree_, lead_, syncNature_, method_, honeyTree_})
     connect(c, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
   for (QCheckBox* c : {swarm_, radar_, feebas_, shinyPatch_, hatched_}) connect(c, &QCheckBox::toggled, this, [this] { refresh(); });
   connect(place_, &PlacePicker::placeChosen, this, [this] { refresh(); });
   connect(species_, &SpeciesPicker::speciesChosen, this, [this] { refresh(); });
-  setProfile(profile_);
 }
 
 data::EncounterSettings EncounterPanel::settings() const {

@@ -47,6 +47,9 @@ class EncounterPanel : public QGroupBox {
   void changed();
 
  private:
+  void makeFields();
+  void layOut();
+  void wire();
   void refresh();
   std::optional<data::EncounterKind> kind() const;
   data::EncounterSettings settings() const;
