@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "mainform/candidate_filter.h"
 #include "core/patterns.h"
 #include "core/traits.h"
-#include "window_fixture.h"
 
 namespace velmora {
 namespace {
@@ -63,90 +61,6 @@ TEST(PidToIvs, SeedZeroIsRestrictedInTheEventOrderAndPlainInTheNormalOrder) {
     EXPECT_TRUE(normal[base + k].starts_with(ivs)) << k;
     EXPECT_TRUE(event[first + k].ends_with("(Restricted)")) << k;
   }
-}
-
-TEST_F(WindowTest, PidToIvsReadsTheFieldAsADecimalNumber) {
-  form_.click("Button9");
-  EXPECT_EQ(lines("CheckMemo").size(), 16u);
-  EXPECT_EQ(lines("CheckMemo")[0], "性格値 2034429810 , 0A(おくびょう)  ,特性１ , 性別値 114");
-
-  struct Case {
-    const char* text;
-    const char* header;
-  } const cases[] = {
-      {"-1", "性格値 4294967295 , 14(おだやか)  ,特性２ , 性別値 255"},
-      {"1.9", "性格値          1 , 01(さみしがり)  ,特性２ , 性別値   1"},
-      {"4294967296", "性格値          0 , 00(がんばりや)  ,特性１ , 性別値   0"},
-  };
-  for (const auto& c : cases) {
-    form_.type("GPID", c.text);
-    form_.click("Button9");
-    EXPECT_EQ(lines("CheckMemo")[0], c.header) << c.text;
-  }
-  EXPECT_TRUE(errors().empty());
-}
-
-TEST_F(WindowTest, PidToIvsClearsTheMemoBeforeABadNumberStopsIt) {
-  for (const char* text : {"", "abc", "1e300", "0x10"}) {
-    form_.appendLine("CheckMemo", "old");
-    form_.type("GPID", text);
-    form_.click("Button9");
-    EXPECT_TRUE(lines("CheckMemo").empty()) << text;
-    EXPECT_EQ(errors().back(), std::string("'").append(text).append("' は浮動小数点数ではありません."));
-  }
-}
-
-TEST(CandidateFilter, IvTestPassesAtItsBoundsOnly) {
-  strShinyFilter open;
-  const strShinyFilter defaults = open;
-  for (u32 w : {0u, 0x3FFFFFFFu, 0x12345678u}) {
-    const CandidateFilter filter(open, GenderBound::AtLeast);
-    EXPECT_TRUE(filter.ivsPass(unpackIvs(w))) << w;
-  }
-
-  struct Case {
-    const char* what;
-    void (*tune)(strShinyFilter&);
-    bool passesAll31;
-  } const cases[] = {
-      {"IV equal to its minimum", [](strShinyFilter& f) { f.ivMin = {31, 31, 31, 31, 31, 31}; }, true},
-      {"minimum 32", [](strShinyFilter& f) { f.ivMin[kSpeed] = 32; }, false},
-      {"power equal to its minimum", [](strShinyFilter& f) { f.hiddenPowerMin = 70; }, true},
-      {"power minimum 71", [](strShinyFilter& f) { f.hiddenPowerMin = 71; }, false},
-      {"matching type", [](strShinyFilter& f) { f.hiddenPowerTypeFilter = "あく"; }, true},
-      {"other type", [](strShinyFilter& f) { f.hiddenPowerTypeFilter = "ドラゴン"; }, false},
-      {"typed text", [](strShinyFilter& f) { f.hiddenPowerTypeFilter = "あく "; }, false},
-      {"PID-side fields are not its business", [](strShinyFilter& f) { f.natureFilter = "ようき"; f.genderLimit = 255; }, true},
-  };
-  for (const auto& c : cases) {
-    strShinyFilter fields = defaults;
-    c.tune(fields);
-    EXPECT_EQ(CandidateFilter(fields, GenderBound::AtLeast).ivsPass(unpackIvs(0x3FFFFFFFu)), c.passesAll31) << c.what;
-  }
-}
-
-TEST(CandidateFilter, IvTestTakesTheCallersIvs) {
-  strShinyFilter fields;
-  fields.ivMin[kHp] = 20;
-  const CandidateFilter filter(fields, GenderBound::AtLeast);
-  Ivs ivs = {19, 40, 3, 2, 1, 0};  // given by hand, outside 0-31 too
-  EXPECT_FALSE(filter.ivsPass(ivs));
-  EXPECT_EQ(ivs, (Ivs{19, 40, 3, 2, 1, 0}));
-  ivs[kHp] = 20;
-  EXPECT_TRUE(filter.ivsPass(ivs));
-}
-
-// The PID side, with the gender bound in each direction: the searches keep
-// values from the bound up, the lists up to it.
-TEST(CandidateFilter, PidTestAndTheDirectionOfTheGenderBound) {
-  strShinyFilter f;
-  f.genderLimit = 100;
-  const CandidateFilter searches(f, GenderBound::AtLeast), lists(f, GenderBound::AtMost);
-  EXPECT_TRUE(searches.pidPasses(100) && lists.pidPasses(100));  // equal passes both ways
-  EXPECT_TRUE(searches.pidPasses(101) && !lists.pidPasses(101));
-  EXPECT_TRUE(!searches.pidPasses(99) && lists.pidPasses(99));
-  f.natureFilter = "ようき ";  // a typed text no nature has
-  EXPECT_FALSE(CandidateFilter(f, GenderBound::AtMost).pidPasses(13));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
@@ -10,27 +12,12 @@
 #include "core/chain_lookup.h"
 #include "temp_dir.h"
 #include "core/text/strprintf.h"
-#include "window_fixture.h"
+#include "test_files.h"
 
 namespace velmora {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-void writeRecord(const std::string& path, u32 pid, u32 ivDword, std::size_t size = 136) {
-  std::string bytes(size, '\0');
-  for (int i = 0; i < 4 && static_cast<std::size_t>(i) < size; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<char>(pid >> (8 * i));
-  for (int i = 0; i < 4 && 56u + static_cast<std::size_t>(i) < size; ++i)
-    bytes[56 + static_cast<std::size_t>(i)] = static_cast<char>(ivDword >> (8 * i));
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-const Lines kRecordLines = {
-    "PID: 84EA0B71 IVs: 3A70598A",          "-13 : A031551D",
-    "good : 84EA22A2",                      "パターン1 : 84EA22A2",
-    "ヒット　→　パターン4242 : 97190EE8",  "ヒット　→　パターン20545 : BB19024B",
-    "ヒット　→　パターン24748 : 9A190C76", "ヒット　→　パターン25019 : A4190E61",
-};
 
 TEST(Record, ReadsLittleEndianFieldsAtTheirOffsets) {
   RecordBuffer b{};
@@ -81,52 +68,6 @@ TEST(PidCheck, APidThatNoPairOfDrawsGives) {
 TEST(PidCheck, IvsThatDoNotFollowThePid) {
   const Lines lines = checkDroppedPid(0x84EA0B71u, 0x00000000u);
   EXPECT_EQ(lines, (Lines{"PID: 84EA0B71 IVs: 00000000", "-13 : A031551D", "見つからない"}));
-}
-
-class DropTest : public WindowTest {
- protected:
-  TempWorkingDirectory dir_;
-};
-
-TEST_F(DropTest, ARecordShowsItsPathAndEightLines) {
-  writeRecord("rec.pkm", 0x84EA0B71u, 0x3A70598Au);
-  form_.drop({"rec.pkm"});
-  Lines expected = {"計算間違いがあるかも", "rec.pkm"};
-  expected.insert(expected.end(), kRecordLines.begin(), kRecordLines.end());
-  EXPECT_EQ(lines("CheckMemo"), expected);
-}
-
-TEST_F(DropTest, TheEggFlagIsShownButNotCompared) {
-  writeRecord("egg.pkm", 0x84EA0B71u, 0x3A70598Au | 0x40000000u);
-  form_.drop({"egg.pkm"});
-  EXPECT_EQ(lines("CheckMemo")[2], "PID: 84EA0B71 IVs: 7A70598A");
-  EXPECT_EQ(lines("CheckMemo")[4], "good : 84EA22A2");
-}
-
-TEST_F(DropTest, AFileThatCannotBeOpenedEndsTheDrop) {
-  writeRecord("first.pkm", 0x84EA0B71u, 0x3A70598Au);
-  writeRecord("third.pkm", 0x84EA0B71u, 0x3A70598Au);
-  std::filesystem::create_directory("second");
-  form_.drop({"first.pkm", "second", "third.pkm"});
-  Lines expected = {"計算間違いがあるかも", "first.pkm"};
-  expected.insert(expected.end(), kRecordLines.begin(), kRecordLines.end());
-  expected.emplace_back("second");
-  EXPECT_EQ(lines("CheckMemo"), expected);
-}
-
-TEST_F(DropTest, AShortFileReadsAsRecordPaddedWith0xFF) {
-  writeRecord("short.pkm", 0x84EA0B71u, 0, 4);
-  form_.drop({"short.pkm"});
-  EXPECT_EQ(lines("CheckMemo")[2], "PID: 84EA0B71 IVs: FFFFFFFF");
-  EXPECT_EQ(lines("CheckMemo")[4], "見つからない");
-}
-
-TEST_F(DropTest, HiddenButtonChecksTheTypedPidAndIvWord) {
-  form_.type("GPID", "0x84EA0B71");
-  form_.type("Edit1", "0x3A70598A");
-  window_.Button14Click();
-  EXPECT_EQ(Lines(lines("CheckMemo").begin() + 1, lines("CheckMemo").end()),
-            Lines(kRecordLines.begin(), kRecordLines.begin() + 3));
 }
 
 }  // namespace

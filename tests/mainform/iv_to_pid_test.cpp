@@ -169,5 +169,36 @@ TEST_F(WindowTest, IvsOutOfRangeShowOnlyTheHeader) {
   EXPECT_EQ(lines("CheckMemo"), Lines{"個体値 = 41FFFFFF, HP 31, 攻撃 31, 防御 31, 特攻 31, 特防 32, 素早さ 31 "});
 }
 
+TEST_F(WindowTest, PidToIvsReadsTheFieldAsADecimalNumber) {
+  form_.click("Button9");
+  EXPECT_EQ(lines("CheckMemo").size(), 16u);
+  EXPECT_EQ(lines("CheckMemo")[0], "性格値 2034429810 , 0A(おくびょう)  ,特性１ , 性別値 114");
+
+  struct Case {
+    const char* text;
+    const char* header;
+  } const cases[] = {
+      {"-1", "性格値 4294967295 , 14(おだやか)  ,特性２ , 性別値 255"},
+      {"1.9", "性格値          1 , 01(さみしがり)  ,特性２ , 性別値   1"},
+      {"4294967296", "性格値          0 , 00(がんばりや)  ,特性１ , 性別値   0"},
+  };
+  for (const auto& c : cases) {
+    form_.type("GPID", c.text);
+    form_.click("Button9");
+    EXPECT_EQ(lines("CheckMemo")[0], c.header) << c.text;
+  }
+  EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(WindowTest, PidToIvsClearsTheMemoBeforeABadNumberStopsIt) {
+  for (const char* text : {"", "abc", "1e300", "0x10"}) {
+    form_.appendLine("CheckMemo", "old");
+    form_.type("GPID", text);
+    form_.click("Button9");
+    EXPECT_TRUE(lines("CheckMemo").empty()) << text;
+    EXPECT_EQ(errors().back(), std::string("'").append(text).append("' は浮動小数点数ではありません."));
+  }
+}
+
 }  // namespace
 }  // namespace velmora
