@@ -23,6 +23,7 @@ namespace velmora {
 struct IvRange {
   int min = 0, max = 31;
   constexpr bool contains(u32 iv) const { return static_cast<int>(iv) >= min && static_cast<int>(iv) <= max; }
+  bool operator==(const IvRange&) const = default;
 };
 // In window order: HP, 攻撃, 防御, 特攻, 特防, 素早.
 using IvRanges = std::array<IvRange, 6>;

@@ -14,6 +14,9 @@ GiftIvs giftIvsAt(u32 start) {
 
 bool forEachGiftIvs(u32 seed, std::uint32_t minAdvance, std::uint32_t maxAdvance, const EncounterFilter& filter,
                     const RowSink<GiftIvs>& onRow, const SearchControl& control) {
+  // An open filter hands every row straight on (one call a row, not two).
+  if (filter.ivs == EncounterFilter{}.ivs && !filter.hiddenPowerType && filter.minPower <= 30)
+    return forEachAdvance<GiftIvs>(seed, minAdvance, maxAdvance, giftIvsAt, onRow, control);
   return forEachAdvance<GiftIvs>(
       seed, minAdvance, maxAdvance, giftIvsAt, [&](const GiftIvs& g) { return !ivsPass(filter, g.ivs) || onRow(g); }, control);
 }
