@@ -1,4 +1,4 @@
-// velmora-cli's GBA subcommands: the research's frames, origins, clock seeds,
+// velmora-cli's GBA subcommands: published frames, origins, clock seeds,
 // IDs and wild rows through the command line, the search against wild3,
 // bad usage.
 #include <gtest/gtest.h>

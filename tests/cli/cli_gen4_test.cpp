@@ -128,14 +128,14 @@ TEST(CliGen4, StationaryListAndMethods) {
   EXPECT_EQ(hatched[5], "0");
 }
 
-// Honey trees, the radar and Mystery Gift as the research works them out.
+// Honey trees, the radar and Mystery Gift, on rows worked from the decompiled games.
 TEST(CliGen4, HoneyRadarAndGifts) {
   const auto trees = lines(cli({"honey-trees", "--tid", "12345", "--sid", "54321"}).out);
   ASSERT_EQ(trees.size(), 22u);
   EXPECT_EQ(trees[3], "2,Route 206,206番道路,1");
   EXPECT_EQ(cli({"honey-slather", "0", "--game", "platinum", "--tree", "Route 205 South", "--advances", "0-4"}).out,
             "advance,group,slot,species,shakes\n0,-,,,91\n1,A,2,412,19\n2,A,3,420,55\n3,B,1,420,88\n4,A,0,415,68\n");
-  // Seed 0's first shiny patches are the research's Gyarados catches' IVs and natures
+  // Seed 0's first shiny patches are a published case's Gyarados catches' IVs and natures
   // (here a Zubat of Iron Island's grass: a species half male, half female like Gyarados).
   const auto radar = lines(cli({"wild4", "0", "--game", "platinum", "--encounter", "radar", "--location", "Iron Island (1F)",
                                 "--species", "41", "--level", "30", "--shiny-patch", "--tid", "12345", "--sid", "54321",

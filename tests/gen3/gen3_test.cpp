@@ -1,4 +1,5 @@
-// The Game Boy Advance side against the research's published rows: frame
+// The Game Boy Advance side against published rows (PokeFinder's and
+// rng_tools' test data, Pokemon3genRNGLibrary's test cases): frame
 // distances, 16-bit origins, Ruby/Sapphire's clock seeds and times, and wild
 // rows of Methods H-1, H-2, H-4 with and without leads.
 #include <gtest/gtest.h>

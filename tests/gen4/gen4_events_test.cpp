@@ -1,6 +1,7 @@
-// Honey trees, the Poké Radar and Mystery Gift against the research's rows
-// worked out by hand: Munchlax trees, slathering, honey battles, shiny
-// patches, the chained SID and the gift IVs.
+// Honey trees, the Poké Radar and Mystery Gift against rows worked draw by
+// draw from the decompiled games (pret/pokeplatinum: honey_tree.c,
+// pokeradar.c, wild_encounters.c): Munchlax trees, slathering, honey
+// battles, shiny patches, the chained SID and the gift IVs.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -55,7 +56,7 @@ TEST(HoneyTrees, SlatheringAtEachAdvance) {
 }
 
 // Honey battles: levels 5-15 (15 for half of Pressure's rows), every lead's
-// draws as the research orders them; shiny patches are always shiny, and a
+// draws in the order of Platinum's wild_encounters.c; shiny patches are always shiny, and a
 // Synchronize that fires gives its nature.
 TEST(HoneyTreesAndRadar, BattlesAndPatches) {
   const auto rowsOf = [](const Encounter& e, const Lead& lead) {
@@ -86,9 +87,6 @@ TEST(HoneyTreesAndRadar, BattlesAndPatches) {
             ((((0xFFFFu ^ 12345u ^ 54321u) & 0xFFF8u) | 7u) << 16) | 0xFFFFu);
 }
 
-// The radar's shiny chance by chain; its patches as the draws place them;
-// the chained SID from PIDs and from caught creatures (the research's
-// Gyarados case needs all three).
 TEST(Radar, ChainShinyPidsOfIvsAreShinyForTheirIds) {
   std::mt19937 random(9);
   int built = 0;
@@ -106,6 +104,9 @@ TEST(Radar, ChainShinyPidsOfIvsAreShinyForTheirIds) {
   EXPECT_FALSE(gen4::isChainShinyPidOfIvs(0x7FFF, 0x7FFF, {34132, 20589}, 12345678u));
 }
 
+// The radar's shiny chance by chain; its patches as the draws place them;
+// the chained SID from PIDs and from caught creatures (a published
+// case of caught Gyarados needs all three).
 TEST(Radar, PatchesChanceAndChainedSid) {
   const std::pair<int, int> chances[] = {{0, 0}, {1, 9}, {10, 11}, {20, 16}, {30, 30}, {39, 164}, {40, 328}, {999, 328}};
   for (const auto& [chain, chance] : chances) EXPECT_EQ(shinyPatchChance(chain), chance) << chain;

@@ -337,7 +337,7 @@ class QtGen4Test : public QObject {
     runAndWait(w->generatorRunner());
     QCOMPARE(w->generatorTable()->model().row(0).mid(0, 5), (QStringList{"0", "ズバット", "30", "B7865388", "せっかち"}));
 
-    // Slathering Route 205 South: the research's rows.
+    // Slathering Route 205 South: the rows of Platinum's honey_tree.c, draw by draw.
     w->tabs()->setCurrentWidget(w->slatherTable()->parentWidget()->parentWidget());
     w->findChild<QLineEdit*>("slatherSeed")->setText("0");
     auto* slatherTree = w->findChild<QComboBox*>("slatherTree");

@@ -1,4 +1,5 @@
-// The timer's arithmetic against the research's vectors: the Generation 4
+// The timer's arithmetic against vectors of the public timers (EonTimer's
+// calibrator and timers, worked again by hand): the Generation 4
 // phases and calibration updates, the Generation 3 phases and updates, the
 // rounding, the minimum length, minutes before, and the cue times.
 #include <gtest/gtest.h>
