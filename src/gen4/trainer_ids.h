@@ -36,9 +36,9 @@ struct TrainerIdRequest {
 // The seconds and delays whose seed gives the TID (and the SID, if given),
 // seconds outer, delays inner, both ascending, handed to onMatch as they are
 // found. False when onMatch stopped the search or it was cancelled.
-bool forEachTrainerIdMatch(const TrainerIdRequest& search, const RowSink<TrainerIdMatch>& onMatch,
+bool forEachTrainerIdMatch(const TrainerIdRequest& request, const RowSink<TrainerIdMatch>& onMatch,
                            const SearchControl& control = {});
 // The same, collected (for the window's bounded delay span).
-std::vector<TrainerIdMatch> findTrainerIds(const TrainerIdRequest& search);
+std::vector<TrainerIdMatch> findTrainerIds(const TrainerIdRequest& request);
 
 }  // namespace velmora::gen4
