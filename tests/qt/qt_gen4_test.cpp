@@ -1120,7 +1120,11 @@ class QtGen4Test : public QObject {
       s.setValue("dp/stats/hiddenPower", 0);
       s.setValue("dp/stats/lines", QStringList{"5 22 9 11 22 15 18"});
       s.setValue("dp/tab", 2);
+      s.setValue("dp/profileName", "Pt");
     }
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"D", data::Game::Diamond, 1, 2},
+                                          data::TrainerProfile{"Pt", data::Game::Platinum, 3, 4}});
+    ProfileStore::instance().setActive({});
     const auto check = [](Timing4Window* w) {
       QCOMPARE(w->findChild<QLineEdit*>("seedTimesSeed")->text(), QString("EB0614CD"));
       QCOMPARE(w->findChild<QSpinBox*>("seedTimesYear")->value(), 2025);
@@ -1134,6 +1138,7 @@ class QtGen4Test : public QObject {
       QCOMPARE(w->findChild<QComboBox*>("statsHiddenPower")->currentIndex(), 0);
       QCOMPARE(w->findChild<QTableWidget*>("statsLines")->item(0, 6)->text(), QString("18"));
       QCOMPARE(w->tabs()->currentWidget(), w->ivTab().page);
+      QCOMPARE(QString::fromStdString(w->profileBar()->profile().name), QString("Pt"));
     };
     {
       Timing4Window first;

@@ -11,9 +11,20 @@
 #include "qt/gen4/timing/timing_settings.h"
 
 namespace velmora {
+namespace {
+
+// The window's group, once an older Velmora's keys are moved into it: before
+// the frame reads the profile kept there.
+QString timingGroup() {
+  QSettings s = settingsFile();
+  moveOldTimingSettings(s);
+  return QString::fromLatin1(kTimingGroup);
+}
+
+}  // namespace
 
 Timing4Window::Timing4Window(QWidget* parent)
-    : ToolWindow(QString::fromLatin1(kTimingGroup), tr("第4世代の日時とシード"), ProfileGames::Generation4, parent) {
+    : ToolWindow(timingGroup(), tr("第4世代の日時とシード"), ProfileGames::Generation4, parent) {
   setObjectName("Timing4Window");
   makeSeedTimesTab();
   makeCalibrationTab();
@@ -26,10 +37,6 @@ Timing4Window::Timing4Window(QWidget* parent)
   game_ = profileBar()->profile().game;
   showCalibrationGame();
   showGame();
-  {
-    QSettings s = settingsFile();
-    moveOldTimingSettings(s);
-  }
   keepCurrentTab();
   restoreKeptFields();
   resize(760, 560);
