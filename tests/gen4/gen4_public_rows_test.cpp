@@ -21,8 +21,10 @@ using data::Game;
 // "a/b/c/d/e/f" of IVs in IV-slot order, written HP/Atk/Def/SpA/SpD/Spe.
 std::string ivText(const Ivs& ivs) {
   std::string out;
-  for (std::size_t k = 0; k < 6; ++k)
-    out += (k ? "/" : "") + std::to_string(ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
+  for (std::size_t k = 0; k < 6; ++k) {
+    if (k) out += '/';
+    out += std::to_string(ivs[static_cast<std::size_t>(kDisplayOrder[k])]);
+  }
   return out;
 }
 
@@ -194,7 +196,8 @@ TEST(Gen4PublicRows, PickedUpEggs) {
     std::string inheritance;
     for (std::size_t k = 0; k < 6; ++k) {
       const Inherited from = egg.from[static_cast<std::size_t>(kDisplayOrder[k])];
-      inheritance += std::string(k ? "/" : "") + (from == Inherited::A ? "1" : from == Inherited::B ? "2" : "0");
+      if (k) inheritance += '/';
+      inheritance += from == Inherited::A ? '1' : from == Inherited::B ? '2' : '0';
     }
     const std::string what = std::string(r.method == Method::J ? "Diamond" : "HeartGold") + " advance " + std::to_string(r.advance);
     EXPECT_EQ(ivText(egg.ivs), r.ivs) << what;
