@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/chain_lookup.h"
+#include "core/work/parallel_search.h"
 
 namespace velmora {
 
@@ -48,45 +49,46 @@ std::uint64_t ivCombinations(const IvRanges& ranges) {
 }
 
 bool forEachIvDrawPair(const IvRanges& ranges, WorkMeter& meter, const std::function<bool(u32, u32)>& onPair,
-                       bool twoApart) {
+                       bool twoApart, Slice slice) {
   if (!validIvRanges(ranges)) return true;
   const std::vector<u32> firstHalves = halvesInRanges(ranges, kHp, kAttack, kDefense);
   const std::vector<u32> secondHalves = halvesInRanges(ranges, kSpeed, kSpAttack, kSpDefense);
   const ChainLookup& lookup = twoApart ? ChainLookup::twoDraws() : ChainLookup::instance();
-  for (const u32 h3 : firstHalves) {
-    for (const u32 h4 : secondHalves) {
-      if (!meter.add(kIvPairUnits)) return false;
-      // Bit 31 of s3 and of s4 is free: four queries, each about one answer.
-      std::array<u32, 4 * ChainLookup::kMaxResults> s4s;
-      std::size_t n = 0;
-      for (u32 top3 = 0; top3 <= 1; ++top3) {
-        for (u32 top4 = 0; top4 <= 1; ++top4) {
-          ChainLookup::Results found;
-          const int k = lookup.secondDraws(h3 | top3 << 15, h4 | top4 << 15, found);
-          for (int i = 0; i < k; ++i) s4s[n++] = found[static_cast<std::size_t>(i)];
-        }
-      }
-      // As STEP-1 lists them: by the low half of s4, bit 31 clear first.
-      std::sort(s4s.begin(), s4s.begin() + static_cast<std::ptrdiff_t>(n), [](u32 a, u32 b) {
-        return (a & 0xFFFFu) != (b & 0xFFFFu) ? (a & 0xFFFFu) < (b & 0xFFFFu) : a < b;
-      });
-      for (std::size_t i = 0; i < n; ++i) {
-        const u32 s3 = twoApart ? prngPrev(prngPrev(s4s[i])) : prngPrev(s4s[i]);
-        if (!onPair(s3, s4s[i])) return false;
+  const bool whole = forEachHalfPair(firstHalves, secondHalves, slice, [&](u32 h3, u32 h4) {
+    if (!meter.add(kIvPairUnits)) return false;
+    // Bit 31 of s3 and of s4 is free: four queries, each about one answer.
+    std::array<u32, 4 * ChainLookup::kMaxResults> s4s;
+    std::size_t n = 0;
+    for (u32 top3 = 0; top3 <= 1; ++top3) {
+      for (u32 top4 = 0; top4 <= 1; ++top4) {
+        ChainLookup::Results found;
+        const int k = lookup.secondDraws(h3 | top3 << 15, h4 | top4 << 15, found);
+        for (int i = 0; i < k; ++i) s4s[n++] = found[static_cast<std::size_t>(i)];
       }
     }
-  }
-  meter.finish();
-  return true;
+    // As STEP-1 lists them: by the low half of s4, bit 31 clear first.
+    std::sort(s4s.begin(), s4s.begin() + static_cast<std::ptrdiff_t>(n), [](u32 a, u32 b) {
+      return (a & 0xFFFFu) != (b & 0xFFFFu) ? (a & 0xFFFFu) < (b & 0xFFFFu) : a < b;
+    });
+    for (std::size_t i = 0; i < n; ++i) {
+      const u32 s3 = twoApart ? prngPrev(prngPrev(s4s[i])) : prngPrev(s4s[i]);
+      if (!onPair(s3, s4s[i])) return false;
+    }
+    return true;
+  });
+  if (whole) meter.finish();
+  return whole;
 }
 
-bool walkIvChains(const IvRanges& ranges, std::optional<int> nature, WorkMeter& meter, const RowSink<IvChain>& onChain) {
-  return forEachIvDrawPair(ranges, meter, [&](u32 s3, u32 s4) {
-    const u32 s2 = prngPrev(s3), s1 = prngPrev(s2);
-    const u32 pid = pidFromPair(s1, s2);
-    if (nature && natureIndex(pid) != static_cast<u32>(*nature)) return true;
-    return onChain({s1, prngNext(s4), pid, unpackIvs(ivWordFromPair(ivHalf(s3), ivHalf(s4)))});
-  });
+bool walkIvChains(const IvRanges& ranges, std::optional<int> nature, WorkMeter& meter, const RowSink<IvChain>& onChain,
+                  Slice slice) {
+  return forEachIvDrawPair(
+      ranges, meter,
+      [&](u32 s3, u32 s4) {
+        const IvChain chain = ivChainOfPair(s3, s4);
+        return (nature && natureIndex(chain.pid) != static_cast<u32>(*nature)) || onChain(chain);
+      },
+      false, slice);
 }
 
 // About four chains per combination of IV halves (2^32 states over 2^30
@@ -97,8 +99,12 @@ double expectedIvChains(const IvRanges& ranges, std::optional<int> nature) {
 
 bool forEachIvChain(const IvRanges& ranges, std::optional<int> nature, const RowSink<IvChain>& onChain,
                     const SearchControl& control) {
-  WorkMeter meter(control, static_cast<double>(ivCombinations(ranges)) * kIvPairUnits);
-  return walkIvChains(ranges, nature, meter, onChain);
+  if (!validIvRanges(ranges)) return true;
+  const SliceSearch<IvChain> slice = [&](Slice part, const RowSink<IvChain>& sink, const SearchControl& own) {
+    WorkMeter meter(own, static_cast<double>(std::min(part.size(), ivCombinations(ranges))) * kIvPairUnits);
+    return walkIvChains(ranges, nature, meter, sink, part);
+  };
+  return searchInSlices(ivCombinations(ranges), slice, onChain, control);
 }
 
 }  // namespace velmora

@@ -152,27 +152,24 @@ bool passes(const PickedUpEggFilter& f, const PickedUpEgg& egg) { return ivsFit(
 bool forEachShinyEgg(const ShinyEggRequest& r, const HeldEggFilter& filter, const RowSink<ShinyEgg>& onEgg,
                      const SearchControl& control) {
   if (r.minAdvance > r.maxAdvance) return true;
-  const std::int64_t minDelay = std::max<std::int64_t>(r.when.minDelay, 0);
-  const std::int64_t maxDelay = std::min<std::int64_t>(r.when.maxDelay, 0xFFFFFFFFLL);
   const double perSeed = std::max(1.0, static_cast<double>(r.maxAdvance) / 64.0);
-  WorkMeter meter(control, 60.0 * static_cast<double>(std::max<std::int64_t>(maxDelay - minDelay + 1, 0)) * perSeed);
   HeldEggFilter shiny = filter;
   shiny.shinyOnly = true;
-  std::vector<u32> outputs;
-  const bool whole = forEachSeedBlockOfMinute(r.when.minute, minDelay, maxDelay, control, [&](const ClockTime& t, std::int64_t first,
-                                                                                             const std::vector<u32>& seeds) {
-    return forEachMtOutput(
-        seeds, r.minAdvance, r.maxAdvance, outputs,
-        [&](std::size_t k, std::uint32_t advance, u32 output) {
-          HeldEgg egg = heldEggOfOutput(output, r.egg);
-          if (!passes(shiny, egg)) return true;
-          egg.advance = advance;
-          return onEgg({t, first + static_cast<std::int64_t>(k), seeds[k], egg});
-        },
-        [&](std::size_t) { return meter.add(static_cast<std::uint64_t>(perSeed)); });
-  });
-  if (whole) meter.finish();
-  return whole;
+  return searchMinute<ShinyEgg, std::vector<u32>>(
+      r.when.minute, r.when.minDelay, r.when.maxDelay, perSeed,
+      [&](const ClockTime& t, std::int64_t first, const std::vector<u32>& seeds, std::vector<u32>& outputs,
+          WorkMeter& meter, const RowSink<ShinyEgg>& sink) {
+        return forEachMtOutput(
+            seeds, r.minAdvance, r.maxAdvance, outputs,
+            [&](std::size_t k, std::uint32_t advance, u32 output) {
+              HeldEgg egg = heldEggOfOutput(output, r.egg);
+              if (!passes(shiny, egg)) return true;
+              egg.advance = advance;
+              return sink({t, first + static_cast<std::int64_t>(k), seeds[k], egg});
+            },
+            [&](std::size_t) { return meter.add(static_cast<std::uint64_t>(perSeed)); });
+      },
+      onEgg, control);
 }
 
 }  // namespace velmora::gen4

@@ -10,12 +10,6 @@
 namespace velmora::gen4 {
 namespace {
 
-double delayCount(const EggMinute& m) {
-  return static_cast<double>(std::max<std::int64_t>(std::min<std::int64_t>(m.maxDelay, 0xFFFFFFFFLL) -
-                                                        std::max<std::int64_t>(m.minDelay, 0) + 1,
-                                                    0));
-}
-
 // Whether an egg whose random IVs are these can pass: each IV out of its
 // range must come from a parent whose IV is in it, and at most three do.
 bool inheritanceMayPass(const Ivs& random, const Ivs& a, const Ivs& b, const PickedUpEggFilter& filter) {
@@ -54,21 +48,21 @@ bool forEachPickupOfMinute(const PickupSearchRequest& s, const PickedUpEggFilter
                            const SearchControl& control) {
   if (s.minAdvance > s.maxAdvance) return true;
   const double perSeed = static_cast<double>(s.maxAdvance - s.minAdvance) + 1;
-  WorkMeter meter(control, 60.0 * delayCount(s.when) * perSeed);
-  const bool whole = forEachSeedBlockOfMinute(
-      s.when.minute, std::max<std::int64_t>(s.when.minDelay, 0), std::min<std::int64_t>(s.when.maxDelay, 0xFFFFFFFFLL), control,
-      [&](const ClockTime& t, std::int64_t first, const std::vector<u32>& seeds) {
+  struct NoScratch {};
+  return searchMinute<TimedPickup, NoScratch>(
+      s.when.minute, s.when.minDelay, s.when.maxDelay, perSeed,
+      [&](const ClockTime& t, std::int64_t first, const std::vector<u32>& seeds, NoScratch&, WorkMeter& meter,
+          const RowSink<TimedPickup>& sink) {
         for (std::size_t k = 0; k < seeds.size(); ++k) {
           const std::int64_t delay = first + static_cast<std::int64_t>(k);
           if (!pickupsOfSeed(seeds[k], s.minAdvance, s.maxAdvance, s.method, s.parentA, s.parentB, filter,
-                             [&](const PickedUpEgg& e) { return onEgg({t, delay, seeds[k], e}); }))
+                             [&](const PickedUpEgg& e) { return sink({t, delay, seeds[k], e}); }))
             return false;
           if (!meter.add(static_cast<std::uint64_t>(perSeed))) return false;
         }
         return true;
-      });
-  if (whole) meter.finish();
-  return whole;
+      },
+      onEgg, control);
 }
 
 bool forEachEggPair(const EggPairRequest& s, const EggPairFilter& filter, const RowSink<EggPair>& onPair,
@@ -77,15 +71,18 @@ bool forEachEggPair(const EggPairRequest& s, const EggPairFilter& filter, const 
   // The held side first: its filters (a shiny egg above all) keep few seeds,
   // and only those walk the pickups.
   const double perSeed = static_cast<double>(s.maxHeld) + 1;
-  WorkMeter meter(control, 60.0 * delayCount(s.when) * perSeed);
-  std::vector<u32> outputs;
-  std::vector<HeldEgg> held;
-  const bool whole = forEachSeedBlockOfMinute(
-      s.when.minute, std::max<std::int64_t>(s.when.minDelay, 0), std::min<std::int64_t>(s.when.maxDelay, 0xFFFFFFFFLL), control,
-      [&](const ClockTime& t, std::int64_t first, const std::vector<u32>& seeds) {
+  struct Scratch {
+    std::vector<u32> outputs;
+    std::vector<HeldEgg> held;
+  };
+  return searchMinute<EggPair, Scratch>(
+      s.when.minute, s.when.minDelay, s.when.maxDelay, perSeed,
+      [&](const ClockTime& t, std::int64_t first, const std::vector<u32>& seeds, Scratch& scratch, WorkMeter& meter,
+          const RowSink<EggPair>& sink) {
+        std::vector<HeldEgg>& held = scratch.held;
         held.clear();
         return forEachMtOutput(
-            seeds, s.minHeld, s.maxHeld, outputs,
+            seeds, s.minHeld, s.maxHeld, scratch.outputs,
             [&](std::size_t, std::uint32_t advance, u32 output) {
               HeldEgg egg = heldEggOfOutput(output, s.held);
               egg.advance = advance;
@@ -99,15 +96,14 @@ bool forEachEggPair(const EggPairRequest& s, const EggPairFilter& filter, const 
                   pickupsOfSeed(seeds[k], s.minPickup, s.maxPickup, s.method, s.parentA, s.parentB, filter.pickup,
                                 [&](const PickedUpEgg& p) {
                                   for (const HeldEgg& h : held)
-                                    if (!onPair({t, delay, seeds[k], h, p})) return false;
+                                    if (!sink({t, delay, seeds[k], h, p})) return false;
                                   return true;
                                 });
               held.clear();
               return paired && meter.add(static_cast<std::uint64_t>(perSeed));
             });
-      });
-  if (whole) meter.finish();
-  return whole;
+      },
+      onPair, control);
 }
 
 }  // namespace velmora::gen4

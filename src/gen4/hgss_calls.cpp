@@ -91,13 +91,14 @@ std::optional<std::string> parseCalls(std::string_view typed) {
 
 bool forEachCallCalibrationRow(const CallCalibrationRequest& r, const RowSink<CallCalibrationRow>& onRow,
                                const SearchControl& control) {
-  return forEachSeedAround(r.target, r.delay, r.secondRange, r.delayRange, control,
-                           [&](const ClockTime& t, std::int64_t delay, u32 seed) {
-                             const RoamerRoutes roamers = roamerRoutes(seed, r.roamers);
-                             std::string calls = callLetters(seed, roamers.skips, r.callCount);
-                             if (!calls.starts_with(r.callPrefix)) return true;
-                             return onRow({t, delay, seed, roamers, std::move(calls)});
-                           });
+  return searchSeedsAround<CallCalibrationRow>(
+      r.target, r.delay, r.secondRange, r.delayRange,
+      [&](const ClockTime& t, std::int64_t delay, u32 seed, const RowSink<CallCalibrationRow>& sink) {
+        const RoamerRoutes roamers = roamerRoutes(seed, r.roamers);
+        std::string calls = callLetters(seed, roamers.skips, r.callCount);
+        return !calls.starts_with(r.callPrefix) || sink({t, delay, seed, roamers, std::move(calls)});
+      },
+      onRow, control);
 }
 
 }  // namespace velmora::gen4

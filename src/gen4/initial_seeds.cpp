@@ -17,10 +17,7 @@ namespace {
 
 bool walkEverySeed(const IvRanges& ranges, std::optional<int> nature, const InitialSeedRequest& request,
                    const RowSink<InitialSeed>& onSeed, const SearchControl& control) {
-  const std::uint32_t span = request.maxAdvance - request.minAdvance;
-  WorkMeter meter(control, clockSeedCount(request) * (static_cast<double>(span) + 1));
-  const bool whole = forEachClockSeed(request, [&](u32 seed) {
-    if (!meter.add(static_cast<std::uint64_t>(span) + 1)) return false;
+  const auto rowsOfSeed = [&](u32 seed, const RowSink<InitialSeed>& sink) {
     // The chain of each advance: s1 to s4 after it, moved one draw at a time.
     u32 s1 = prngNext(jumpAhead(seed, request.minAdvance)), s2 = prngNext(s1), s3 = prngNext(s2), s4 = prngNext(s3);
     for (std::uint32_t advance = request.minAdvance;; ++advance) {
@@ -28,15 +25,14 @@ bool walkEverySeed(const IvRanges& ranges, std::optional<int> nature, const Init
       if (ivsFit(ranges, ivs)) {
         const u32 pid = pidFromPair(s1, s2);
         if ((!nature || natureIndex(pid) == static_cast<u32>(*nature)) &&
-            !onSeed({seed, advance, {s1, prngNext(s4), pid, ivs}}))
+            !sink({seed, advance, {s1, prngNext(s4), pid, ivs}}))
           return false;
       }
       if (advance == request.maxAdvance) return true;
       s1 = s2, s2 = s3, s3 = s4, s4 = prngNext(s4);
     }
-  });
-  if (whole) meter.finish();
-  return whole;
+  };
+  return searchClockSeeds<InitialSeed>(request, rowsOfSeed, onSeed, control);
 }
 
 }  // namespace
@@ -47,12 +43,16 @@ bool forEachInitialSeed(const IvRanges& ranges, std::optional<int> nature, const
   if (walkForwardIsCheaper(ranges, request, nature ? 1.0 / 25 : 1.0, 3, 5))
     return walkEverySeed(ranges, nature, request, onSeed, control);
   const double advances = static_cast<double>(request.maxAdvance - request.minAdvance) + 1;
-  WorkMeter meter(control, static_cast<double>(ivCombinations(ranges)) * kIvPairUnits +
-                               expectedIvChains(ranges, nature) * advances);
-  return walkIvChains(ranges, nature, meter, [&](const IvChain& chain) {
-    return forEachSeedBefore(prngPrev(chain.s1), request, meter,
-                             [&](u32 seed, std::uint32_t advance) { return onSeed({seed, advance, chain}); });
-  });
+  const double units = kIvPairUnits + expectedIvChains(ranges, nature) / static_cast<double>(ivCombinations(ranges)) * advances;
+  return searchIvDrawPairs<InitialSeed>(
+      ranges, units, false,
+      [&](u32 s3, u32 s4, WorkMeter& meter, WorkMeter&, const RowSink<InitialSeed>& sink) {
+        const IvChain chain = ivChainOfPair(s3, s4);
+        if (nature && natureIndex(chain.pid) != static_cast<u32>(*nature)) return true;
+        return forEachSeedBefore(prngPrev(chain.s1), request, meter,
+                                 [&](u32 seed, std::uint32_t advance) { return sink({seed, advance, chain}); });
+      },
+      onSeed, control);
 }
 
 }  // namespace velmora::gen4

@@ -97,18 +97,53 @@ constexpr double clockSeedCount(const InitialSeedRequest& request) {
   return 256.0 * std::popcount(request.hours & InitialSeedRequest::kEveryHour) *
          (static_cast<double>(request.maxLowHalf - request.minLowHalf) + 1);
 }
+// The seeds forEachClockSeed walks (low halves above 0xFFFF are none).
+constexpr std::uint64_t clockSeedsWalked(const InitialSeedRequest& request) {
+  if (request.minLowHalf > request.maxLowHalf || request.minLowHalf > 0xFFFFu) return 0;
+  return 256u * static_cast<std::uint64_t>(std::popcount(request.hours & InitialSeedRequest::kEveryHour)) *
+         (std::min<std::uint32_t>(request.maxLowHalf, 0xFFFFu) - request.minLowHalf + 1);
+}
 
 // Every DS initial seed the request allows, ascending: onSeed(seed) returns
-// false to stop.
+// false to stop. The slice numbers them in that order from 0 to
+// clockSeedCount − 1.
 template <class OnSeed>
-bool forEachClockSeed(const InitialSeedRequest& request, OnSeed&& onSeed) {
-  for (u32 top = 0; top < 256; ++top)
-    for (u32 hour = 0; hour < 24; ++hour) {
-      if ((request.hours >> hour & 1u) == 0) continue;
-      for (u32 low = request.minLowHalf; low <= request.maxLowHalf && low <= 0xFFFFu; ++low)
-        if (!onSeed(top << 24 | hour << 16 | low)) return false;
-    }
+bool forEachClockSeed(const InitialSeedRequest& request, OnSeed&& onSeed, Slice slice = kWholeRange) {
+  if (request.minLowHalf > request.maxLowHalf || request.minLowHalf > 0xFFFFu) return true;
+  std::array<u32, 24> hours{};
+  std::uint64_t hourCount = 0;
+  for (u32 hour = 0; hour < 24; ++hour)
+    if (request.hours >> hour & 1u) hours[hourCount++] = hour;
+  const u32 lastLow = std::min<u32>(request.maxLowHalf, 0xFFFFu);
+  const std::uint64_t lows = lastLow - request.minLowHalf + 1;
+  const std::uint64_t end = std::min<std::uint64_t>(slice.end, 256 * hourCount * lows);
+  if (slice.begin >= end) return true;
+  u32 low = request.minLowHalf + static_cast<u32>(slice.begin % lows);
+  std::uint64_t row = slice.begin / lows;  // top byte and hour
+  for (std::uint64_t i = slice.begin; i < end; ++i) {
+    const u32 top = static_cast<u32>(row / hourCount), hour = hours[row % hourCount];
+    if (!onSeed(top << 24 | hour << 16 | low)) return false;
+    if (low++ == lastLow) low = request.minLowHalf, ++row;
+  }
   return true;
+}
+
+// forEachClockSeed spread over the control's threads, each a slice of the
+// seeds: rowsOfSeed(seed, sink) hands on a seed's rows over the request's
+// advances (counted as one unit each). The rows reach the sink in the
+// order of the seeds.
+template <class Row, class RowsOfSeed>
+bool searchClockSeeds(const InitialSeedRequest& request, RowsOfSeed&& rowsOfSeed, const RowSink<Row>& sink,
+                      const SearchControl& control) {
+  const std::uint64_t perSeed = static_cast<std::uint64_t>(request.maxAdvance - request.minAdvance) + 1;
+  const SliceSearch<Row> part = [&](Slice slice, const RowSink<Row>& own, const SearchControl& ownControl) {
+    WorkMeter meter(ownControl, static_cast<double>(slice.size()) * static_cast<double>(perSeed));
+    const bool whole = forEachClockSeed(
+        request, [&](u32 seed) { return meter.add(perSeed) && rowsOfSeed(seed, own); }, slice);
+    if (whole) meter.finish();
+    return whole;
+  };
+  return searchInSlices<Row>(clockSeedsWalked(request), part, sink, control);
 }
 
 // Estimated nanoseconds of finding the seeds before one state: the step back

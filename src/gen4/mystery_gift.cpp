@@ -26,29 +26,26 @@ bool forEachFoundGift(const EncounterFilter& filter, const InitialSeedRequest& r
   const IvRanges& ivs = filter.ivs;
   if (request.minAdvance > request.maxAdvance || !validIvRanges(ivs)) return true;
   if (walkForwardIsCheaper(ivs, request, 1.0, 10, 10)) {
-    const std::uint32_t span = request.maxAdvance - request.minAdvance;
-    WorkMeter meter(control, clockSeedCount(request) * (static_cast<double>(span) + 1));
-    const bool whole = forEachClockSeed(request, [&](u32 seed) {
-      if (!meter.add(static_cast<std::uint64_t>(span) + 1)) return false;
-      return forEachGiftIvs(seed, request.minAdvance, request.maxAdvance, filter,
-                            [&](const GiftIvs& g) { return onFound({seed, g}); });
-    });
-    if (whole) meter.finish();
-    return whole;
+    return searchClockSeeds<FoundGift>(
+        request,
+        [&](u32 seed, const RowSink<FoundGift>& sink) {
+          return forEachGiftIvs(seed, request.minAdvance, request.maxAdvance, filter,
+                                [&](const GiftIvs& g) { return sink({seed, g}); });
+        },
+        onFound, control);
   }
-  WorkMeter meter(control, static_cast<double>(ivCombinations(ivs)) * kIvPairUnits);
-  const SearchControl cancelOnly{control.cancel, {}};
-  WorkMeter walks(cancelOnly, 1);
-  const bool whole = forEachIvDrawPair(ivs, meter, [&](u32 ivState, u32) {
-    const u32 start = prngPrev(ivState);
-    GiftIvs g = giftIvsAt(start);
-    if (!ivsPass(filter, g.ivs)) return true;
-    return forEachSeedBefore(start, request, walks, [&](u32 seed, std::uint32_t advance) {
-      g.advance = advance;
-      return onFound({seed, g});
-    });
-  });
-  return whole;
+  return searchIvDrawPairs<FoundGift>(
+      ivs, kIvPairUnits, false,
+      [&](u32 ivState, u32, WorkMeter&, WorkMeter& walks, const RowSink<FoundGift>& sink) {
+        const u32 start = prngPrev(ivState);
+        GiftIvs g = giftIvsAt(start);
+        if (!ivsPass(filter, g.ivs)) return true;
+        return forEachSeedBefore(start, request, walks, [&](u32 seed, std::uint32_t advance) {
+          g.advance = advance;
+          return sink({seed, g});
+        });
+      },
+      onFound, control);
 }
 
 }  // namespace velmora::gen4

@@ -110,34 +110,32 @@ bool forEachFound(const Roller& roller, const EncounterFilter& filter,
   if (walkForwardIsCheaper(filter.ivs, request, 1.0, roller.encounter().wild ? 200 : 120,
                            roller.encounter().wild ? 300 : 40)) {
     // Few seeds and advances against the IV combinations: walk them all.
-    const std::uint32_t span = request.maxAdvance - request.minAdvance;
-    WorkMeter meter(control, clockSeedCount(request) * (static_cast<double>(span) + 1));
-    const bool whole = forEachClockSeed(request, [&](u32 seed) {
-      if (!meter.add(static_cast<std::uint64_t>(span) + 1)) return false;
-      return forEachRow(roller, seed, request.minAdvance, request.maxAdvance, [&](const EncounterRow& row) {
-        return !row.valid || !passes(filter, row) || onFound({seed, row});
-      });
-    });
-    if (whole) meter.finish();
-    return whole;
+    return searchClockSeeds<Found>(
+        request,
+        [&](u32 seed, const RowSink<Found>& sink) {
+          return forEachRow(roller, seed, request.minAdvance, request.maxAdvance, [&](const EncounterRow& row) {
+            return !row.valid || !passes(filter, row) || sink({seed, row});
+          });
+        },
+        onFound, control);
   }
   // Progress counts the combinations of IVs; the walks back over the
   // advances count on a meter of their own, which only watches for 中止.
-  WorkMeter meter(control, static_cast<double>(ivCombinations(filter.ivs)) * kIvPairUnits);
-  const SearchControl cancelOnly{control.cancel, {}};
-  WorkMeter walks(cancelOnly, 1);
-  return forEachIvDrawPair(filter.ivs, meter, [&](u32 ivState, u32) {
-    for (const u32 start : rowStartsOf(roller, ivState)) {
-      EncounterRow row = roller.roll(start);
-      if (!row.valid || !passes(filter, row)) continue;
-      const bool more = forEachSeedBefore(start, request, walks, [&](u32 seed, std::uint32_t advance) {
-        row.advance = advance;
-        return onFound({seed, row});
-      });
-      if (!more) return false;
-    }
-    return true;
-  });
+  return searchIvDrawPairs<Found>(
+      filter.ivs, kIvPairUnits, false,
+      [&](u32 ivState, u32, WorkMeter&, WorkMeter& walks, const RowSink<Found>& sink) {
+        for (const u32 start : rowStartsOf(roller, ivState)) {
+          EncounterRow row = roller.roll(start);
+          if (!row.valid || !passes(filter, row)) continue;
+          const bool more = forEachSeedBefore(start, request, walks, [&](u32 seed, std::uint32_t advance) {
+            row.advance = advance;
+            return sink({seed, row});
+          });
+          if (!more) return false;
+        }
+        return true;
+      },
+      onFound, control);
 }
 
 }  // namespace velmora::gen4

@@ -34,55 +34,87 @@ SeedTimes seedToTimes(u32 seed, int year, std::optional<int> second) {
   return result;
 }
 
-bool forEachSeedAround(const ClockTime& target, std::int64_t delay, int secondRange, int delayRange,
-                       const SearchControl& control,
-                       const std::function<bool(const ClockTime&, std::int64_t, u32)>& onSeed) {
-  // The delay is a 32-bit count: a range around a delay near either end
-  // stops there rather than wrapping.
-  constexpr std::int64_t kLastDelay = 0xFFFFFFFFLL;
-  const std::int64_t firstDelay = std::max<std::int64_t>(delay - delayRange, 0);
-  const std::int64_t lastDelay = std::min<std::int64_t>(delay + delayRange, kLastDelay);
-  const double seconds = 2.0 * secondRange + 1;
-  WorkMeter meter(control, seconds * static_cast<double>(std::max<std::int64_t>(lastDelay - firstDelay + 1, 0)) * 64);
-  for (int ds = -secondRange; ds <= secondRange; ++ds) {
+namespace detail {
+
+// The delay is a 32-bit count: a range around a delay near either end
+// stops there rather than wrapping.
+SeedsAround::SeedsAround(const ClockTime& t, std::int64_t delay, int seconds, int delays)
+    : target(t),
+      secondRange(seconds),
+      firstDelay(std::max<std::int64_t>(delay - delays, 0)),
+      lastDelay(std::min<std::int64_t>(delay + delays, 0xFFFFFFFFLL)) {}
+
+std::uint64_t SeedsAround::count() const {
+  if (secondRange < 0 || firstDelay > lastDelay) return 0;
+  return (2 * static_cast<std::uint64_t>(secondRange) + 1) * static_cast<std::uint64_t>(lastDelay - firstDelay + 1);
+}
+
+bool SeedsAround::walk(Slice slice, WorkMeter& meter,
+                       const std::function<bool(const ClockTime&, std::int64_t, u32)>& onSeed) const {
+  const std::uint64_t end = std::min(slice.end, count());
+  if (slice.begin >= end) return true;
+  const auto delays = static_cast<std::uint64_t>(lastDelay - firstDelay + 1);
+  std::uint64_t i = slice.begin;
+  while (i < end) {
+    const int ds = static_cast<int>(i / delays) - secondRange;
     const ClockTime t = addSeconds(target, ds);
-    if (!isValidClockTime(t)) continue;
-    for (std::int64_t d = firstDelay; d <= lastDelay; ++d) {
+    const std::uint64_t secondEnd = std::min(end, (i / delays + 1) * delays);
+    if (!isValidClockTime(t)) {
+      i = secondEnd;
+      continue;
+    }
+    for (; i < secondEnd; ++i) {
       if (!meter.add(64)) return false;  // a row's flips or calls cost some 64 generator steps
+      const std::int64_t d = firstDelay + static_cast<std::int64_t>(i % delays);
       if (!onSeed(t, d, clockSeed(t, d))) return false;
     }
   }
-  meter.finish();
   return true;
+}
+
+}  // namespace detail
+
+namespace {
+constexpr std::int64_t kMinuteBlock = 1024;
+}  // namespace
+
+std::uint64_t minuteBlockCount(std::int64_t minDelay, std::int64_t maxDelay) {
+  minDelay = std::max<std::int64_t>(minDelay, 0);
+  maxDelay = std::min<std::int64_t>(maxDelay, 0xFFFFFFFFLL);
+  if (minDelay > maxDelay) return 0;
+  return 60 * static_cast<std::uint64_t>((maxDelay - minDelay + kMinuteBlock) / kMinuteBlock);
 }
 
 bool forEachSeedBlockOfMinute(const ClockTime& minute, std::int64_t minDelay, std::int64_t maxDelay,
                               const SearchControl& control,
-                              const std::function<bool(const ClockTime&, std::int64_t, const std::vector<u32>&)>& onBlock) {
-  constexpr std::int64_t kBlock = 1024;
+                              const std::function<bool(const ClockTime&, std::int64_t, const std::vector<u32>&)>& onBlock,
+                              Slice slice) {
+  const std::uint64_t count = minuteBlockCount(minDelay, maxDelay);
+  if (count == 0) return true;
   minDelay = std::max<std::int64_t>(minDelay, 0);
   maxDelay = std::min<std::int64_t>(maxDelay, 0xFFFFFFFFLL);
+  const std::uint64_t perSecond = count / 60;
   std::vector<u32> seeds;
-  for (int second = 0; second < 60; ++second) {
+  for (std::uint64_t i = slice.begin; i < std::min(slice.end, count); ++i) {
     ClockTime t = minute;
-    t.second = second;
-    for (std::int64_t first = minDelay; first <= maxDelay; first += kBlock) {
-      seeds.resize(static_cast<std::size_t>(std::min(kBlock, maxDelay - first + 1)));
-      for (std::size_t k = 0; k < seeds.size(); ++k) seeds[k] = clockSeed(t, first + static_cast<std::int64_t>(k));
-      if ((control.cancel && control.cancel->load(std::memory_order_relaxed)) || !onBlock(t, first, seeds)) return false;
-    }
+    t.second = static_cast<int>(i / perSecond);
+    const std::int64_t first = minDelay + static_cast<std::int64_t>(i % perSecond) * kMinuteBlock;
+    seeds.resize(static_cast<std::size_t>(std::min(kMinuteBlock, maxDelay - first + 1)));
+    for (std::size_t k = 0; k < seeds.size(); ++k) seeds[k] = clockSeed(t, first + static_cast<std::int64_t>(k));
+    if ((control.cancel && control.cancel->load(std::memory_order_relaxed)) || !onBlock(t, first, seeds)) return false;
   }
   return true;
 }
 
 bool forEachCalibrationRow(const CalibrationRequest& r, const RowSink<CalibrationRow>& onRow,
                            const SearchControl& control) {
-  return forEachSeedAround(r.target, r.delay, r.secondRange, r.delayRange, control,
-                           [&](const ClockTime& t, std::int64_t delay, u32 seed) {
-                             std::string flips = coinFlips(seed, r.flipCount);
-                             if (!flips.starts_with(r.flipPrefix)) return true;
-                             return onRow({t, delay, seed, std::move(flips)});
-                           });
+  return searchSeedsAround<CalibrationRow>(
+      r.target, r.delay, r.secondRange, r.delayRange,
+      [&](const ClockTime& t, std::int64_t delay, u32 seed, const RowSink<CalibrationRow>& sink) {
+        std::string flips = coinFlips(seed, r.flipCount);
+        return !flips.starts_with(r.flipPrefix) || sink({t, delay, seed, std::move(flips)});
+      },
+      onRow, control);
 }
 
 std::vector<CalibrationRow> calibrate(const CalibrationRequest& r) {

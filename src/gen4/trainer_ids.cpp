@@ -20,24 +20,22 @@ TrainerIdPair trainerIdsOfSeed(u32 seed) { return idsOfOutput(mtOutputs(seed, 2)
 
 bool forEachTrainerIdMatch(const TrainerIdRequest& s, const RowSink<TrainerIdMatch>& onMatch,
                            const SearchControl& control) {
-  const std::int64_t minDelay = std::max<std::int64_t>(s.minDelay, 0);
-  WorkMeter meter(control, 60.0 * static_cast<double>(std::max<std::int64_t>(s.maxDelay - minDelay + 1, 0)));
-  std::vector<u32> outputs;
-  const bool whole = forEachSeedBlockOfMinute(s.minute, minDelay, s.maxDelay, control, [&](const ClockTime& t, std::int64_t first,
-                                                                                 const std::vector<u32>& seeds) {
-    if (!meter.add(seeds.size())) return false;
-    outputs.resize(seeds.size());
-    mtSecondOutputs(seeds.data(), outputs.data(), seeds.size());
-    for (std::size_t k = 0; k < seeds.size(); ++k) {
-      const TrainerIdPair ids = idsOfOutput(outputs[k]);
-      if (ids.tid == s.tid && (!s.sid || ids.sid == *s.sid) &&
-          !onMatch({t, first + static_cast<std::int64_t>(k), seeds[k], ids}))
-        return false;
-    }
-    return true;
-  });
-  if (whole) meter.finish();
-  return whole;
+  return searchMinute<TrainerIdMatch, std::vector<u32>>(
+      s.minute, s.minDelay, s.maxDelay, 1,
+      [&](const ClockTime& t, std::int64_t first, const std::vector<u32>& seeds, std::vector<u32>& outputs,
+          WorkMeter& meter, const RowSink<TrainerIdMatch>& sink) {
+        if (!meter.add(seeds.size())) return false;
+        outputs.resize(seeds.size());
+        mtSecondOutputs(seeds.data(), outputs.data(), seeds.size());
+        for (std::size_t k = 0; k < seeds.size(); ++k) {
+          const TrainerIdPair ids = idsOfOutput(outputs[k]);
+          if (ids.tid == s.tid && (!s.sid || ids.sid == *s.sid) &&
+              !sink({t, first + static_cast<std::int64_t>(k), seeds[k], ids}))
+            return false;
+        }
+        return true;
+      },
+      onMatch, control);
 }
 
 std::vector<TrainerIdMatch> findTrainerIds(const TrainerIdRequest& s) {

@@ -11,10 +11,23 @@
 
 namespace velmora {
 
+// A part [begin, end) of a search's outer range (its initial seeds, its IV
+// combinations, …): what one thread of a search spread over several walks.
+struct Slice {
+  std::uint64_t begin = 0, end = 0;
+  std::uint64_t size() const { return end - begin; }
+  bool contains(std::uint64_t i) const { return i >= begin && i < end; }
+  bool operator==(const Slice&) const = default;
+};
+inline constexpr Slice kWholeRange{0, ~std::uint64_t{0}};
+
 // Both may be left empty.
 struct SearchControl {
   const std::atomic<bool>* cancel = nullptr;
   std::function<void(double)> progress;  // the share done, 0 to 1
+  // The threads a search may spread over (core/work/parallel_search.h);
+  // one: the calling thread alone.
+  unsigned threads = 1;
 };
 
 // A sink for rows of type Row: false stops the search at that row. A

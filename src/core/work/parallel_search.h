@@ -1,0 +1,245 @@
+// One way to spread a search over the machine's cores. The search's outer
+// range [0, total) (initial seeds, IV combinations, seconds and delays, …)
+// is cut into slices; worker threads take them in order, each streaming its
+// rows into the slice's own buffer, and the calling thread hands the rows to
+// the sink slice by slice. The sink therefore sees exactly the rows, in
+// exactly the order, that one thread walking the whole range would give: a
+// row limit, a file or a test cannot tell how many threads ran.
+//
+// Progress is the sum of the slices' and is reported from the calling
+// thread, as the sink is called. Cancel (the control's flag) stops every
+// worker within a few tens of milliseconds; a sink that refuses a row stops
+// them too, since the rows it kept are then final. Workers run at most a
+// few slices ahead of the one being handed on, and a slice ahead holds at
+// most kHeldRows rows before its worker waits, so memory stays bounded
+// whatever the search finds.
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "core/work/search_control.h"
+
+namespace velmora {
+
+// The search of one slice: its rows in the order the whole search gives
+// them, on the control it is handed (its own cancel and progress: the share
+// of the slice done). False when stopped or cancelled.
+template <class Row>
+using SliceSearch = std::function<bool(Slice, const RowSink<Row>&, const SearchControl&)>;
+
+// The machine's cores (at least one): the threads a search uses unless told.
+inline unsigned machineThreads() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+namespace detail {
+
+template <class Row>
+class SliceRun {
+ public:
+  static constexpr std::size_t kHeldRows = 1 << 16;  // rows a slice ahead may hold
+  static constexpr std::size_t kBatch = 512;         // rows a worker gathers before it hands them over
+
+  SliceRun(std::uint64_t total, unsigned threads, const SliceSearch<Row>& search)
+      : search_(search),
+        threads_(static_cast<unsigned>(std::min<std::uint64_t>(threads, total))),
+        total_(total) {
+    // Small slices even out uneven ones; sixteen a thread is plenty.
+    const std::uint64_t count = std::min<std::uint64_t>(total, std::uint64_t{threads_} * 16);
+    const std::uint64_t step = total / count, extra = total % count;
+    std::uint64_t begin = 0;
+    for (std::uint64_t k = 0; k < count; ++k) {
+      const std::uint64_t end = begin + step + (k < extra ? 1 : 0);
+      Part part;
+      part.slice = {begin, end};
+      parts_.push_back(std::move(part));
+      begin = end;
+    }
+    window_ = std::size_t{threads_} * 3;
+  }
+
+  bool run(const RowSink<Row>& sink, const SearchControl& control) {
+    std::vector<std::jthread> workers;
+    for (unsigned t = 0; t < threads_; ++t) workers.emplace_back([this] { work(); });
+    bool whole = false;
+    try {
+      whole = handOn(sink, control);
+    } catch (...) {  // from the sink or the progress: the workers stop first
+      stop();
+      throw;
+    }
+    stop();
+    workers.clear();  // joined
+    if (failure_) std::rethrow_exception(failure_);
+    if (whole && control.progress) control.progress(1.0);
+    return whole;
+  }
+
+ private:
+  struct Part {
+    Slice slice;
+    std::vector<Row> rows;    // handed over, not yet handed on
+    double share = 0;         // of the slice, as its search reported
+    bool started = false, done = false, whole = false;
+  };
+
+  void stop() {
+    {
+      std::lock_guard lock(mutex_);
+      stopped_.store(true, std::memory_order_relaxed);
+    }
+    changed_.notify_all();
+  }
+
+  // The calling thread: the head slice's rows to the sink as they come.
+  bool handOn(const RowSink<Row>& sink, const SearchControl& control) {
+    std::vector<Row> rows;
+    auto lastProgress = std::chrono::steady_clock::now();
+    while (true) {
+      bool done = false, whole = false;
+      double share = 0;
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, std::chrono::milliseconds(20), [&] {
+          const Part& p = parts_[head_];
+          return !p.rows.empty() || p.done || failure_;
+        });
+        if (failure_) return false;
+        Part& p = parts_[head_];
+        rows.swap(p.rows);
+        done = p.done;
+        whole = p.whole;
+        share = shareDone();
+      }
+      if (!rows.empty()) changed_.notify_all();  // a worker may wait for room
+      if (control.cancel && control.cancel->load(std::memory_order_relaxed)) return false;
+      for (const Row& row : rows)
+        if (!sink(row)) return false;
+      rows.clear();
+      if (done) {
+        if (!whole) return false;
+        std::lock_guard lock(mutex_);
+        if (++head_ == parts_.size()) return true;
+        changed_.notify_all();
+      }
+      const auto now = std::chrono::steady_clock::now();
+      if (control.progress && now - lastProgress >= std::chrono::milliseconds(20)) {
+        lastProgress = now;
+        control.progress(share);
+        // The sink's side may have asked to stop while reporting (a failed output).
+        if (control.cancel && control.cancel->load(std::memory_order_relaxed)) return false;
+      }
+    }
+  }
+
+  // Under the lock: the share of the whole range done.
+  double shareDone() const {
+    double done = static_cast<double>(parts_[head_].slice.begin);
+    for (std::size_t k = head_; k < parts_.size() && parts_[k].started; ++k)
+      done += static_cast<double>(parts_[k].slice.size()) * (parts_[k].done ? 1.0 : parts_[k].share);
+    return std::min(1.0, done / static_cast<double>(total_));
+  }
+
+  void work() {
+    try {
+      while (true) {
+        std::size_t k;
+        {
+          std::unique_lock lock(mutex_);
+          if (next_ == parts_.size()) return;
+          k = next_++;
+          changed_.wait(lock, [&] { return stopped() || k < head_ + window_; });
+          if (stopped()) return;
+          parts_[k].started = true;
+        }
+        runPart(k);
+        if (stopped()) return;
+      }
+    } catch (...) {
+      {
+        std::lock_guard lock(mutex_);
+        if (!failure_) failure_ = std::current_exception();
+        stopped_.store(true, std::memory_order_relaxed);
+      }
+      changed_.notify_all();
+    }
+  }
+
+  void runPart(std::size_t k) {
+    std::vector<Row> batch;
+    const auto handOver = [&] {
+      std::unique_lock lock(mutex_);
+      Part& p = parts_[k];
+      // A slice ahead of the head waits while it holds its share of rows.
+      changed_.wait(lock, [&] { return stopped() || k == head_ || p.rows.size() < kHeldRows; });
+      if (p.rows.empty()) {
+        p.rows.swap(batch);
+      } else {
+        p.rows.insert(p.rows.end(), batch.begin(), batch.end());
+        batch.clear();
+      }
+      lock.unlock();
+      changed_.notify_all();
+    };
+    SearchControl own;
+    own.cancel = &stopped_;
+    own.progress = [&](double share) {
+      {
+        std::lock_guard lock(mutex_);
+        parts_[k].share = share;
+      }
+      if (!batch.empty()) handOver();
+    };
+    const RowSink<Row> keep = [&](const Row& row) {
+      batch.push_back(row);
+      if (batch.size() >= kBatch) handOver();
+      return !stopped();
+    };
+    const bool whole = search_(parts_[k].slice, keep, own);
+    if (!batch.empty()) handOver();
+    {
+      std::lock_guard lock(mutex_);
+      parts_[k].done = true;
+      parts_[k].whole = whole && !stopped();
+    }
+    changed_.notify_all();
+  }
+
+  bool stopped() const { return stopped_.load(std::memory_order_relaxed); }
+
+  const SliceSearch<Row>& search_;
+  unsigned threads_;
+  std::uint64_t total_;
+  std::vector<Part> parts_;
+  std::size_t window_ = 1;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::size_t head_ = 0, next_ = 0;
+  std::atomic<bool> stopped_ = false;
+  std::exception_ptr failure_;
+};
+
+}  // namespace detail
+
+// The search over [0, total) on control.threads threads (one: the search
+// itself, on the calling thread, as it always ran). The rows reach the sink
+// in the order of the slices; true when the whole range was searched.
+template <class Row>
+bool searchInSlices(std::uint64_t total, const SliceSearch<Row>& search, const RowSink<Row>& sink,
+                    const SearchControl& control) {
+  if (control.threads <= 1 || total <= 1) {
+    SearchControl one = control;
+    one.threads = 1;
+    return search({0, total}, sink, one);
+  }
+  return detail::SliceRun<Row>(total, control.threads, search).run(sink, control);
+}
+
+}  // namespace velmora
