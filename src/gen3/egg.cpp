@@ -6,6 +6,7 @@
 #include "core/advance_walk.h"
 #include "core/data/pokedex.h"
 #include "core/traits.h"
+#include "core/work/parallel_search.h"
 
 namespace velmora::gen3 {
 namespace {
@@ -135,13 +136,18 @@ PickedUpEgg pickedUpEgg(u32 start, data::Game game, EggMethod method, const Ivs&
   return egg;
 }
 
-bool forEachHeldEgg(const EggRequest& r, const RowSink<HeldEgg>& onEgg, const SearchControl& control) {
-  const std::uint64_t advances = count(r.minHeld, r.maxHeld);
-  if (advances == 0) return true;
+namespace {
+
+// The held eggs of the held advances numbered in the slice (minHeld + i),
+// Emerald's redraws inner; each advance's redraws are units on the meter.
+bool walkHeldEggs(const EggRequest& r, Slice slice, WorkMeter& meter, const RowSink<HeldEgg>& onEgg) {
+  const std::uint64_t end = std::min(slice.end, count(r.minHeld, r.maxHeld));
+  if (slice.begin >= end) return true;
+  const auto first = static_cast<std::uint32_t>(r.minHeld + slice.begin);
+  const auto last = static_cast<std::uint32_t>(r.minHeld + (end - 1));
   if (r.game == data::Game::Emerald) {
     if (r.minRedraws > r.maxRedraws) return true;
-    WorkMeter meter(control, static_cast<double>(advances) * (r.maxRedraws - r.minRedraws + 1));
-    for (std::uint32_t h = r.minHeld;; ++h) {
+    for (std::uint32_t h = first;; ++h) {
       // Redraws move the main generator three frames a time; the VBlank
       // seed, held advance + 1, stays.
       const u32 frame = h + static_cast<u32>(r.calibration) + 3u * static_cast<u32>(r.minRedraws);
@@ -150,23 +156,42 @@ bool forEachHeldEgg(const EggRequest& r, const RowSink<HeldEgg>& onEgg, const Se
         if (const auto pid = emeraldHeldPid(main, h + 1u, r.compatibility, r.everstone))
           if (!onEgg({h, redraws, *pid})) return false;
       }
-      if (h == r.maxHeld) break;
+      if (h == last) break;
       if (!meter.add(static_cast<std::uint64_t>(r.maxRedraws - r.minRedraws + 1))) return false;
     }
-    meter.finish();
-    return true;
-  }
-  WorkMeter meter(control, static_cast<double>(advances));
-  u32 state = jumpAhead(r.heldSeed, r.minHeld);
-  for (std::uint32_t h = r.minHeld;; ++h, state = prngNext(state)) {
-    Draws d{state};
-    if (makesEgg(d.next(), r.compatibility))
-      if (!onEgg({h, 0, d.next() % 0xFFFEu + 1u})) return false;
-    if (h == r.maxHeld) break;
-    if (!meter.add(1)) return false;
+  } else {
+    u32 state = jumpAhead(r.heldSeed, first);
+    for (std::uint32_t h = first;; ++h, state = prngNext(state)) {
+      Draws d{state};
+      if (makesEgg(d.next(), r.compatibility))
+        if (!onEgg({h, 0, d.next() % 0xFFFEu + 1u})) return false;
+      if (h == last) break;
+      if (!meter.add(1)) return false;
+    }
   }
   meter.finish();
   return true;
+}
+
+// The held eggs spread over the control's threads, each a slice of the held
+// advances: rowsOfHeld(held, sink, control) hands on a held egg's rows (on
+// the slice's own control). The rows reach the sink in the one-thread order.
+template <class Row, class RowsOfHeld>
+bool searchHeldEggs(const EggRequest& r, RowsOfHeld&& rowsOfHeld, const RowSink<Row>& sink, const SearchControl& control) {
+  const double redraws = r.game == data::Game::Emerald ? std::max(0, r.maxRedraws - r.minRedraws + 1) : 1;
+  const SliceSearch<Row> part = [&](Slice slice, const RowSink<Row>& own, const SearchControl& ownControl) {
+    WorkMeter meter(ownControl, static_cast<double>(slice.size()) * redraws);
+    return walkHeldEggs(r, slice, meter, [&](const HeldEgg& held) { return rowsOfHeld(held, own, ownControl); });
+  };
+  return searchInSlices<Row>(count(r.minHeld, r.maxHeld), part, sink, control);
+}
+
+}  // namespace
+
+bool forEachHeldEgg(const EggRequest& r, const RowSink<HeldEgg>& onEgg, const SearchControl& control) {
+  return searchHeldEggs<HeldEgg>(
+      r, [](const HeldEgg& held, const RowSink<HeldEgg>& sink, const SearchControl&) { return sink(held); }, onEgg,
+      control);
 }
 
 bool forEachPickedUpEgg(const EggRequest& r, const RowSink<PickedUpEgg>& onEgg, const SearchControl& control) {
@@ -178,10 +203,10 @@ bool forEachPickedUpEgg(const EggRequest& r, const RowSink<PickedUpEgg>& onEgg, 
 
 namespace {
 
-// One stage of a search: its cancel, and its progress as the share
-// [from, from + width) of the whole.
+// One stage of a search: its cancel and threads, and its progress as the
+// share [from, from + width) of the whole.
 SearchControl stageOf(const SearchControl& control, double from, double width) {
-  SearchControl stage{control.cancel, {}};
+  SearchControl stage{control.cancel, {}, control.threads};
   if (control.progress)
     stage.progress = [progress = control.progress, from, width](double share) { progress(from + share * width); };
   return stage;
@@ -218,32 +243,35 @@ bool forEachEgg(const EggRequest& r, const EncounterFilter& filter, const RowSin
   const bool emerald = r.game == data::Game::Emerald;
   EggRequest rest = r;
   rest.minPickup = kept.back().advance + 1;  // below maxPickup when full
-  const double heldWidth = (1 - pickupShare) / std::max(1.0, helds);
-  return forEachHeldEgg(r, [&](const HeldEgg& held) {
-    // Emerald's PID is whole when held: its filters cut before the pairing.
-    if (emerald && !passesPid(filter, eggOf(r, held, nullptr))) return true;
-    const auto pair = [&](const PickedUpEgg& p) {
-      const Egg egg = eggOf(r, held, &p);
-      return !passesPid(filter, egg) || onEgg(egg);
-    };
-    for (const PickedUpEgg& p : kept)
-      if (!pair(p)) return false;
-    if (!full) return true;
-    const double at = static_cast<double>(held.advance - r.minHeld) * (emerald ? r.maxRedraws - r.minRedraws + 1 : 1) +
-                      (emerald ? held.redraws - r.minRedraws : 0);
-    return forEachPickedUpEgg(rest, [&](const PickedUpEgg& p) { return !ivsPass(filter, p.ivs) || pair(p); },
-                              stageOf(control, pickupShare + at * heldWidth, heldWidth));
-  }, stageOf(control, pickupShare, 1 - pickupShare));
+  return searchHeldEggs<Egg>(
+      r,
+      [&](const HeldEgg& held, const RowSink<Egg>& sink, const SearchControl& slice) {
+        // Emerald's PID is whole when held: its filters cut before the pairing.
+        if (emerald && !passesPid(filter, eggOf(r, held, nullptr))) return true;
+        const auto pair = [&](const PickedUpEgg& p) {
+          const Egg egg = eggOf(r, held, &p);
+          return !passesPid(filter, egg) || sink(egg);
+        };
+        for (const PickedUpEgg& p : kept)
+          if (!pair(p)) return false;
+        if (!full) return true;
+        return forEachPickedUpEgg(rest, [&](const PickedUpEgg& p) { return !ivsPass(filter, p.ivs) || pair(p); },
+                                  {slice.cancel, {}});
+      },
+      onEgg, stageOf(control, pickupShare, 1 - pickupShare));
 }
 
 bool forEachShinyEgg(const EggRequest& r, const EncounterFilter& filter, const RowSink<Egg>& onEgg,
                          const SearchControl& control) {
   EncounterFilter shiny = filter;
   shiny.shinyOnly = true;
-  return forEachHeldEgg(r, [&](const HeldEgg& held) {
-    const Egg egg = eggOf(r, held, nullptr);
-    return !passesPid(shiny, egg) || onEgg(egg);
-  }, control);
+  return searchHeldEggs<Egg>(
+      r,
+      [&](const HeldEgg& held, const RowSink<Egg>& sink, const SearchControl&) {
+        const Egg egg = eggOf(r, held, nullptr);
+        return !passesPid(shiny, egg) || sink(egg);
+      },
+      onEgg, control);
 }
 
 }  // namespace velmora::gen3

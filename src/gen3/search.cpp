@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 #include "core/data/pokedex.h"
 #include "core/iv_draws.h"
 #include "core/patterns.h"
 #include "core/work/lowest_rows.h"
+#include "core/work/parallel_search.h"
 
 namespace velmora::gen3 {
 namespace {
@@ -155,7 +157,7 @@ constexpr double kIvPairCost = 7, kWildReadBackCost = 250, kFrameCost = 40;
 // Each path hands on (initial, start, row) with row.advance the frame.
 template <class OnHit>
 bool fromIvs(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request, OnHit&& onHit,
-             const SearchControl& control) {
+             const SearchControl& control, Slice slice = kWholeRange) {
   if (!validIvRanges(filter.ivs)) return true;
   const Encounter& e = roller.encounter();
   const std::vector<int> thresholds = tableThresholds(e);
@@ -165,7 +167,7 @@ bool fromIvs(const Roller& roller, const EncounterFilter& filter, const SearchRe
   std::vector<u32> fromZero;
   for (const u32 initial : request.initials) fromZero.push_back(frameDistance(0, initial));
   Backtrack back(roller);
-  WorkMeter meter(control, static_cast<double>(ivCombinations(filter.ivs)) * kIvPairUnits);
+  WorkMeter meter(control, static_cast<double>(std::min(slice.size(), ivCombinations(filter.ivs))) * kIvPairUnits);
   return forEachIvDrawPairAnyOrder(
       filter.ivs, meter,
       [&](u32 s3, u32 s4) {
@@ -186,7 +188,7 @@ bool fromIvs(const Roller& roller, const EncounterFilter& filter, const SearchRe
           return true;
         });
       },
-      roller.method() == Method::Four);
+      roller.method() == Method::Four, slice);
 }
 
 template <class OnHit>
@@ -255,46 +257,95 @@ bool forEachFound(const Roller& roller, const EncounterFilter& filter, const Sea
                     [&](u32 initial, u32, const EncounterRow& row) { return onFound({initial, row}); }, control);
 }
 
+namespace {
+
+// A hit is kept small (the rows kept are made again from it), so a million
+// of them take a few tens of megabytes.
+struct Hit {
+  std::uint32_t frame, initial, start, pid, ivState;
+};
+// Hits in the order the search keeps them: by frame, then initial seed.
+constexpr std::uint64_t keyOf(std::uint32_t frame, u32 initial) { return std::uint64_t{frame} << 32 | initial; }
+
+// What the threads of a search share: the key of the highest hit kept once
+// the limit is full (a hit at or above it can never be kept), and what they
+// turned away without handing it on.
+struct SharedBound {
+  std::atomic<std::uint64_t> key{~std::uint64_t{0}};
+  std::atomic<std::uint64_t> turnedAway{0};
+  std::atomic<bool> moreFound{false};
+  bool below(std::uint64_t k) const { return k < key.load(std::memory_order_relaxed); }
+};
+
+// Forward, over a slice of (initial seed, frame) numbered seed by seed:
+// frames come in ascending order, so once a hit is at the bound the rest of
+// that seed's frames in the slice can keep nothing.
+bool forwardHits(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request, Slice slice,
+                 SharedBound& bound, const RowSink<Hit>& sink, const SearchControl& control) {
+  const std::uint64_t frames = std::uint64_t{request.maxFrame} + 1;
+  for (std::uint64_t i = slice.begin; i < slice.end;) {
+    const u32 initial = request.initials[i / frames];
+    const auto first = static_cast<std::uint32_t>(i % frames);
+    const std::uint64_t pieceEnd = std::min(slice.end, (i / frames + 1) * frames);
+    const auto last = static_cast<std::uint32_t>((pieceEnd - 1) % frames);
+    bool full = false;
+    u32 start = jumpAhead(initial, first);
+    std::uint32_t next = first;
+    const bool whole = forEachRow(roller, initial, first, last, [&](const EncounterRow& row) {
+      // The walk's start for this frame, kept in step with it.
+      for (; next < row.advance; ++next) start = prngNext(start);
+      if (!row.valid || !passes(filter, row)) return true;
+      full = !bound.below(keyOf(row.advance, initial));
+      return !full && sink({row.advance, initial, start, row.pid, row.ivState});
+    }, control);
+    if (full) bound.moreFound.store(true, std::memory_order_relaxed);
+    if (!whole && !full) return false;
+    i = pieceEnd;
+  }
+  return true;
+}
+
+// From the IVs, over a slice of the IV combinations.
+bool hitsFromIvs(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request, Slice slice,
+                 SharedBound& bound, const RowSink<Hit>& sink, const SearchControl& control) {
+  return fromIvs(
+      roller, filter, request,
+      [&](u32 initial, u32 start, const EncounterRow& row) {
+        if (!bound.below(keyOf(row.advance, initial))) {
+          bound.turnedAway.fetch_add(1, std::memory_order_relaxed);
+          return true;
+        }
+        return sink({row.advance, initial, start, row.pid, row.ivState});
+      },
+      control, slice);
+}
+
+}  // namespace
+
 SearchSummary searchFrames(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request,
                            const RowSink<Found>& onRow, const SearchControl& control) {
-  // A hit is kept small (the rows kept are made again from it), so a
-  // million of them take a few tens of megabytes.
-  struct Hit {
-    std::uint32_t frame, initial, start, pid, ivState;
-  };
-  const auto lower = [](const Hit& a, const Hit& b) {
-    return a.frame != b.frame ? a.frame < b.frame : a.initial < b.initial;
-  };
+  const auto lower = [](const Hit& a, const Hit& b) { return keyOf(a.frame, a.initial) < keyOf(b.frame, b.initial); };
   LowestRows<Hit, decltype(lower)> lowest(request.limit, lower);
+  SharedBound bound;
+  if (request.limit == 0) bound.key = 0;
+  // Every hit reaches this one thread, which keeps the lowest and tells the
+  // others the bound.
+  const RowSink<Hit> keep = [&](const Hit& h) {
+    lowest.offer(h);
+    if (lowest.bound()) bound.key.store(keyOf(lowest.bound()->frame, lowest.bound()->initial), std::memory_order_relaxed);
+    return true;
+  };
   SearchSummary result;
-  if (planSearch(roller, filter, request).path == SearchPath::Forward) {
-    // Frames come in ascending order: once the kept rows are all below the
-    // frame reached, the rest of this seed's walk can keep nothing.
-    result.complete = true;
-    for (const u32 initial : request.initials) {
-      bool full = false;
-      const bool whole = forward(roller, filter, {{initial}, request.maxFrame, request.limit},
-                                 [&](u32, u32 start, const EncounterRow& row) {
-                                   full = !lowest.wouldKeep({row.advance, initial, start, 0, 0});
-                                   if (!full) lowest.offer({row.advance, initial, start, row.pid, row.ivState});
-                                   return !full;
-                                 },
-                                 control);
-      result.moreFound = result.moreFound || full;
-      if (!whole && !full) {
-        result.complete = false;
-        break;
-      }
-    }
-  } else {
-    result.complete = eitherPath(roller, filter, request, SearchPath::FromIvs,
-                                 [&](u32 initial, u32 start, const EncounterRow& row) {
-                                   lowest.offer({row.advance, initial, start, row.pid, row.ivState});
-                                   return true;
-                                 },
-                                 control);
-  }
-  result.found = lowest.offered();
+  const bool forwards = planSearch(roller, filter, request).path == SearchPath::Forward;
+  const SliceSearch<Hit> part = [&](Slice slice, const RowSink<Hit>& sink, const SearchControl& own) {
+    return forwards ? forwardHits(roller, filter, request, slice, bound, sink, own)
+                    : hitsFromIvs(roller, filter, request, slice, bound, sink, own);
+  };
+  const std::uint64_t total = forwards ? request.initials.size() * (std::uint64_t{request.maxFrame} + 1)
+                                       : ivCombinations(filter.ivs);
+  result.complete = !forwards && !validIvRanges(filter.ivs) ? true : searchInSlices<Hit>(total, part, keep, control);
+  result.moreFound = bound.moreFound.load();
+  result.found = lowest.offered() + bound.turnedAway.load();
   auto hits = lowest.take();
   if (request.initials.size() == 1) {
     // One initial seed: by frame alone, eleven bits a pass.

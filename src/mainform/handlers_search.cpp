@@ -50,7 +50,8 @@ void TForm1::runSearch(const std::string& fileName, const std::string& closingLi
       [&](const std::string& line) {
         addLine(ctl::CheckMemo, line);
         form_.refresh();
-      }};
+      },
+      searchThreads_};
   // A file that could not take every row is not reported as done, and the
   // message names the cause when it is the folder or the disk.
   if (const SearchFileResult result = write(fileName, report); result != SearchFileResult::Written) {

@@ -4,6 +4,7 @@
 #include "core/text/cp932_file.h"
 #include "core/text/digits.h"
 #include "core/text/strprintf.h"
+#include "core/work/parallel_search.h"
 
 namespace velmora {
 namespace {
@@ -13,23 +14,38 @@ constexpr std::size_t kChunkBytes = 1 << 20;
 // A progress line every this many steps of a search's loop.
 constexpr u32 kProgressStep = 1311;
 
-// body(i) for i = first to last, with the progress line of the format (its
-// percentage grows by 2 at every step) before each multiple of kProgressStep;
-// the rows so far then reach the file.
-template <class Body>
-void loopWithProgress(u32 first, u32 last, const char* format, const SearchReport& report, ChunkedOutput& rows,
-                      Body&& body) {
+// The rows of i = first to last (rowsOf(i, text) appends i's lines), each
+// i's after the progress line of the format (its percentage grows by 2 at
+// every step) that comes before each multiple of kProgressStep; the rows
+// so far then reach the file. The rows are made on the report's threads and
+// written here in the order of i, so the file is the same for any number.
+template <class RowsOf>
+void writeWithProgress(u32 first, u32 last, const char* format, const SearchReport& report, ChunkedOutput& rows,
+                       RowsOf&& rowsOf) {
+  struct Lines {
+    u32 i;
+    std::string text;
+  };
+  const SliceSearch<Lines> part = [&](Slice slice, const RowSink<Lines>& sink, const SearchControl&) {
+    for (std::uint64_t k = slice.begin; k < slice.end; ++k) {
+      Lines lines{static_cast<u32>(first + k), {}};
+      rowsOf(lines.i, lines.text);
+      if (!sink(lines)) return false;
+    }
+    return true;
+  };
   int percent = 0;
-  for (u32 i = first;; ++i) {
-    if (i % kProgressStep == 0) {
+  SearchControl control;
+  control.threads = report.threads;
+  searchInSlices<Lines>(std::uint64_t{last} - first + 1, part, [&](const Lines& lines) {
+    if (lines.i % kProgressStep == 0) {
       percent += 2;
       report.progress(strprintf(format, percent));
       rows.flush();
     }
-    body(i);
+    rows.buffer() += lines.text;
     rows.maybeHandOver();
-    if (i == last) break;
-  }
+  }, control);
 }
 
 // The file of a search: created, given its header, filled by fill(rows), closed.
@@ -90,9 +106,9 @@ SearchFileResult writeShinySearch(const std::string& path, u32 tid, u32 sid, con
                                   const SearchReport& report, ChainSource source) {
   const PidSearch search(filter, source);
   return writeSearchFile(path, report, [&](ChunkedOutput& rows) {
-    SearchRowFormatter format;
-    const auto onRow = [&](const SearchRow& row) { format.append(rows.buffer(), row); };
-    loopWithProgress(1, 0xFFFFu, "約%d%%完了", report, rows, [&](u32 h) {  // high half 0 is not searched
+    writeWithProgress(1, 0xFFFFu, "約%d%%完了", report, rows, [&](u32 h, std::string& text) {  // high half 0 is not searched
+      SearchRowFormatter format;
+      const auto onRow = [&](const SearchRow& row) { format.append(text, row); };
       for (u32 j = 0; j < 8; ++j) {
         const u32 pid = shinyPid(h, j, tid, sid);
         if (filter.pidPasses(pid)) search.rowsOfPid(pid, onRow);
@@ -105,11 +121,11 @@ SearchFileResult writeRestrictedSearch(const std::string& path, const CandidateF
                                        const SearchReport& report) {
   const PidSearch search(filter);
   return writeSearchFile(path, report, [&](ChunkedOutput& rows) {
-    SearchRowFormatter format;
-    const auto onRow = [&](const SearchRow& row) { format.append(rows.buffer(), row); };
-    loopWithProgress(0, 0xEFFFu, "Restrict PID検索中... 約%d%%完了", report, rows, [&](u32 seed) {
+    writeWithProgress(0, 0xEFFFu, "Restrict PID検索中... 約%d%%完了", report, rows, [&](u32 seed, std::string& text) {
+      SearchRowFormatter format;
       const Chain chain = chainFromSeed(seed);
-      if (filter.pidPasses(pidOfChain(chain, DrawOrder::Event))) search.rowsOfEventChain(chain, onRow);
+      if (filter.pidPasses(pidOfChain(chain, DrawOrder::Event)))
+        search.rowsOfEventChain(chain, [&](const SearchRow& row) { format.append(text, row); });
     });
   });
 }

@@ -98,6 +98,7 @@ constexpr u32 shinyPid(u32 h, u32 j, u32 tid, u32 sid) { return (h << 16) | ((ti
 struct SearchReport {
   std::function<void()> started;                   // the file exists and has its header
   std::function<void(const std::string&)> progress;  // a progress line
+  unsigned threads = 1;  // the threads the rows are made on (the file is the same for any number)
 };
 
 struct SearchFileResult {

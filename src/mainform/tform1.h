@@ -15,6 +15,7 @@
 #include "mainform/iv_to_pid.h"
 #include "mainform/pid_search.h"
 #include "core/clock.h"
+#include "core/work/parallel_search.h"
 #include "mainform/control_names.h"
 #include "mainform/controls.h"
 #include "mainform/form.h"
@@ -37,6 +38,9 @@ class TForm1 : public FormEvents {
 
   // What the last list or search read from its filter fields.
   const strShinyFilter& shinyFilter() const { return shinyFilter_; }
+  // The threads the searches into files make their rows on (the files are
+  // the same for any number); the machine's cores unless set.
+  void setSearchThreads(unsigned threads) { searchThreads_ = threads < 1 ? 1 : threads; }
 
   // The window's event handlers, named as the window names them; the control
   // table says which control's event runs which.
@@ -130,6 +134,7 @@ class TForm1 : public FormEvents {
   bool recalcEnabled_ = true;
   // The one candidate filter record of the lists and the searches.
   strShinyFilter shinyFilter_;
+  unsigned searchThreads_ = machineThreads();
   std::map<std::string, EventHandler, std::less<>> clickHandlers_;
   std::map<std::string, EventHandler, std::less<>> changeHandlers_;
 };

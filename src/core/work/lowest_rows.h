@@ -38,6 +38,9 @@ class LowestRows {
   // fill the limit (a walk in ascending order may then stop keeping).
   bool wouldKeep(const Row& row) const { return limit_ != 0 && (!bound_ || less_(row, *bound_)); }
 
+  // The highest row kept once a prune has dropped some: no row at or above
+  // it will be kept.
+  const std::optional<Row>& bound() const { return bound_; }
   std::uint64_t offered() const { return offered_; }
   bool cut() const { return offered_ > limit_; }
   // The rows kept, in no set order, for a caller that sorts them its own
