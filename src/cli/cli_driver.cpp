@@ -74,7 +74,7 @@ std::string manPageSubcommands() {
 }  // namespace
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const CliOptions& options) {
-  cli::Program program({out, err, options.progressLine});
+  cli::Program program({out, err, options.progressLine, options.interrupt});
   addCommands(program);
   if (args.empty()) {
     err << kShortUsage;

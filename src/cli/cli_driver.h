@@ -2,6 +2,7 @@
 // runCli is the whole program, so the tests call it directly.
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <ostream>
 #include <string>
@@ -18,6 +19,9 @@ namespace velmora {
 // be written, else 0.
 struct CliOptions {
   bool progressLine = false;  // long subcommands show a progress line on err (a terminal)
+  // Set when the player asks to stop (Ctrl-C): a search stops within a
+  // fraction of a second, keeps the rows printed so far and exits 130.
+  const std::atomic<bool>* interrupt = nullptr;
 };
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const CliOptions& options = {});
 // Each subcommand's rules of which options apply where, as (option, where)

@@ -1,9 +1,30 @@
 // velmora-cli: the headless driver. See cli_driver.h.
+#include <atomic>
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/cli_driver.h"
+
+namespace {
+
+// Ctrl-C asks the running search to stop and keep its rows; a second one
+// ends the program at once, as it would have without this.
+std::atomic<bool> interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+extern "C" void onInterrupt(int) {
+  interrupted.store(true, std::memory_order_relaxed);
+  std::signal(SIGINT, SIG_DFL);
+}
+
+velmora::CliOptions optionsOf(bool progressLine) {
+  std::signal(SIGINT, onInterrupt);
+  return {progressLine, &interrupted};
+}
+
+}  // namespace
 
 #ifdef _WIN32
 #include <io.h>
@@ -21,7 +42,7 @@ int wmain(int argc, wchar_t** argv) {
     args.push_back(std::move(arg));
   }
   std::ios::sync_with_stdio(false);
-  return velmora::runCli(args, std::cout, std::cerr, {_isatty(_fileno(stderr)) != 0});
+  return velmora::runCli(args, std::cout, std::cerr, optionsOf(_isatty(_fileno(stderr)) != 0));
 }
 #else
 #include <unistd.h>
@@ -29,6 +50,6 @@ int wmain(int argc, wchar_t** argv) {
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   return velmora::runCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
-                         {isatty(STDERR_FILENO) != 0});
+                         optionsOf(isatty(STDERR_FILENO) != 0));
 }
 #endif

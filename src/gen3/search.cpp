@@ -361,12 +361,20 @@ SearchSummary searchFrames(const Roller& roller, const EncounterFilter& filter, 
   } else {
     std::sort(hits.begin(), hits.end(), lower);
   }
-  for (const Hit& h : hits) {
-    Found f{h.initial, roller.completeRow(roller.rollPrefix(h.start), h.pid, h.ivState)};
-    f.row.advance = h.frame;
-    ++result.kept;
-    if (!onRow(f)) break;
-  }
+  // The rows are made again from the hits, on the threads too; the search's
+  // 中止 has ended already, and what it found is shown.
+  const SliceSearch<Found> rowsOfHits = [&](Slice slice, const RowSink<Found>& sink, const SearchControl&) {
+    for (std::uint64_t i = slice.begin; i < slice.end; ++i) {
+      const Hit& h = hits[i];
+      Found f{h.initial, roller.completeRow(roller.rollPrefix(h.start), h.pid, h.ivState)};
+      f.row.advance = h.frame;
+      if (!sink(f)) return false;
+    }
+    return true;
+  };
+  SearchControl emitting;
+  emitting.threads = control.threads;
+  if (searchInSlices<Found>(hits.size(), rowsOfHits, onRow, emitting)) result.kept = hits.size();
   return result;
 }
 

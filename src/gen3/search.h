@@ -59,7 +59,7 @@ bool forEachFound(const Roller& roller, const EncounterFilter& filter, const Sea
 
 struct SearchSummary {
   std::uint64_t found = 0;  // every row found, kept or not
-  std::uint64_t kept = 0;   // the rows handed on
+  std::uint64_t kept = 0;   // the rows handed on (none counted when the sink stopped them)
   bool complete = false;    // false when cancelled: the rows are the lowest of those found so far
   // A walk forwards stops once it can keep no more rows: there were more
   // than `found`, but not counted.

@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "cli/common/arguments.h"
+#include "cli/common/option_readers.h"
 #include "core/text/strprintf.h"
+#include "core/work/parallel_search.h"
 
 namespace velmora::cli {
 namespace {
@@ -58,14 +60,15 @@ class HelpFormatter : public CLI::Formatter {
 }  // namespace
 
 ProgressLine::ProgressLine(const Io& io, std::string name, CsvOut* rows) : io_(io), name_(std::move(name)) {
-  control_.cancel = &outputFailed_;
+  control_.cancel = &stop_;
   if (!io_.progressLine && !rows) return;
   auto last = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
   control_.progress = [this, last, rows](double share) {
     if (rows) {
       rows->keepFresh();
-      if (!rows->good()) outputFailed_.store(true, std::memory_order_relaxed);
+      if (!rows->good()) stop_.store(true, std::memory_order_relaxed);
     }
+    if (io_.interrupted()) stop_.store(true, std::memory_order_relaxed);
     if (!io_.progressLine) return;
     const auto now = std::chrono::steady_clock::now();
     if (share < 1.0 && now - *last < std::chrono::milliseconds(500)) return;
@@ -73,6 +76,14 @@ ProgressLine::ProgressLine(const Io& io, std::string name, CsvOut* rows) : io_(i
     io_.err << strprintf("\rvelmora-cli %s: %5.1f %%", name_.c_str(), share * 100) << std::flush;
     shown_ = true;
   };
+}
+
+void addThreads(CLI::App& app, unsigned& threads) {
+  threads = machineThreads();
+  addOption<unsigned>(app, "--threads", threads, numberAs<unsigned>(1, 1024),
+                      "the threads to spread the work over (default: the machine's cores, " +
+                          std::to_string(machineThreads()) + " here); the rows are the same for any number",
+                      "N");
 }
 
 void ProgressLine::end() {
@@ -136,7 +147,12 @@ int Program::run(const std::vector<std::string>& args) {
     io_.err << "velmora-cli " << name << ": " << e.what() << '\n';
     return 2;
   }
-  return outputWritten(io_) ? status : 1;
+  if (!outputWritten(io_)) return 1;
+  if (io_.interrupted()) {
+    io_.err << "velmora-cli " << name << ": stopped (Ctrl-C); the rows above are the ones found before it\n";
+    return 130;
+  }
+  return status;
 }
 
 CLI::Option* addText(CLI::App& app, const std::string& name, std::string& target, const std::string& help,

@@ -29,15 +29,18 @@ struct Io {
   std::ostream& out;
   std::ostream& err;
   bool progressLine = false;  // stderr is a terminal: long work shows a progress line there
+  const std::atomic<bool>* interrupt = nullptr;  // set by Ctrl-C
   // Whether the output still takes rows: a sink returns this.
   bool writing() const { return out.good(); }
+  bool interrupted() const { return interrupt && interrupt->load(std::memory_order_relaxed); }
 };
 
 // A line "velmora-cli NAME: 12.3 %" on stderr, redrawn at most twice a
 // second while a long search runs and wiped when it ends (or at end(), before
 // a notice of its own line); nothing unless stderr is a terminal. Given the
 // search's CsvOut, it also sends the rows found so far at least every ~0.2 s
-// and stops the search as soon as that write fails, even between rows.
+// and stops the search as soon as that write fails, even between rows, or
+// the player presses Ctrl-C.
 class ProgressLine {
  public:
   ProgressLine(const Io& io, std::string name, CsvOut* rows = nullptr);
@@ -46,6 +49,12 @@ class ProgressLine {
   ProgressLine(const ProgressLine&) = delete;
   ProgressLine& operator=(const ProgressLine&) = delete;
   const SearchControl& control() const { return control_; }
+  // The same, the work spread over that many threads.
+  SearchControl control(unsigned threads) const {
+    SearchControl c = control_;
+    c.threads = threads;
+    return c;
+  }
   // Wipes the line now.
   void end();
 
@@ -53,7 +62,7 @@ class ProgressLine {
   const Io& io_;
   std::string name_;
   SearchControl control_;
-  std::atomic<bool> outputFailed_{false};
+  std::atomic<bool> stop_{false};
   bool shown_ = false;
 };
 
@@ -122,6 +131,11 @@ CLI::Option* addOption(CLI::App& app, const std::string& name, T& target,
       ->type_name(name.starts_with('-') ? type : std::string());
 }
 
+// --threads N: the threads a search or long walk spreads over (1: the
+// calling thread alone); the rows are the same for any number. The target
+// holds the default: the machine's cores.
+void addThreads(CLI::App& app, unsigned& threads);
+
 // The same for a plain text, checked later.
 CLI::Option* addText(CLI::App& app, const std::string& name, std::string& target, const std::string& help,
                      const std::string& type);
@@ -134,6 +148,26 @@ RowSink<Row> writeRows(const Io& io, Write write) {
     write(row);
     return io.writing();
   };
+}
+
+// The same for rows printed through csv: write(out, row) prints a row to
+// out, which is csv itself or, when a search spreads over threads, a text
+// that a worker thread fills (so write must only read what it captures).
+template <class Row, class Write>
+RowSink<Row> writeRows(const Io& io, CsvOut& csv, Write write) {
+  return RowSink<Row>::ofText(
+      [&io, &csv, write](const Row& row) {
+        write(csv, row);
+        return io.writing();
+      },
+      [write](std::span<const Row> rows, std::string& text) {
+        CsvOut out(text);
+        for (const Row& row : rows) write(out, row);
+      },
+      [&io, &csv](std::string_view text) {
+        csv << text;
+        return io.writing();
+      });
 }
 
 // Reports a failed output on err; true when the output is still whole.

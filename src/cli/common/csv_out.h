@@ -8,6 +8,7 @@
 // rows of a search that finds few reach the reader as they are found.
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <concepts>
@@ -32,26 +33,30 @@ struct Hex4 {
 
 class CsvOut {
  public:
-  explicit CsvOut(std::ostream& out) : out_(out), buffer_(new char[kBlock + kSlack]), at_(buffer_.get()) {}
+  explicit CsvOut(std::ostream& out)
+      : out_(&out), buffer_(new char[kBlock + kSlack]), at_(buffer_.get()), lastWrite_(Clock::now()) {
+    limit_ = buffer_.get() + kBlock;
+  }
+  // Appends to a text instead (the rows a worker thread formats), a block
+  // at a time and the rest when it goes.
+  explicit CsvOut(std::string& text) : text_(&text), buffer_(new char[kBlock + kSlack]), at_(buffer_.get()) {
+    limit_ = buffer_.get() + kBlock;
+  }
   ~CsvOut() { flush(); }
   CsvOut(const CsvOut&) = delete;
   CsvOut& operator=(const CsvOut&) = delete;
 
   CsvOut& operator<<(char c) {
     *at_++ = c;
-    if (at_ >= buffer_.get() + kBlock) drain();
+    if (at_ >= limit_) drain();
     return *this;
   }
   CsvOut& operator<<(std::string_view text) {
     if (text.empty()) return *this;  // a default view's data() may be null, which memcpy must not see
-    if (text.size() > kSlack) {
-      drain();
-      out_.write(text.data(), static_cast<std::streamsize>(text.size()));
-      return *this;
-    }
+    if (text.size() > kSlack) return writeLong(text);
     std::memcpy(at_, text.data(), text.size());
     at_ += text.size();
-    if (at_ >= buffer_.get() + kBlock) drain();
+    if (at_ >= limit_) drain();
     return *this;
   }
   CsvOut& operator<<(const char* text) { return *this << std::string_view(text); }
@@ -60,7 +65,7 @@ class CsvOut {
     requires(!std::same_as<T, char> && !std::same_as<T, bool>)
   CsvOut& operator<<(T value) {
     at_ = std::to_chars(at_, at_ + 24, value).ptr;
-    if (at_ >= buffer_.get() + kBlock) drain();
+    if (at_ >= limit_) drain();
     return *this;
   }
   CsvOut& operator<<(Hex8 h) { return hex(h.value, 8); }
@@ -69,16 +74,16 @@ class CsvOut {
   // Writes what is buffered; false once the stream has failed.
   bool flush() {
     drain();
-    return out_.good();
+    return good();
   }
   // Whether the stream still takes rows (checked as each block goes out).
-  bool good() const { return out_.good(); }
+  bool good() const { return !out_ || out_->good(); }
   // Writes and flushes what is buffered when the last write is ~0.2 s old;
   // cheap enough to call between units of a search's work.
   void keepFresh() {
-    if (at_ == buffer_.get() || Clock::now() - lastWrite_ < kFresh) return;
+    if (text_ || at_ == buffer_.get() || Clock::now() - lastWrite_ < kFresh) return;
     drain();
-    out_.flush();
+    out_->flush();
   }
 
  private:
@@ -88,21 +93,32 @@ class CsvOut {
   using Clock = std::chrono::steady_clock;
   static constexpr Clock::duration kFresh = std::chrono::milliseconds(200);
   void drain() {
-    if (at_ != buffer_.get()) out_.write(buffer_.get(), at_ - buffer_.get());
+    if (at_ != buffer_.get()) {
+      if (text_) text_->append(buffer_.get(), static_cast<std::size_t>(at_ - buffer_.get()));
+      else out_->write(buffer_.get(), at_ - buffer_.get());
+    }
     at_ = buffer_.get();
     lastWrite_ = Clock::now();
+  }
+  CsvOut& writeLong(std::string_view text) {
+    drain();
+    if (text_) text_->append(text);
+    else out_->write(text.data(), static_cast<std::streamsize>(text.size()));
+    return *this;
   }
   CsvOut& hex(std::uint32_t v, int width) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     for (int i = width - 1; i >= 0; --i, v >>= 4) at_[i] = kDigits[v & 0xFu];
     at_ += width;
-    if (at_ >= buffer_.get() + kBlock) drain();
+    if (at_ >= limit_) drain();
     return *this;
   }
-  std::ostream& out_;
+  std::ostream* out_ = nullptr;
+  std::string* text_ = nullptr;
   std::unique_ptr<char[]> buffer_;
-  char* at_;
-  Clock::time_point lastWrite_ = Clock::now();
+  char* at_ = nullptr;
+  char* limit_ = nullptr;
+  Clock::time_point lastWrite_{};
 };
 
 // A shiny column: 1 or 0 for a trainer given by --tid and --sid, "-" when

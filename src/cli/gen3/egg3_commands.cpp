@@ -125,6 +125,7 @@ void addEgg3(Program& p) {
     std::optional<u32> pickupSeed;
     gen3::EggMethod method = gen3::EggMethod::Normal;
     Ivs parentA{}, parentB{};
+    unsigned threads = 1;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add(
@@ -153,6 +154,7 @@ void addEgg3(Program& p) {
   addOption<std::optional<int>>(app, "--hidden-power", a->o.filter.hiddenPowerType, hiddenPowerTypeOf,
                                 "the hidden power's type (its Japanese name, or 0-15)", "TYPE");
   declareRules(p, "egg3", app, eggRules());
+  addThreads(app, a->threads);
   p.setRun("egg3", [a, &app, &io = p.io()] {
     eggRules().check(app, a->o.game);
     gen3::EggRequest r = heldRequestOf(a->o);
@@ -169,17 +171,17 @@ void addEgg3(Program& p) {
     CsvOut csv(io.out);
     csv << "held_advance,pickup_advance,redraws,pid,nature,ability,gender,shiny,hp,atk,def,spa,spd,spe\n";
     ProgressLine progress(io, "egg3", csv);
-    gen3::forEachEgg(r, a->o.filter, writeRows<gen3::Egg>(io, [&](const gen3::Egg& e) {
-      csv << e.heldAdvance << ',' << e.pickupAdvance << ',' << e.redraws << ',' << Hex8{e.pid} << ','
+    gen3::forEachEgg(r, a->o.filter, writeRows<gen3::Egg>(io, csv, [&](CsvOut& out, const gen3::Egg& e) {
+      out << e.heldAdvance << ',' << e.pickupAdvance << ',' << e.redraws << ',' << Hex8{e.pid} << ','
           << natureNames[static_cast<std::size_t>(e.nature)] << ',' << abilitySlot(e.pid) << ',' << e.gender << ','
           << ShinyCell{e.shiny, shinyKnown};
       for (const int slot : kDisplayOrder) {
         const auto i = static_cast<std::size_t>(slot);
-        csv << ',' << e.ivs[i];
-        if (e.from[i] != Inherited::Random) csv << static_cast<char>(e.from[i]);
+        out << ',' << e.ivs[i];
+        if (e.from[i] != Inherited::Random) out << static_cast<char>(e.from[i]);
       }
-      csv << '\n';
-    }), progress.control());
+      out << '\n';
+    }), progress.control(a->threads));
     return 0;
   });
 }
@@ -192,7 +194,9 @@ void addEgg3Shiny(Program& p) {
       "  Prints held_advance,redraws,pid,nature,ability,gender.");
   addHeldOptions(app, *o, false);
   declareRules(p, "egg3-shiny", app, eggRules());
-  p.setRun("egg3-shiny", [o, &app, &io = p.io()] {
+  auto threads = std::make_shared<unsigned>(1);
+  addThreads(app, *threads);
+  p.setRun("egg3-shiny", [o, threads, &app, &io = p.io()] {
     if (o->game != Game::Emerald)
       throw UsageError("--game: emerald only (the others' PIDs are whole only at pickup: use egg3 --shiny)");
     eggRules().check(app, o->game);
@@ -201,10 +205,10 @@ void addEgg3Shiny(Program& p) {
     CsvOut csv(io.out);
     csv << "held_advance,redraws,pid,nature,ability,gender\n";
     ProgressLine progress(io, "egg3-shiny", csv);
-    gen3::forEachShinyEgg(r, o->filter, writeRows<gen3::Egg>(io, [&](const gen3::Egg& e) {
-      csv << e.heldAdvance << ',' << e.redraws << ',' << Hex8{e.pid} << ','
+    gen3::forEachShinyEgg(r, o->filter, writeRows<gen3::Egg>(io, csv, [&](CsvOut& out, const gen3::Egg& e) {
+      out << e.heldAdvance << ',' << e.redraws << ',' << Hex8{e.pid} << ','
           << natureNames[static_cast<std::size_t>(e.nature)] << ',' << abilitySlot(e.pid) << ',' << e.gender << '\n';
-    }), progress.control());
+    }), progress.control(*threads));
     return 0;
   });
 }

@@ -249,6 +249,7 @@ void addWild3(Program& p) {
     u32 seed = 0;
     Options3 o;
     Span advances{0, 99};
+    unsigned threads = 1;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add(
@@ -263,6 +264,7 @@ void addWild3(Program& p) {
   addEncounterOptions3(app, a->o);
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the frames (0-99)", "MIN-MAX");
   declareRules(p, "wild3", app, gbaRules());
+  addThreads(app, a->threads);
   p.setRun("wild3", [a, &app, &io = p.io()] {
     gbaRules().check(app, contextOf3(a->o));
     const gen3::Encounter e = encounterOf3(a->o);
@@ -272,12 +274,12 @@ void addWild3(Program& p) {
     ProgressLine progress(io, "wild3", csv);
     gen3::forEachRow(roller, a->seed, static_cast<std::uint32_t>(a->advances.first),
                     static_cast<std::uint32_t>(a->advances.second),
-                    writeRows<EncounterRow>(io, [&](const EncounterRow& r) {
+                    writeRows<EncounterRow>(io, csv, [&](CsvOut& out, const EncounterRow& r) {
                       if (!r.valid) return;
-                      csv << r.advance << ',';
-                      writeColumns3(csv, r, true, a->o.trainer.tid.has_value());
+                      out << r.advance << ',';
+                      writeColumns3(out, r, true, a->o.trainer.tid.has_value());
                     }),
-                    progress.control());
+                    progress.control(a->threads));
     return 0;
   });
 }
@@ -288,6 +290,7 @@ void addIds3(Program& p) {
     std::optional<u32> seed;
     std::optional<std::uint16_t> tid;
     Span advances{0, 99};
+    unsigned threads = 1;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("ids3", "Trainer IDs of the GBA games",
@@ -303,6 +306,7 @@ void addIds3(Program& p) {
   addOption<std::optional<std::uint16_t>>(app, "--tid", a->tid, numberAs<std::uint16_t>(0, 65535),
                                           "the trainer ID (FireRed, LeafGreen, Emerald)", "T");
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 10000000), "the advances (0-99)", "MIN-MAX");
+  addThreads(app, a->threads);
   p.setRun("ids3", [a, &io = p.io()] {
     const bool rs = a->game == Game::Ruby || a->game == Game::Sapphire;
     if (rs && !a->seed) throw UsageError("--seed: Ruby and Sapphire take the initial seed");
@@ -312,8 +316,14 @@ void addIds3(Program& p) {
     const auto first = static_cast<std::uint32_t>(a->advances.first), last = static_cast<std::uint32_t>(a->advances.second);
     CsvOut csv(io.out);
     csv << "advance,tid,sid,tsv\n";
-    for (const gen3::Ids& ids : rs ? gen3::rubySapphireIds(*a->seed, first, last) : gen3::fireRedEmeraldIds(*a->tid, first, last))
-      csv << ids.advance << ',' << ids.tid << ',' << ids.sid << ',' << ids.tsv << '\n';
+    ProgressLine progress(io, "ids3", csv);
+    const RowSink<gen3::Ids> write = writeRows<gen3::Ids>(io, csv, [&](CsvOut& out, const gen3::Ids& ids) {
+      out << ids.advance << ',' << ids.tid << ',' << ids.sid << ',' << ids.tsv << '\n';
+    });
+    if (rs)
+      gen3::forEachRubySapphireIds(*a->seed, first, last, write, progress.control(a->threads));
+    else
+      gen3::forEachFireRedEmeraldIds(*a->tid, first, last, write, progress.control(a->threads));
     return 0;
   });
 }
@@ -324,6 +334,7 @@ void addSearch3(Program& p) {
     EncounterFilter filter;
     std::string initials;
     std::int64_t maxFrame = 1000000, limit = static_cast<std::int64_t>(gen3::kDefaultRowLimit);
+    unsigned threads = 1;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add(
@@ -344,6 +355,7 @@ void addSearch3(Program& p) {
   addOption<std::int64_t>(app, "--max-frame", a->maxFrame, numberIn(0, 0xFFFFFFFFLL), "the most frames", "N");
   addOption<std::int64_t>(app, "--limit", a->limit, numberIn(1, 5000000), "the most rows kept", "K");
   declareRules(p, "search3", app, gbaRules());
+  addThreads(app, a->threads);
   p.setRun("search3", [a, &app, &io = p.io()] {
     gbaRules().check(app, contextOf3(a->o));
     const gen3::Encounter e = encounterOf3(a->o);
@@ -372,11 +384,10 @@ void addSearch3(Program& p) {
     CsvOut csv(io.out);
     ProgressLine progress(io, "search3", csv);
     csv << "initial,frame," << (e.wild ? kWildColumns : kStationaryColumns) << '\n';
-    const gen3::SearchSummary summary = gen3::searchFrames(roller, a->filter, r, [&](const gen3::Found& f) {
-      csv << Hex8{f.seed} << ',' << f.row.advance << ',';
-      writeColumns3(csv, f.row, e.wild, a->o.trainer.tid.has_value());
-      return csv.good();
-    }, progress.control());
+    const gen3::SearchSummary summary = gen3::searchFrames(roller, a->filter, r, writeRows<gen3::Found>(io, csv, [&](CsvOut& out, const gen3::Found& f) {
+      out << Hex8{f.seed} << ',' << f.row.advance << ',';
+      writeColumns3(out, f.row, e.wild, a->o.trainer.tid.has_value());
+    }), progress.control(a->threads));
     progress.end();  // the notice gets a line of its own
     if (summary.cut() && csv.flush())
       io.err << "velmora-cli search3: " << (summary.moreFound ? "more than " : "") << summary.found

@@ -60,6 +60,7 @@ void addPickup(Program& p) {
     data::Game game = data::Game::Diamond;
     Span advances{0, 99};
     PickupOptions pickup;
+    unsigned threads = 1;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("egg4-pickup", "The egg's IVs when it is picked up at each advance",
@@ -73,6 +74,7 @@ void addPickup(Program& p) {
   addOption<data::Game>(app, "--game", a->game, gen4GameOf, "the game", "GAME")->required();
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
   addPickupOptions(app, a->pickup);
+  addThreads(app, a->threads);
   p.setRun("egg4-pickup", [a, &io = p.io()] {
     const gen4::Method method = gen4::methodOf(a->game);
     CsvOut csv(io.out);
@@ -80,12 +82,12 @@ void addPickup(Program& p) {
     ProgressLine progress(io, "egg4-pickup", csv);
     gen4::forEachPickedUpEgg(a->seed, static_cast<std::uint32_t>(a->advances.first),
                              static_cast<std::uint32_t>(a->advances.second), method, a->pickup.parentA, a->pickup.parentB,
-                             a->pickup.filter, writeRows<gen4::PickedUpEgg>(io, [&](const gen4::PickedUpEgg& e) {
-                               csv << e.advance << ',';
-                               writePickupCells(csv, e, method);
-                               csv << '\n';
+                             a->pickup.filter, writeRows<gen4::PickedUpEgg>(io, csv, [&](CsvOut& out, const gen4::PickedUpEgg& e) {
+                               out << e.advance << ',';
+                               writePickupCells(out, e, method);
+                               out << '\n';
                              }),
-                             progress.control());
+                             progress.control(a->threads));
     return 0;
   });
 }
@@ -97,6 +99,7 @@ void addShiny(Program& p) {
     TrainerOptions trainer;
     MinuteOptions when;
     Span advances{0, 99};
+    unsigned threads = 1;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("egg4-shiny", "The seconds and delays of a minute that give a shiny egg",
@@ -113,6 +116,7 @@ void addShiny(Program& p) {
   addMinuteOptions(app, a->when);
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-99)", "MIN-MAX");
   addOption<std::uint32_t>(app, "--nature", a->filter.natures, naturesOf, "natures (names or 0 to 24)", "NAME,...");
+  addThreads(app, a->threads);
   p.setRun("egg4-shiny", [a, &io = p.io()] {
     gen4::ShinyEggRequest s = a->search;
     s.when = minuteOf(a->when);
@@ -122,11 +126,11 @@ void addShiny(Program& p) {
     CsvOut csv(io.out);
     csv << "date,time,delay,seed,advance,pid,nature,rerolls\n";
     ProgressLine progress(io, "egg4-shiny", csv);
-    gen4::forEachShinyEgg(s, a->filter, writeRows<gen4::ShinyEgg>(io, [&](const gen4::ShinyEgg& e) {
-      csv << dateText(e.time) << ',' << timeText(e.time) << ',' << e.delay << ',' << Hex8{e.seed} << ','
+    gen4::forEachShinyEgg(s, a->filter, writeRows<gen4::ShinyEgg>(io, csv, [&](CsvOut& out, const gen4::ShinyEgg& e) {
+      out << dateText(e.time) << ',' << timeText(e.time) << ',' << e.delay << ',' << Hex8{e.seed} << ','
           << e.egg.advance << ',' << Hex8{e.egg.pid} << ',' << natureNames[static_cast<std::size_t>(e.egg.nature)]
           << ',' << e.egg.rerolls << '\n';
-    }), progress.control());
+    }), progress.control(a->threads));
     return 0;
   });
 }

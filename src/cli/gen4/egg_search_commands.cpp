@@ -17,6 +17,7 @@ void addPickupSearch(Program& p) {
     MinuteOptions when;
     Span advances{0, 20};
     PickupOptions pickup;
+    unsigned threads = 1;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("egg4-pickup-search", "The seconds and delays of a minute whose pickup gives the IVs",
@@ -28,6 +29,7 @@ void addPickupSearch(Program& p) {
   addMinuteOptions(app, a->when);
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "the advances (0-20)", "MIN-MAX");
   addPickupOptions(app, a->pickup);
+  addThreads(app, a->threads);
   p.setRun("egg4-pickup-search", [a, &io = p.io()] {
     gen4::PickupSearchRequest s;
     s.when = minuteOf(a->when);
@@ -39,11 +41,11 @@ void addPickupSearch(Program& p) {
     CsvOut csv(io.out);
     csv << "date,time,delay,seed,advance,hp,atk,def,spa,spd,spe,inherited,call\n";
     ProgressLine progress(io, "egg4-pickup-search", csv);
-    gen4::forEachPickupOfMinute(s, a->pickup.filter, writeRows<gen4::TimedPickup>(io, [&](const gen4::TimedPickup& e) {
-      csv << dateText(e.time) << ',' << timeText(e.time) << ',' << e.delay << ',' << Hex8{e.seed} << ',' << e.egg.advance << ',';
-      writePickupCells(csv, e.egg, s.method);
-      csv << '\n';
-    }), progress.control());
+    gen4::forEachPickupOfMinute(s, a->pickup.filter, writeRows<gen4::TimedPickup>(io, csv, [&](CsvOut& out, const gen4::TimedPickup& e) {
+      out << dateText(e.time) << ',' << timeText(e.time) << ',' << e.delay << ',' << Hex8{e.seed} << ',' << e.egg.advance << ',';
+      writePickupCells(out, e.egg, s.method);
+      out << '\n';
+    }), progress.control(a->threads));
     return 0;
   });
 }
@@ -55,6 +57,7 @@ void addPairSearch(Program& p) {
     Span held{0, 20}, pickupAdvances{0, 20};
     HeldOptions heldOptions;
     PickupOptions pickup;
+    unsigned threads = 1;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("egg4-search", "A held egg and its pickup IVs from the seconds and delays of a minute",
@@ -71,6 +74,7 @@ void addPairSearch(Program& p) {
                   "MIN-MAX");
   addHeldOptions(app, a->heldOptions);
   addPickupOptions(app, a->pickup);
+  addThreads(app, a->threads);
   p.setRun("egg4-search", [a, &io = p.io()] {
     gen4::EggPairRequest s;
     s.when = minuteOf(a->when);
@@ -88,13 +92,13 @@ void addPairSearch(Program& p) {
     csv << "date,time,delay,seed,held_advance,pid,rerolls,nature,ability,gender,species,shiny,"
            "pickup_advance,hp,atk,def,spa,spd,spe,inherited,call\n";
     ProgressLine progress(io, "egg4-search", csv);
-    gen4::forEachEggPair(s, filter, writeRows<gen4::EggPair>(io, [&](const gen4::EggPair& e) {
-      csv << dateText(e.time) << ',' << timeText(e.time) << ',' << e.delay << ',' << Hex8{e.seed} << ',' << e.held.advance << ',';
-      writeHeldCells(csv, e.held, known);
-      csv << ',' << e.pickup.advance << ',';
-      writePickupCells(csv, e.pickup, s.method);
-      csv << '\n';
-    }), progress.control());
+    gen4::forEachEggPair(s, filter, writeRows<gen4::EggPair>(io, csv, [&](CsvOut& out, const gen4::EggPair& e) {
+      out << dateText(e.time) << ',' << timeText(e.time) << ',' << e.delay << ',' << Hex8{e.seed} << ',' << e.held.advance << ',';
+      writeHeldCells(out, e.held, known);
+      out << ',' << e.pickup.advance << ',';
+      writePickupCells(out, e.pickup, s.method);
+      out << '\n';
+    }), progress.control(a->threads));
     return 0;
   });
 }

@@ -309,7 +309,7 @@ constexpr const char* kStationaryHeader = "pid,nature,ability,gender,shiny,hp,at
 
 using Span = std::pair<std::int64_t, std::int64_t>;
 
-int printRows(const Io& io, const EncounterOptions& o, const Encounter& e, u32 seed, Span advances) {
+int printRows(const Io& io, const EncounterOptions& o, const Encounter& e, u32 seed, Span advances, unsigned threads) {
   const gen4::Roller roller(e, o.lead, trainerOf(o.trainer));
   const std::uint32_t reachable = firstReachable(o, seed);
   if (advances.first < reachable) {
@@ -323,11 +323,11 @@ int printRows(const Io& io, const EncounterOptions& o, const Encounter& e, u32 s
   if (advances.first > advances.second) return 0;
   gen4::forEachRow(roller, seed, static_cast<std::uint32_t>(advances.first),
                             static_cast<std::uint32_t>(advances.second),
-                            writeRows<EncounterRow>(io, [&](const EncounterRow& r) {
-                              csv << r.advance << ',';
-                              writeColumns(csv, r, e, o.trainer.tid.has_value());
+                            writeRows<EncounterRow>(io, csv, [&](CsvOut& out, const EncounterRow& r) {
+                              out << r.advance << ',';
+                              writeColumns(out, r, e, o.trainer.tid.has_value());
                             }),
-                            progress.control());
+                            progress.control(threads));
   return 0;
 }
 
@@ -336,6 +336,7 @@ void addWild4(Program& p) {
     u32 seed = 0;
     EncounterOptions o;
     Span advances{0, 99};
+    unsigned threads = 1;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add(
@@ -364,9 +365,10 @@ void addWild4(Program& p) {
       encounterRules("with --encounter honey-tree or radar (static4 for the others)",
                      [](const Context& c) { return c.asked == Asked::HoneyTree || c.asked == Asked::Radar; }));
   declareRules(p, "wild4", app, *rules);
+  addThreads(app, a->threads);
   p.setRun("wild4", [a, rules, &app, &io = p.io()] {
     rules->check(app, contextOf(a->o));
-    return printRows(io, a->o, encounterOf(a->o), a->seed, a->advances);
+    return printRows(io, a->o, encounterOf(a->o), a->seed, a->advances, a->threads);
   });
 }
 
@@ -386,6 +388,7 @@ void addStatic4(Program& p) {
     EncounterOptions o;
     Span advances{0, 99};
     bool list = false;
+    unsigned threads = 1;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("static4", "Stationary creatures of Diamond to SoulSilver from a seed",
@@ -410,12 +413,13 @@ void addStatic4(Program& p) {
   auto rules = std::make_shared<OptionRules<Context>>(encounterRules(
       "for a stationary creature (not --list)", [](const Context& c) { return c.asked != Asked::List; }, true));
   declareRules(p, "static4", app, *rules);
+  addThreads(app, a->threads);
   p.setRun("static4", [a, rules, &app, &io = p.io()] {
     rules->check(app, contextOf(a->o, a->list));
     if (a->list) return printStationaryList(io, a->o.game);
     if (!a->seed) throw UsageError("SEED: needed (or --list)");
     if (a->o.species.empty()) throw UsageError("--species: needed (or --list)");
-    return printRows(io, a->o, encounterOf(a->o), *a->seed, a->advances);
+    return printRows(io, a->o, encounterOf(a->o), *a->seed, a->advances, a->threads);
   });
 }
 
@@ -424,6 +428,7 @@ void addSearch4(Program& p) {
     EncounterOptions o;
     EncounterFilter filter;
     Span advances{0, 10000}, delays{600, 10000};
+    unsigned threads = 1;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add(
@@ -449,6 +454,7 @@ void addSearch4(Program& p) {
       "for a stationary creature, honey-tree or radar",
       [](const Context& c) { return c.asked == Asked::Species || c.asked == Asked::HoneyTree || c.asked == Asked::Radar; }));
   declareRules(p, "search4", app, *rules);
+  addThreads(app, a->threads);
   p.setRun("search4", [a, rules, &app, &io = p.io()] {
     rules->check(app, contextOf(a->o));
     const Encounter e = encounterOf(a->o);
@@ -468,11 +474,11 @@ void addSearch4(Program& p) {
     CsvOut csv(io.out);
     csv << "initial_seed,advance," << (wildColumns(e) ? kWildHeader : kStationaryHeader) << '\n';
     ProgressLine progress(io, "search4", csv);
-    gen4::forEachFound(roller, a->filter, r, writeRows<gen4::Found>(io, [&](const gen4::Found& f) {
+    gen4::forEachFound(roller, a->filter, r, writeRows<gen4::Found>(io, csv, [&](CsvOut& out, const gen4::Found& f) {
       if (f.row.advance < firstReachable(a->o, f.seed)) return;  // the roamers' draws come first
-      csv << Hex8{f.seed} << ',' << f.row.advance << ',';
-      writeColumns(csv, f.row, e, a->o.trainer.tid.has_value());
-    }), progress.control());
+      out << Hex8{f.seed} << ',' << f.row.advance << ',';
+      writeColumns(out, f.row, e, a->o.trainer.tid.has_value());
+    }), progress.control(a->threads));
     return 0;
   });
 }

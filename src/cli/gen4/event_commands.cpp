@@ -215,6 +215,7 @@ void addEvent4(Program& p) {
     bool ivsGiven = false;
     std::optional<Span> delays;
     std::optional<int> hiddenPower;
+    unsigned threads = 1;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add(
@@ -245,12 +246,13 @@ void addEvent4(Program& p) {
       "the seed's low half (600-10000)", "MIN-MAX");
   addOption<std::optional<int>>(app, "--hidden-power", a->hiddenPower, hiddenPowerTypeOf,
                                 "the hidden power's type (its Japanese name, or 0-15)", "TYPE");
+  addThreads(app, a->threads);
   p.setRun("event4", [a, &io = p.io()] {
     const gen4::Method method = gen4::methodOf(a->game);
     CsvOut csv(io.out);
-    const auto write = [&](const gen4::GiftIvs& g) {
+    const auto write = [&](CsvOut& out, const gen4::GiftIvs& g) {
       const strMezapa hp = hiddenPowerOfIvs(g.ivs);
-      csv << g.advance << ',' << g.ivs << ',' << hp.typeName << ',' << hp.power << ',' << gen4::callCode(method, g.firstState)
+      out << g.advance << ',' << g.ivs << ',' << hp.typeName << ',' << hp.power << ',' << gen4::callCode(method, g.firstState)
           << '\n';
     };
     if (!a->search) {
@@ -260,7 +262,7 @@ void addEvent4(Program& p) {
       const Span advances = a->advances.value_or(Span{0, 99});
       csv << "advance,hp,atk,def,spa,spd,spe,hidden_power,power,call\n";
       gen4::forEachGiftIvs(*a->seed, static_cast<std::uint32_t>(advances.first),
-                           static_cast<std::uint32_t>(advances.second), {}, writeRows<gen4::GiftIvs>(io, write));
+                           static_cast<std::uint32_t>(advances.second), {}, writeRows<gen4::GiftIvs>(io, csv, write));
       return 0;
     }
     if (a->seed) throw UsageError("SEED: --search finds the seeds; give none");
@@ -277,10 +279,10 @@ void addEvent4(Program& p) {
     EncounterFilter filter;
     filter.ivs = a->ivs;
     filter.hiddenPowerType = a->hiddenPower;
-    gen4::forEachFoundGift(filter, r, writeRows<gen4::FoundGift>(io, [&](const gen4::FoundGift& f) {
-      csv << Hex8{f.seed} << ',';
-      write(f.row);
-    }), progress.control());
+    gen4::forEachFoundGift(filter, r, writeRows<gen4::FoundGift>(io, csv, [&](CsvOut& out, const gen4::FoundGift& f) {
+      out << Hex8{f.seed} << ',';
+      write(out, f.row);
+    }), progress.control(a->threads));
     return 0;
   });
 }

@@ -54,7 +54,8 @@ void addSeedToTime(Program& p) {
 }
 
 // HeartGold/SoulSilver's calibration: the roamers' routes and Elm's calls.
-int calibrateByCalls(const Io& io, data::Game game, const gen4::CalibrationRequest& around, const ClockTime& target,
+int calibrateByCalls(const Io& io, unsigned threads, data::Game game, const gen4::CalibrationRequest& around,
+                     const ClockTime& target,
                      std::optional<int> callCount, std::optional<int> flips, const std::string& match,
                      const gen4::RoamerSettings& roamers) {
   if (flips) throw UsageError("--flips: " + std::string(data::gameId(game)) + " confirms by Elm's calls: use --calls");
@@ -74,15 +75,15 @@ int calibrateByCalls(const Io& io, data::Game game, const gen4::CalibrationReque
   CsvOut csv(io.out);
   csv << "date,time,delay,seed,skips,calls,raikou,entei,lati\n";
   ProgressLine progress(io, "calibrate", csv);
-  gen4::forEachCallCalibrationRow(r, writeRows<gen4::CallCalibrationRow>(io, [&](const gen4::CallCalibrationRow& row) {
-    csv << dateText(row.time) << ',' << timeText(row.time) << ',' << row.delay << ',' << Hex8{row.seed} << ','
+  gen4::forEachCallCalibrationRow(r, writeRows<gen4::CallCalibrationRow>(io, csv, [&](CsvOut& out, const gen4::CallCalibrationRow& row) {
+    out << dateText(row.time) << ',' << timeText(row.time) << ',' << row.delay << ',' << Hex8{row.seed} << ','
         << row.roamers.skips << ',' << row.calls;
     for (const auto& route : row.roamers.route) {
-      csv << ',';
-      if (route) csv << *route;
+      out << ',';
+      if (route) out << *route;
     }
-    csv << '\n';
-  }), progress.control());
+    out << '\n';
+  }), progress.control(threads));
   return 0;
 }
 
@@ -95,6 +96,7 @@ void addCalibrate(Program& p) {
     std::string match;
     std::optional<data::Game> game;
     gen4::RoamerSettings roamers;
+    unsigned threads = 1;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("calibrate", "The seeds around a target with their coin flips or Elm's calls",
@@ -120,9 +122,10 @@ void addCalibrate(Program& p) {
       "the game (diamond by default)", "GAME");
   addRoamerOptions(app, a->roamers);
   addOption<std::optional<int>>(app, "--calls", a->calls, numberAs<int>(0, 1000), "calls per row (20)", "N");
+  addThreads(app, a->threads);
   p.setRun("calibrate", [a, &io = p.io()] {
     const bool calls = a->game && gen4::methodOf(*a->game) == gen4::Method::K;
-    if (calls) return calibrateByCalls(io, *a->game, a->request, clockTime(a->date, a->time, "--date"), a->calls,
+    if (calls) return calibrateByCalls(io, a->threads, *a->game, a->request, clockTime(a->date, a->time, "--date"), a->calls,
                                        a->flips, a->match, a->roamers);
     constexpr const char* kRoamerOptions[] = {"--raikou", "--entei", "--lati"};
     for (int k = 0; k < gen4::kRoamerCount; ++k)
@@ -142,10 +145,10 @@ void addCalibrate(Program& p) {
     CsvOut csv(io.out);
     csv << "date,time,delay,seed,flips\n";
     ProgressLine progress(io, "calibrate", csv);
-    gen4::forEachCalibrationRow(r, writeRows<gen4::CalibrationRow>(io, [&](const gen4::CalibrationRow& row) {
-      csv << dateText(row.time) << ',' << timeText(row.time) << ',' << row.delay << ',' << Hex8{row.seed} << ','
+    gen4::forEachCalibrationRow(r, writeRows<gen4::CalibrationRow>(io, csv, [&](CsvOut& out, const gen4::CalibrationRow& row) {
+      out << dateText(row.time) << ',' << timeText(row.time) << ',' << row.delay << ',' << Hex8{row.seed} << ','
           << row.flips << '\n';
-    }), progress.control());
+    }), progress.control(a->threads));
     return 0;
   });
 }
@@ -170,6 +173,7 @@ void addCurrentSeeds(Program& p) {
   struct Args {
     IvRanges ivs;
     std::optional<int> nature;
+    unsigned threads = 1;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("current-seeds", "IV ranges to current seeds",
@@ -177,13 +181,14 @@ void addCurrentSeeds(Program& p) {
                         "  Prints current_seed,pid,nature,hp,atk,def,spa,spd,spe.");
   addOption<IvRanges>(app, "--ivs", a->ivs, ivsOf, "the six IVs, each a or a-b", "IVS")->required();
   addOption<std::optional<int>>(app, "--nature", a->nature, natureOf, "a nature's name or 0 to 24", "NATURE");
+  addThreads(app, a->threads);
   p.setRun("current-seeds", [a, &io = p.io()] {
     CsvOut csv(io.out);
     csv << "current_seed,pid,nature,hp,atk,def,spa,spd,spe\n";
     ProgressLine progress(io, "current-seeds", csv);
-    forEachIvChain(a->ivs, a->nature, writeRows<IvChain>(io, [&](const IvChain& c) {
-      csv << Hex8{c.currentSeed} << ',' << Hex8{c.pid} << ',' << natureNames[natureIndex(c.pid)] << ',' << c.ivs << '\n';
-    }), progress.control());
+    forEachIvChain(a->ivs, a->nature, writeRows<IvChain>(io, csv, [&](CsvOut& out, const IvChain& c) {
+      out << Hex8{c.currentSeed} << ',' << Hex8{c.pid} << ',' << natureNames[natureIndex(c.pid)] << ',' << c.ivs << '\n';
+    }), progress.control(a->threads));
     return 0;
   });
 }
@@ -193,6 +198,7 @@ void addInitialSeeds(Program& p) {
     IvRanges ivs;
     std::optional<int> nature;
     std::pair<std::int64_t, std::int64_t> advances{0, 1000}, delays{600, 2000};
+    unsigned threads = 1;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("initial-seeds", "IV ranges to the initial seeds that reach them",
@@ -204,6 +210,7 @@ void addInitialSeeds(Program& p) {
   using Span = std::pair<std::int64_t, std::int64_t>;
   addOption<Span>(app, "--advances", a->advances, spanIn(0, 0xFFFFFFFFLL), "advances before the PID", "MIN-MAX");
   addOption<Span>(app, "--delays", a->delays, spanIn(0, 0xFFFF), "the seed's low half", "MIN-MAX");
+  addThreads(app, a->threads);
   p.setRun("initial-seeds", [a, &io = p.io()] {
     gen4::InitialSeedRequest r;
     r.minAdvance = static_cast<std::uint32_t>(a->advances.first);
@@ -213,10 +220,10 @@ void addInitialSeeds(Program& p) {
     CsvOut csv(io.out);
     csv << "initial_seed,advance,pid,nature,hp,atk,def,spa,spd,spe\n";
     ProgressLine progress(io, "initial-seeds", csv);
-    gen4::forEachInitialSeed(a->ivs, a->nature, r, writeRows<gen4::InitialSeed>(io, [&](const gen4::InitialSeed& s) {
-      csv << Hex8{s.seed} << ',' << s.advance << ',' << Hex8{s.chain.pid} << ','
+    gen4::forEachInitialSeed(a->ivs, a->nature, r, writeRows<gen4::InitialSeed>(io, csv, [&](CsvOut& out, const gen4::InitialSeed& s) {
+      out << Hex8{s.seed} << ',' << s.advance << ',' << Hex8{s.chain.pid} << ','
           << natureNames[natureIndex(s.chain.pid)] << ',' << s.chain.ivs << '\n';
-    }), progress.control());
+    }), progress.control(a->threads));
     return 0;
   });
 }
@@ -240,6 +247,7 @@ void addFindIds(Program& p) {
     Date date{};
     TimeOfDay minute{};
     std::pair<std::int64_t, std::int64_t> delays{};
+    unsigned threads = 1;
   };
   auto a = std::make_shared<Args>();
   CLI::App& app = p.add("find-ids", "The seconds and delays of a minute that give a trainer ID",
@@ -252,6 +260,7 @@ void addFindIds(Program& p) {
   addOption<TimeOfDay>(app, "--time", a->minute, readMinute, "the hour and minute", "hh:mm")->required();
   using Span = std::pair<std::int64_t, std::int64_t>;
   addOption<Span>(app, "--delays", a->delays, spanIn(0, 0xFFFFFFFFLL), "the delays", "MIN-MAX")->required();
+  addThreads(app, a->threads);
   p.setRun("find-ids", [a, &io = p.io()] {
     gen4::TrainerIdRequest s = a->search;
     s.minute = clockTime(a->date, a->minute, "--date");
@@ -260,10 +269,10 @@ void addFindIds(Program& p) {
     CsvOut csv(io.out);
     csv << "date,time,delay,seed,tid,sid,tsv\n";
     ProgressLine progress(io, "find-ids", csv);
-    gen4::forEachTrainerIdMatch(s, writeRows<gen4::TrainerIdMatch>(io, [&](const gen4::TrainerIdMatch& m) {
-      csv << dateText(m.time) << ',' << timeText(m.time) << ',' << m.delay << ',' << Hex8{m.seed} << ','
+    gen4::forEachTrainerIdMatch(s, writeRows<gen4::TrainerIdMatch>(io, csv, [&](CsvOut& out, const gen4::TrainerIdMatch& m) {
+      out << dateText(m.time) << ',' << timeText(m.time) << ',' << m.delay << ',' << Hex8{m.seed} << ','
           << m.ids.tid << ',' << m.ids.sid << ',' << m.ids.tsv << '\n';
-    }), progress.control());
+    }), progress.control(a->threads));
     return 0;
   });
 }

@@ -6,6 +6,9 @@
 // exactly the order, that one thread walking the whole range would give: a
 // row limit, a file or a test cannot tell how many threads ran.
 //
+// A sink whose rows end as text (RowSink::ofText) has them formatted by the
+// workers, so that work is spread too; the calling thread writes the text.
+//
 // Progress is the sum of the slices' and is reported from the calling
 // thread, as the sink is called. Cancel (the control's flag) stops every
 // worker within a few tens of milliseconds; a sink that refuses a row stops
@@ -23,6 +26,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -44,11 +48,14 @@ namespace detail {
 template <class Row>
 class SliceRun {
  public:
-  static constexpr std::size_t kHeldRows = 1 << 16;  // rows a slice ahead may hold
-  static constexpr std::size_t kBatch = 512;         // rows a worker gathers before it hands them over
+  static constexpr std::size_t kHeldRows = 1 << 16;    // rows a slice ahead may hold
+  static constexpr std::size_t kHeldText = 4 << 20;    // or bytes of their text
+  static constexpr std::size_t kBatch = 512;           // rows a worker gathers before it hands them over
 
-  SliceRun(std::uint64_t total, unsigned threads, const SliceSearch<Row>& search)
+  SliceRun(std::uint64_t total, unsigned threads, const SliceSearch<Row>& search, const RowSink<Row>& sink)
       : search_(search),
+        sink_(sink),
+        text_(sink.makesText()),
         threads_(static_cast<unsigned>(std::min<std::uint64_t>(threads, total))),
         total_(total) {
     // Small slices even out uneven ones; sixteen a thread is plenty.
@@ -65,12 +72,12 @@ class SliceRun {
     window_ = std::size_t{threads_} * 3;
   }
 
-  bool run(const RowSink<Row>& sink, const SearchControl& control) {
+  bool run(const SearchControl& control) {
     std::vector<std::jthread> workers;
     for (unsigned t = 0; t < threads_; ++t) workers.emplace_back([this] { work(); });
     bool whole = false;
     try {
-      whole = handOn(sink, control);
+      whole = handOn(control);
     } catch (...) {  // from the sink or the progress: the workers stop first
       stop();
       throw;
@@ -83,11 +90,16 @@ class SliceRun {
   }
 
  private:
+  // A slice's rows (or their text) handed over and not yet handed on.
   struct Part {
     Slice slice;
-    std::vector<Row> rows;    // handed over, not yet handed on
-    double share = 0;         // of the slice, as its search reported
+    std::vector<Row> rows;
+    std::vector<std::string> texts;
+    std::size_t textBytes = 0;
+    double share = 0;  // of the slice, as its search reported
     bool started = false, done = false, whole = false;
+    bool empty() const { return rows.empty() && texts.empty(); }
+    bool holdsEnough() const { return rows.size() >= kHeldRows || textBytes >= kHeldText; }
   };
 
   void stop() {
@@ -99,8 +111,9 @@ class SliceRun {
   }
 
   // The calling thread: the head slice's rows to the sink as they come.
-  bool handOn(const RowSink<Row>& sink, const SearchControl& control) {
+  bool handOn(const SearchControl& control) {
     std::vector<Row> rows;
+    std::vector<std::string> texts;
     auto lastProgress = std::chrono::steady_clock::now();
     while (true) {
       bool done = false, whole = false;
@@ -109,20 +122,25 @@ class SliceRun {
         std::unique_lock lock(mutex_);
         changed_.wait_for(lock, std::chrono::milliseconds(20), [&] {
           const Part& p = parts_[head_];
-          return !p.rows.empty() || p.done || failure_;
+          return !p.empty() || p.done || failure_;
         });
         if (failure_) return false;
         Part& p = parts_[head_];
         rows.swap(p.rows);
+        texts.swap(p.texts);
+        p.textBytes = 0;
         done = p.done;
         whole = p.whole;
         share = shareDone();
       }
-      if (!rows.empty()) changed_.notify_all();  // a worker may wait for room
+      if (!rows.empty() || !texts.empty()) changed_.notify_all();  // a worker may wait for room
       if (control.cancel && control.cancel->load(std::memory_order_relaxed)) return false;
       for (const Row& row : rows)
-        if (!sink(row)) return false;
+        if (!sink_(row)) return false;
+      for (const std::string& text : texts)
+        if (!sink_.write(text)) return false;
       rows.clear();
+      texts.clear();
       if (done) {
         if (!whole) return false;
         std::lock_guard lock(mutex_);
@@ -174,17 +192,22 @@ class SliceRun {
 
   void runPart(std::size_t k) {
     std::vector<Row> batch;
+    batch.reserve(kBatch);
     const auto handOver = [&] {
+      // A sink that makes text has the worker format its rows.
+      std::string text;
+      if (text_) sink_.format(batch, text);
       std::unique_lock lock(mutex_);
       Part& p = parts_[k];
       // A slice ahead of the head waits while it holds its share of rows.
-      changed_.wait(lock, [&] { return stopped() || k == head_ || p.rows.size() < kHeldRows; });
-      if (p.rows.empty()) {
-        p.rows.swap(batch);
+      changed_.wait(lock, [&] { return stopped() || k == head_ || !p.holdsEnough(); });
+      if (text_) {
+        p.textBytes += text.size();
+        p.texts.push_back(std::move(text));
       } else {
         p.rows.insert(p.rows.end(), batch.begin(), batch.end());
-        batch.clear();
       }
+      batch.clear();
       lock.unlock();
       changed_.notify_all();
     };
@@ -215,6 +238,8 @@ class SliceRun {
   bool stopped() const { return stopped_.load(std::memory_order_relaxed); }
 
   const SliceSearch<Row>& search_;
+  const RowSink<Row>& sink_;
+  bool text_;
   unsigned threads_;
   std::uint64_t total_;
   std::vector<Part> parts_;
@@ -239,7 +264,7 @@ bool searchInSlices(std::uint64_t total, const SliceSearch<Row>& search, const R
     one.threads = 1;
     return search({0, total}, sink, one);
   }
-  return detail::SliceRun<Row>(total, control.threads, search).run(sink, control);
+  return detail::SliceRun<Row>(total, control.threads, search, sink).run(control);
 }
 
 }  // namespace velmora

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <algorithm>
 #include <functional>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -32,13 +35,30 @@ struct SearchControl {
 
 // A sink for rows of type Row: false stops the search at that row. A
 // callable that returns nothing takes every row.
+//
+// A sink whose rows end as text (a CSV printer) may say so with ofText: a
+// search spread over threads then has each thread format its own rows and
+// hands the sink their text in order, so the formatting is spread too.
 template <class Row>
 class RowSink {
  public:
   template <class F>
     requires std::invocable<F&, const Row&>
   RowSink(F f) : take_(adapt(std::move(f))) {}  // NOLINT: any callable converts, like std::function
+  // take(row) takes one row; format(rows, text) appends the text take would
+  // make of them (callable from any thread at once); write(text) takes the
+  // text of rows in their order (false stops the search after them).
+  using Format = std::function<void(std::span<const Row>, std::string&)>;
+  static RowSink ofText(std::function<bool(const Row&)> take, Format format, std::function<bool(std::string_view)> write) {
+    RowSink sink(std::move(take));
+    sink.format_ = std::move(format);
+    sink.write_ = std::move(write);
+    return sink;
+  }
   bool operator()(const Row& row) const { return take_(row); }
+  bool makesText() const { return static_cast<bool>(format_); }
+  void format(std::span<const Row> rows, std::string& text) const { format_(rows, text); }
+  bool write(std::string_view text) const { return write_(text); }
 
  private:
   template <class F>
@@ -52,6 +72,8 @@ class RowSink {
       return f;
   }
   std::function<bool(const Row&)> take_;
+  Format format_;
+  std::function<bool(std::string_view)> write_;
 };
 
 // Counts units of work (a unit being a few nanoseconds: one generator
