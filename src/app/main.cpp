@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "qt/common/search_threads.h"
 #include "qt/common/application_setup.h"
 #include "qt/mainform/main_window.h"
 #include "qt/mainform/qt_form.h"
@@ -41,6 +42,10 @@ int main(int argc, char** argv) {
     velmora::MainWindow mainWindow(form);  // owns the form: its client area, below the menu bar
     velmora::SystemClock clock;
     velmora::TForm1 window(*form, clock);
+    // Its file searches use the cores the tool windows were set to.
+    window.setSearchThreads(velmora::SearchThreads::instance().count());
+    QObject::connect(&velmora::SearchThreads::instance(), &velmora::SearchThreads::changed, &mainWindow,
+                     [&window](unsigned count) { window.setSearchThreads(count); });
     form->setEvents(&window);
     window.FormCreate();
     mainWindow.move(0, 0);

@@ -42,6 +42,7 @@
 #include "qt/viewer/result_file_model.h"
 #include <QLabel>
 #include "qt/common/fields.h"
+#include "core/work/parallel_search.h"
 #include "qt/common/filter_panel.h"
 #include "qt/common/species_picker.h"
 #include "gen4/seed_times.h"
@@ -153,6 +154,39 @@ class QtGen4Test : public QObject {
     w->profileBar()->choose(0);
     QVERIFY(w->profileBar()->combo()->toolTip().isEmpty());
     w->close();
+  }
+
+  // The cores the searches use are one setting for every window, and the
+  // rows of a run on one core are the rows of a run on all of them.
+  void theCoreCountIsOneSettingAndChangesNoRow() {
+    ProfileStore::instance().setProfiles({data::TrainerProfile{"P", data::Game::Platinum, 12345, 54321}});
+    Program program(clock_);
+    program.main.wild4Action()->trigger();
+    program.main.egg4Action()->trigger();
+    Wild4Window* w = program.main.wild4Window();
+    auto* wildCores = w->findChild<QSpinBox*>("searchThreads");
+    auto* eggCores = program.main.egg4Window()->findChild<QSpinBox*>("searchThreads");
+    QVERIFY(wildCores && eggCores);
+    QCOMPARE(static_cast<unsigned>(wildCores->value()), machineThreads());  // all of them at first
+    wildCores->setValue(1);
+    QCOMPARE(eggCores->value(), 1);
+    QCOMPARE(settingsFile().value("search/threads").toInt(), 1);
+
+    w->findChild<PlacePicker*>("place")->setPlace(data::findPlace(data::Game::Platinum, "Route 222")->number);
+    w->findChild<QLineEdit*>("seed")->setText("4B0C02A8");
+    w->findChild<QSpinBox*>("maxAdvance")->setValue(30000);
+    runAndWait(w->generatorRunner());
+    ResultModel& model = w->generatorTable()->model();
+    QCOMPARE(model.rowCount(), 30001);
+    std::vector<QStringList> one;
+    for (int r = 0; r < model.rowCount(); ++r) one.push_back(model.row(r));
+    eggCores->setValue(2);
+    QCOMPARE(wildCores->value(), std::min(2, static_cast<int>(machineThreads())));
+    runAndWait(w->generatorRunner());
+    QCOMPARE(model.rowCount(), 30001);
+    for (int r = 0; r < model.rowCount(); ++r) QCOMPARE(model.row(r), one[static_cast<std::size_t>(r)]);
+    w->close();
+    program.main.egg4Window()->close();
   }
 
   // The seed's hour picks the table where the place changes with the time:

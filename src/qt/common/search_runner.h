@@ -20,6 +20,7 @@
 
 #include "core/work/search_control.h"
 #include "qt/common/result_table.h"
+#include "qt/common/search_threads.h"
 
 class QHBoxLayout;
 class QProgressBar;
@@ -111,7 +112,8 @@ template <class Row>
 void SearchRunner::start(std::type_identity_t<SearchOf<Row>> search) {
   if (running()) return;
   begin();
-  worker_ = std::thread([this, search = std::move(search), limit = rowLimit_, generation = generation_] {
+  const unsigned threads = SearchThreads::instance().count();
+  worker_ = std::thread([this, search = std::move(search), limit = rowLimit_, generation = generation_, threads] {
     std::vector<Row> batch;
     qint64 rows = 0;
     QElapsedTimer sinceHandOver;
@@ -136,6 +138,7 @@ void SearchRunner::start(std::type_identity_t<SearchOf<Row>> search) {
     };
     SearchControl control;
     control.cancel = &cancel_;
+    control.threads = threads;
     QElapsedTimer sinceProgress;
     sinceProgress.start();
     control.progress = [&](double share) {

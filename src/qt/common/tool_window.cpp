@@ -1,6 +1,7 @@
 #include "qt/common/tool_window.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -9,6 +10,7 @@
 #include "qt/common/fields.h"
 #include "qt/common/result_table.h"
 #include "qt/common/search_runner.h"
+#include "qt/common/search_threads.h"
 
 namespace velmora {
 
@@ -18,7 +20,10 @@ ToolWindow::ToolWindow(const QString& group, const QString& title, ProfileGames 
   profile_ = new ProfileBar(group + "/profileName", games, this);
   tabs_ = new QTabWidget(this);
   layout_ = new QVBoxLayout(this);
-  layout_->addWidget(profile_);
+  auto* top = new QHBoxLayout;
+  top->addWidget(profile_, 1);
+  top->addWidget(SearchThreads::makeChooser(this));
+  layout_->addLayout(top);
   layout_->addWidget(tabs_, 1);
   // Rows of another game are not this profile's: they go when the game does.
   shownGame_ = profile_->profile().game;
