@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <mutex>
 
 #include "core/data/pokedex.h"
 #include "core/iv_draws.h"
@@ -267,21 +268,48 @@ struct Hit {
 // Hits in the order the search keeps them: by frame, then initial seed.
 constexpr std::uint64_t keyOf(std::uint32_t frame, u32 initial) { return std::uint64_t{frame} << 32 | initial; }
 
-// What the threads of a search share: the key of the highest hit kept once
-// the limit is full (a hit at or above it can never be kept), and what they
-// turned away without handing it on.
-struct SharedBound {
-  std::atomic<std::uint64_t> key{~std::uint64_t{0}};
-  std::atomic<std::uint64_t> turnedAway{0};
-  std::atomic<bool> moreFound{false};
-  bool below(std::uint64_t k) const { return k < key.load(std::memory_order_relaxed); }
+// The lowest hits of a search on any number of threads. Each thread hands
+// its hits over in batches; once the limit is full, the key of the highest
+// kept (the bound) turns a thread's later hits away before they are batched.
+// The rows kept do not depend on the order the hits come in.
+class KeptHits {
+ public:
+  // Small batches for a small limit, so that its bound comes soon.
+  explicit KeptHits(std::size_t limit) : batch_(std::clamp<std::size_t>(limit / 4, 64, 4096)), lowest_(limit, lower) {
+    if (limit == 0) bound_ = 0;
+  }
+  std::size_t batchSize() const { return batch_; }
+  bool below(std::uint64_t key) const { return key < bound_.load(std::memory_order_relaxed); }
+  void turnAway() { turnedAway_.fetch_add(1, std::memory_order_relaxed); }
+  void cameTooLate() { moreFound_.store(true, std::memory_order_relaxed); }
+  void take(std::vector<Hit>& batch) {
+    if (batch.empty()) return;
+    std::lock_guard lock(mutex_);
+    for (const Hit& h : batch) lowest_.offer(h);
+    if (lowest_.bound()) bound_.store(keyOf(lowest_.bound()->frame, lowest_.bound()->initial), std::memory_order_relaxed);
+    batch.clear();
+  }
+  std::uint64_t found() const { return lowest_.offered() + turnedAway_.load(); }
+  bool moreFound() const { return moreFound_.load(); }
+  // The kept hits, in no set order.
+  auto take() { return lowest_.take(); }
+
+  static bool lower(const Hit& a, const Hit& b) { return keyOf(a.frame, a.initial) < keyOf(b.frame, b.initial); }
+
+ private:
+  std::size_t batch_;
+  std::mutex mutex_;
+  LowestRows<Hit, bool (*)(const Hit&, const Hit&)> lowest_;
+  std::atomic<std::uint64_t> bound_{~std::uint64_t{0}};
+  std::atomic<std::uint64_t> turnedAway_{0};
+  std::atomic<bool> moreFound_{false};
 };
 
 // Forward, over a slice of (initial seed, frame) numbered seed by seed:
 // frames come in ascending order, so once a hit is at the bound the rest of
 // that seed's frames in the slice can keep nothing.
 bool forwardHits(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request, Slice slice,
-                 SharedBound& bound, const RowSink<Hit>& sink, const SearchControl& control) {
+                 KeptHits& kept, const RowSink<Hit>& sink, const SearchControl& control) {
   const std::uint64_t frames = std::uint64_t{request.maxFrame} + 1;
   for (std::uint64_t i = slice.begin; i < slice.end;) {
     const u32 initial = request.initials[i / frames];
@@ -295,10 +323,10 @@ bool forwardHits(const Roller& roller, const EncounterFilter& filter, const Sear
       // The walk's start for this frame, kept in step with it.
       for (; next < row.advance; ++next) start = prngNext(start);
       if (!row.valid || !passes(filter, row)) return true;
-      full = !bound.below(keyOf(row.advance, initial));
+      full = !kept.below(keyOf(row.advance, initial));
       return !full && sink({row.advance, initial, start, row.pid, row.ivState});
     }, control);
-    if (full) bound.moreFound.store(true, std::memory_order_relaxed);
+    if (full) kept.cameTooLate();
     if (!whole && !full) return false;
     i = pieceEnd;
   }
@@ -307,12 +335,12 @@ bool forwardHits(const Roller& roller, const EncounterFilter& filter, const Sear
 
 // From the IVs, over a slice of the IV combinations.
 bool hitsFromIvs(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request, Slice slice,
-                 SharedBound& bound, const RowSink<Hit>& sink, const SearchControl& control) {
+                 KeptHits& kept, const RowSink<Hit>& sink, const SearchControl& control) {
   return fromIvs(
       roller, filter, request,
       [&](u32 initial, u32 start, const EncounterRow& row) {
-        if (!bound.below(keyOf(row.advance, initial))) {
-          bound.turnedAway.fetch_add(1, std::memory_order_relaxed);
+        if (!kept.below(keyOf(row.advance, initial))) {
+          kept.turnAway();
           return true;
         }
         return sink({row.advance, initial, start, row.pid, row.ivState});
@@ -324,29 +352,34 @@ bool hitsFromIvs(const Roller& roller, const EncounterFilter& filter, const Sear
 
 SearchSummary searchFrames(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request,
                            const RowSink<Found>& onRow, const SearchControl& control) {
-  const auto lower = [](const Hit& a, const Hit& b) { return keyOf(a.frame, a.initial) < keyOf(b.frame, b.initial); };
-  LowestRows<Hit, decltype(lower)> lowest(request.limit, lower);
-  SharedBound bound;
-  if (request.limit == 0) bound.key = 0;
-  // Every hit reaches this one thread, which keeps the lowest and tells the
-  // others the bound.
-  const RowSink<Hit> keep = [&](const Hit& h) {
-    lowest.offer(h);
-    if (lowest.bound()) bound.key.store(keyOf(lowest.bound()->frame, lowest.bound()->initial), std::memory_order_relaxed);
-    return true;
-  };
+  KeptHits kept(request.limit);
   SearchSummary result;
   const bool forwards = planSearch(roller, filter, request).path == SearchPath::Forward;
-  const SliceSearch<Hit> part = [&](Slice slice, const RowSink<Hit>& sink, const SearchControl& own) {
-    return forwards ? forwardHits(roller, filter, request, slice, bound, sink, own)
-                    : hitsFromIvs(roller, filter, request, slice, bound, sink, own);
+  // Every thread keeps its hits in the one keeper, a batch at a time.
+  const SliceSearch<Hit> part = [&](Slice slice, const RowSink<Hit>&, const SearchControl& own) {
+    std::vector<Hit> batch;
+    batch.reserve(kept.batchSize());
+    const RowSink<Hit> keep = [&](const Hit& h) {
+      batch.push_back(h);
+      if (batch.size() == kept.batchSize()) kept.take(batch);
+      return true;
+    };
+    const bool whole = forwards ? forwardHits(roller, filter, request, slice, kept, keep, own)
+                                : hitsFromIvs(roller, filter, request, slice, kept, keep, own);
+    kept.take(batch);
+    return whole;
   };
-  const std::uint64_t total = forwards ? request.initials.size() * (std::uint64_t{request.maxFrame} + 1)
-                                       : ivCombinations(filter.ivs);
-  result.complete = !forwards && !validIvRanges(filter.ivs) ? true : searchInSlices<Hit>(total, part, keep, control);
-  result.moreFound = bound.moreFound.load();
-  result.found = lowest.offered() + bound.turnedAway.load();
-  auto hits = lowest.take();
+  const std::uint64_t frames = std::uint64_t{request.maxFrame} + 1;
+  const std::uint64_t total = forwards ? request.initials.size() * frames : ivCombinations(filter.ivs);
+  // Forwards, the lowest frames come first and the rest of a seed's walk
+  // stops once they are kept: slices of about a million frames, in order.
+  const std::uint64_t slices = forwards ? std::min<std::uint64_t>(total >> 20, 1 << 16) : 0;
+  result.complete = !forwards && !validIvRanges(filter.ivs)
+                        ? true
+                        : searchInSlices<Hit>(total, part, [](const Hit&) {}, control, slices);
+  result.moreFound = kept.moreFound();
+  result.found = kept.found();
+  auto hits = kept.take();
   if (request.initials.size() == 1) {
     // One initial seed: by frame alone, eleven bits a pass.
     decltype(hits) other(hits.size());
@@ -359,7 +392,7 @@ SearchSummary searchFrames(const Roller& roller, const EncounterFilter& filter, 
       hits.swap(other);
     }
   } else {
-    std::sort(hits.begin(), hits.end(), lower);
+    std::sort(hits.begin(), hits.end(), KeptHits::lower);
   }
   // The rows are made again from the hits, on the threads too; the search's
   // 中止 has ended already, and what it found is shown.

@@ -52,14 +52,16 @@ class SliceRun {
   static constexpr std::size_t kHeldText = 4 << 20;    // or bytes of their text
   static constexpr std::size_t kBatch = 512;           // rows a worker gathers before it hands them over
 
-  SliceRun(std::uint64_t total, unsigned threads, const SliceSearch<Row>& search, const RowSink<Row>& sink)
+  SliceRun(std::uint64_t total, unsigned threads, std::uint64_t slices, const SliceSearch<Row>& search,
+           const RowSink<Row>& sink)
       : search_(search),
         sink_(sink),
         text_(sink.makesText()),
         threads_(static_cast<unsigned>(std::min<std::uint64_t>(threads, total))),
         total_(total) {
-    // Small slices even out uneven ones; sixteen a thread is plenty.
-    const std::uint64_t count = std::min<std::uint64_t>(total, std::uint64_t{threads_} * 16);
+    // Small slices even out uneven ones; sixteen a thread is plenty unless
+    // the search asks for more.
+    const std::uint64_t count = std::min<std::uint64_t>(total, std::max<std::uint64_t>(slices, std::uint64_t{threads_} * 16));
     const std::uint64_t step = total / count, extra = total % count;
     std::uint64_t begin = 0;
     for (std::uint64_t k = 0; k < count; ++k) {
@@ -255,16 +257,18 @@ class SliceRun {
 
 // The search over [0, total) on control.threads threads (one: the search
 // itself, on the calling thread, as it always ran). The rows reach the sink
-// in the order of the slices; true when the whole range was searched.
+// in the order of the slices; true when the whole range was searched. A
+// search that may end early (once it can keep no more) asks for more and
+// smaller slices, taken in order.
 template <class Row>
 bool searchInSlices(std::uint64_t total, const SliceSearch<Row>& search, const RowSink<Row>& sink,
-                    const SearchControl& control) {
+                    const SearchControl& control, std::uint64_t slices = 0) {
   if (control.threads <= 1 || total <= 1) {
     SearchControl one = control;
     one.threads = 1;
     return search({0, total}, sink, one);
   }
-  return detail::SliceRun<Row>(total, control.threads, search, sink).run(control);
+  return detail::SliceRun<Row>(total, control.threads, slices, search, sink).run(control);
 }
 
 }  // namespace velmora
