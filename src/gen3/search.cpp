@@ -280,7 +280,9 @@ class KeptHits {
   }
   std::size_t batchSize() const { return batch_; }
   bool below(std::uint64_t key) const { return key < bound_.load(std::memory_order_relaxed); }
-  void turnAway() { turnedAway_.fetch_add(1, std::memory_order_relaxed); }
+  // Hits a thread turned away, counted by it and told once (a counter
+  // shared by every hit would pass its cache line from core to core).
+  void turnedAway(std::uint64_t hits) { turnedAway_.fetch_add(hits, std::memory_order_relaxed); }
   void cameTooLate() { moreFound_.store(true, std::memory_order_relaxed); }
   void take(std::vector<Hit>& batch) {
     if (batch.empty()) return;
@@ -300,8 +302,8 @@ class KeptHits {
   std::size_t batch_;
   std::mutex mutex_;
   LowestRows<Hit, bool (*)(const Hit&, const Hit&)> lowest_;
-  std::atomic<std::uint64_t> bound_{~std::uint64_t{0}};
-  std::atomic<std::uint64_t> turnedAway_{0};
+  alignas(64) std::atomic<std::uint64_t> bound_{~std::uint64_t{0}};
+  alignas(64) std::atomic<std::uint64_t> turnedAway_{0};
   std::atomic<bool> moreFound_{false};
 };
 
@@ -336,16 +338,19 @@ bool forwardHits(const Roller& roller, const EncounterFilter& filter, const Sear
 // From the IVs, over a slice of the IV combinations.
 bool hitsFromIvs(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request, Slice slice,
                  KeptHits& kept, const RowSink<Hit>& sink, const SearchControl& control) {
-  return fromIvs(
+  std::uint64_t away = 0;
+  const bool whole = fromIvs(
       roller, filter, request,
       [&](u32 initial, u32 start, const EncounterRow& row) {
         if (!kept.below(keyOf(row.advance, initial))) {
-          kept.turnAway();
+          ++away;
           return true;
         }
         return sink({row.advance, initial, start, row.pid, row.ivState});
       },
       control, slice);
+  kept.turnedAway(away);
+  return whole;
 }
 
 }  // namespace

@@ -37,12 +37,19 @@ class CsvOut {
       : out_(&out), buffer_(new char[kBlock + kSlack]), at_(buffer_.get()), lastWrite_(Clock::now()) {
     limit_ = buffer_.get() + kBlock;
   }
-  // Appends to a text instead (the rows a worker thread formats), a block
-  // at a time and the rest when it goes.
-  explicit CsvOut(std::string& text) : text_(&text), buffer_(new char[kBlock + kSlack]), at_(buffer_.get()) {
-    limit_ = buffer_.get() + kBlock;
+  // Appends to a text instead (the rows a worker thread formats), written
+  // in place in the text's own storage, which grows as it fills; a text
+  // used again keeps its storage, so nothing is allocated then.
+  explicit CsvOut(std::string& text) : text_(&text) {
+    const std::size_t used = text.size();
+    text.resize(std::max(text.capacity(), used + kBlock / 4));
+    at_ = text.data() + used;
+    limit_ = text.data() + text.size() - kSlack;
   }
-  ~CsvOut() { flush(); }
+  ~CsvOut() {
+    if (text_) trim();
+    else flush();
+  }
   CsvOut(const CsvOut&) = delete;
   CsvOut& operator=(const CsvOut&) = delete;
 
@@ -71,9 +78,10 @@ class CsvOut {
   CsvOut& operator<<(Hex8 h) { return hex(h.value, 8); }
   CsvOut& operator<<(Hex4 h) { return hex(h.value, 4); }
 
-  // Writes what is buffered; false once the stream has failed.
+  // Writes what is buffered; false once the stream has failed. (A text
+  // holds what was appended once the CsvOut is gone.)
   bool flush() {
-    drain();
+    if (!text_) drain();
     return good();
   }
   // Whether the stream still takes rows (checked as each block goes out).
@@ -93,17 +101,31 @@ class CsvOut {
   using Clock = std::chrono::steady_clock;
   static constexpr Clock::duration kFresh = std::chrono::milliseconds(200);
   void drain() {
-    if (at_ != buffer_.get()) {
-      if (text_) text_->append(buffer_.get(), static_cast<std::size_t>(at_ - buffer_.get()));
-      else out_->write(buffer_.get(), at_ - buffer_.get());
+    if (text_) {  // room for more: the text doubles
+      const auto used = static_cast<std::size_t>(at_ - text_->data());
+      text_->resize(2 * text_->size());
+      at_ = text_->data() + used;
+      limit_ = text_->data() + text_->size() - kSlack;
+      return;
     }
+    if (at_ != buffer_.get()) out_->write(buffer_.get(), at_ - buffer_.get());
     at_ = buffer_.get();
     lastWrite_ = Clock::now();
   }
+  // The text without the room after what was appended.
+  void trim() { text_->resize(static_cast<std::size_t>(at_ - text_->data())); }
   CsvOut& writeLong(std::string_view text) {
+    if (text_) {
+      trim();
+      text_->append(text);
+      const std::size_t used = text_->size();
+      text_->resize(used + kBlock / 4);
+      at_ = text_->data() + used;
+      limit_ = text_->data() + text_->size() - kSlack;
+      return *this;
+    }
     drain();
-    if (text_) text_->append(text);
-    else out_->write(text.data(), static_cast<std::streamsize>(text.size()));
+    out_->write(text.data(), static_cast<std::streamsize>(text.size()));
     return *this;
   }
   CsvOut& hex(std::uint32_t v, int width) {

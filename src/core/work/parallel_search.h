@@ -50,7 +50,7 @@ class SliceRun {
  public:
   static constexpr std::size_t kHeldRows = 1 << 16;    // rows a slice ahead may hold
   static constexpr std::size_t kHeldText = 4 << 20;    // or bytes of their text
-  static constexpr std::size_t kBatch = 512;           // rows a worker gathers before it hands them over
+  static constexpr std::size_t kBatch = 1024;          // rows a worker gathers before it hands them over
 
   SliceRun(std::uint64_t total, unsigned threads, std::uint64_t slices, const SliceSearch<Row>& search,
            const RowSink<Row>& sink)
@@ -109,7 +109,7 @@ class SliceRun {
       std::lock_guard lock(mutex_);
       stopped_.store(true, std::memory_order_relaxed);
     }
-    changed_.notify_all();
+    room_.notify_all();
   }
 
   // The calling thread: the head slice's rows to the sink as they come.
@@ -122,7 +122,7 @@ class SliceRun {
       double share = 0;
       {
         std::unique_lock lock(mutex_);
-        changed_.wait_for(lock, std::chrono::milliseconds(20), [&] {
+        ready_.wait_for(lock, std::chrono::milliseconds(20), [&] {
           const Part& p = parts_[head_];
           return !p.empty() || p.done || failure_;
         });
@@ -134,20 +134,25 @@ class SliceRun {
         done = p.done;
         whole = p.whole;
         share = shareDone();
+        if (waiting_ > 0 && (!rows.empty() || !texts.empty())) room_.notify_all();  // room for a worker's rows
       }
-      if (!rows.empty() || !texts.empty()) changed_.notify_all();  // a worker may wait for room
       if (control.cancel && control.cancel->load(std::memory_order_relaxed)) return false;
       for (const Row& row : rows)
         if (!sink_(row)) return false;
       for (const std::string& text : texts)
         if (!sink_.write(text)) return false;
       rows.clear();
-      texts.clear();
+      if (!texts.empty()) {
+        std::lock_guard lock(mutex_);
+        for (std::string& text : texts)
+          if (spare_.size() < 4 * std::size_t{threads_}) spare_.push_back(std::move(text));
+        texts.clear();
+      }
       if (done) {
         if (!whole) return false;
         std::lock_guard lock(mutex_);
         if (++head_ == parts_.size()) return true;
-        changed_.notify_all();
+        if (waiting_ > 0) room_.notify_all();
       }
       const auto now = std::chrono::steady_clock::now();
       if (control.progress && now - lastProgress >= std::chrono::milliseconds(20)) {
@@ -175,7 +180,7 @@ class SliceRun {
           std::unique_lock lock(mutex_);
           if (next_ == parts_.size()) return;
           k = next_++;
-          changed_.wait(lock, [&] { return stopped() || k < head_ + window_; });
+          waitForRoom(lock, [&] { return stopped() || k < head_ + window_; });
           if (stopped()) return;
           parts_[k].started = true;
         }
@@ -188,7 +193,8 @@ class SliceRun {
         if (!failure_) failure_ = std::current_exception();
         stopped_.store(true, std::memory_order_relaxed);
       }
-      changed_.notify_all();
+      ready_.notify_all();
+      room_.notify_all();
     }
   }
 
@@ -196,13 +202,24 @@ class SliceRun {
     std::vector<Row> batch;
     batch.reserve(kBatch);
     const auto handOver = [&] {
-      // A sink that makes text has the worker format its rows.
+      // A sink that makes text has the worker format its rows, into a text
+      // handed on before whose storage is still there.
       std::string text;
-      if (text_) sink_.format(batch, text);
+      if (text_) {
+        {
+          std::lock_guard spareLock(mutex_);
+          if (!spare_.empty()) {
+            text = std::move(spare_.back());
+            spare_.pop_back();
+          }
+        }
+        text.clear();
+        sink_.format(batch, text);
+      }
       std::unique_lock lock(mutex_);
       Part& p = parts_[k];
       // A slice ahead of the head waits while it holds its share of rows.
-      changed_.wait(lock, [&] { return stopped() || k == head_ || !p.holdsEnough(); });
+      waitForRoom(lock, [&] { return stopped() || k == head_ || !p.holdsEnough(); });
       if (text_) {
         p.textBytes += text.size();
         p.texts.push_back(std::move(text));
@@ -210,8 +227,10 @@ class SliceRun {
         p.rows.insert(p.rows.end(), batch.begin(), batch.end());
       }
       batch.clear();
+      // Only the head's rows can go on now: the others wait for their turn.
+      const bool head = k == head_;
       lock.unlock();
-      changed_.notify_all();
+      if (head) ready_.notify_one();
     };
     SearchControl own;
     own.cancel = &stopped_;
@@ -234,7 +253,14 @@ class SliceRun {
       parts_[k].done = true;
       parts_[k].whole = whole && !stopped();
     }
-    changed_.notify_all();
+    ready_.notify_one();
+  }
+
+  template <class Until>
+  void waitForRoom(std::unique_lock<std::mutex>& lock, Until until) {
+    ++waiting_;
+    room_.wait(lock, until);
+    --waiting_;
   }
 
   bool stopped() const { return stopped_.load(std::memory_order_relaxed); }
@@ -247,10 +273,15 @@ class SliceRun {
   std::vector<Part> parts_;
   std::size_t window_ = 1;
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable ready_;  // the calling thread waits here for the head's rows
+  std::condition_variable room_;   // workers wait here for room to run ahead
+  int waiting_ = 0;                // workers waiting for room
   std::size_t head_ = 0, next_ = 0;
-  std::atomic<bool> stopped_ = false;
-  std::exception_ptr failure_;
+  std::vector<std::string> spare_;  // texts written, kept for their storage
+  // Read by every worker at every row: a cache line of its own, away from
+  // what the lock guards.
+  alignas(64) std::atomic<bool> stopped_ = false;
+  alignas(64) std::exception_ptr failure_;
 };
 
 }  // namespace detail
