@@ -172,8 +172,17 @@ class QtGen4Test : public QObject {
     QCOMPARE(eggCores->value(), 1);
     QCOMPARE(settingsFile().value("search/threads").toInt(), 1);
 
+    w->tabs()->setCurrentIndex(0);
     w->findChild<PlacePicker*>("place")->setPlace(data::findPlace(data::Game::Platinum, "Route 222")->number);
+    auto* kind = w->findChild<QComboBox*>("kind");
+    kind->setCurrentIndex(kind->findData(static_cast<int>(data::EncounterKind::Grass)));
+    w->findChild<QComboBox*>("lead")->setCurrentIndex(0);
     w->findChild<QLineEdit*>("seed")->setText("4B0C02A8");
+    w->findChild<QSpinBox*>("minAdvance")->setValue(0);
+    for (int k = 0; k < 6; ++k) {  // every row: no IV filter left from an earlier run
+      w->findChild<QSpinBox*>(QStringLiteral("min%1").arg(k))->setValue(0);
+      w->findChild<QSpinBox*>(QStringLiteral("max%1").arg(k))->setValue(31);
+    }
     w->findChild<QSpinBox*>("maxAdvance")->setValue(30000);
     runAndWait(w->generatorRunner());
     ResultModel& model = w->generatorTable()->model();
