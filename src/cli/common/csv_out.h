@@ -42,7 +42,7 @@ class CsvOut {
   // used again keeps its storage, so nothing is allocated then.
   explicit CsvOut(std::string& text) : text_(&text) {
     const std::size_t used = text.size();
-    text.resize(std::max(text.capacity(), used + kBlock / 4));
+    text.resize(used + kBlock / 4);
     at_ = text.data() + used;
     limit_ = text.data() + text.size() - kSlack;
   }

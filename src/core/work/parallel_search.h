@@ -59,9 +59,9 @@ class SliceRun {
         text_(sink.makesText()),
         threads_(static_cast<unsigned>(std::min<std::uint64_t>(threads, total))),
         total_(total) {
-    // Small slices even out uneven ones; sixteen a thread is plenty unless
-    // the search asks for more.
-    const std::uint64_t count = std::min<std::uint64_t>(total, std::max<std::uint64_t>(slices, std::uint64_t{threads_} * 16));
+    // Small slices even out uneven ones and hold few rows each while they
+    // wait for their turn: 64 a thread unless the search asks for more.
+    const std::uint64_t count = std::min<std::uint64_t>(total, std::max<std::uint64_t>(slices, std::uint64_t{threads_} * 64));
     const std::uint64_t step = total / count, extra = total % count;
     std::uint64_t begin = 0;
     for (std::uint64_t k = 0; k < count; ++k) {
@@ -71,7 +71,7 @@ class SliceRun {
       parts_.push_back(std::move(part));
       begin = end;
     }
-    window_ = std::size_t{threads_} * 3;
+    window_ = std::size_t{threads_} * 4;
   }
 
   bool run(const SearchControl& control) {
