@@ -19,15 +19,16 @@ IvRange rangeOfSlot(const IvRanges& ranges, int slot) {
 }
 
 // The IV halves (15 bits, three IVs) whose three IVs lie in the ranges of
-// the slots, in ascending order.
+// the slots, in ascending order: the highest five bits vary slowest.
 std::vector<u32> halvesInRanges(const IvRanges& ranges, int slot0, int slot1, int slot2) {
+  if (!validIvRanges(ranges)) return {};
   const IvRange a = rangeOfSlot(ranges, slot0), b = rangeOfSlot(ranges, slot1), c = rangeOfSlot(ranges, slot2);
   std::vector<u32> halves;
+  halves.reserve(static_cast<std::size_t>((a.max - a.min + 1) * (b.max - b.min + 1) * (c.max - c.min + 1)));
   for (int z = c.min; z <= c.max; ++z)
     for (int y = b.min; y <= b.max; ++y)
       for (int x = a.min; x <= a.max; ++x)
         halves.push_back(static_cast<u32>(x) | static_cast<u32>(y) << 5 | static_cast<u32>(z) << 10);
-  std::sort(halves.begin(), halves.end());
   return halves;
 }
 

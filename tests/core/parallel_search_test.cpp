@@ -64,6 +64,35 @@ TEST(ParallelSearch, RowsAndOrderDoNotDependOnTheThreads) {
   }
 }
 
+// Most slices find nothing (the head passes them without the calling
+// thread); the few rows still come in order, and a refusal still ends there.
+TEST(ParallelSearch, RowsAmongEmptySlicesKeepTheirOrder) {
+  const SliceSearch<Row> sparse = [](Slice slice, const RowSink<Row>& sink, const SearchControl&) {
+    for (std::uint64_t i = slice.begin; i < slice.end; ++i)
+      if ((i % 997 == 0 || i == kTotal - 1) && (!sink({i, 0}) || !sink({i, 1}))) return false;
+    return true;
+  };
+  const auto runSparse = [&](unsigned threads, std::size_t limit, bool& whole) {
+    std::vector<Row> rows;
+    SearchControl control;
+    control.threads = threads;
+    whole = searchInSlices<Row>(kTotal, sparse, [&](const Row& r) {
+      rows.push_back(r);
+      return rows.size() < limit;
+    }, control);
+    return rows;
+  };
+  bool whole = false;
+  const std::vector<Row> one = runSparse(1, 100, whole);
+  ASSERT_EQ(one.size(), 10u);
+  for (const unsigned threads : {2u, 3u, 7u}) {
+    EXPECT_TRUE(runSparse(threads, 100, whole) == one) << threads;
+    EXPECT_TRUE(whole);
+    EXPECT_TRUE(runSparse(threads, 5, whole) == std::vector<Row>(one.begin(), one.begin() + 5)) << threads;
+    EXPECT_FALSE(whole);
+  }
+}
+
 // A sink that makes text has the workers format it; the text is the one a
 // row-by-row sink makes.
 TEST(ParallelSearch, TextSinksGetTheSameText) {

@@ -122,11 +122,9 @@ class SliceRun {
       double share = 0;
       {
         std::unique_lock lock(mutex_);
-        ready_.wait_for(lock, std::chrono::milliseconds(20), [&] {
-          const Part& p = parts_[head_];
-          return !p.empty() || p.done || failure_;
-        });
+        ready_.wait_for(lock, std::chrono::milliseconds(20), [&] { return failure_ || allHandedOn() || headHasNews(); });
         if (failure_) return false;
+        if (allHandedOn()) return true;
         Part& p = parts_[head_];
         rows.swap(p.rows);
         texts.swap(p.texts);
@@ -134,7 +132,9 @@ class SliceRun {
         done = p.done;
         whole = p.whole;
         share = shareDone();
-        if (waiting_ > 0 && (!rows.empty() || !texts.empty())) room_.notify_all();  // room for a worker's rows
+        // A whole slice's last rows are in hand: the next is the head now.
+        const bool moved = done && whole && passHead();
+        if (waiting_ > 0 && (moved || !rows.empty() || !texts.empty())) room_.notify_all();  // room for a worker's rows
       }
       if (control.cancel && control.cancel->load(std::memory_order_relaxed)) return false;
       for (const Row& row : rows)
@@ -148,12 +148,7 @@ class SliceRun {
           if (spare_.size() < 4 * std::size_t{threads_}) spare_.push_back(std::move(text));
         texts.clear();
       }
-      if (done) {
-        if (!whole) return false;
-        std::lock_guard lock(mutex_);
-        if (++head_ == parts_.size()) return true;
-        if (waiting_ > 0) room_.notify_all();
-      }
+      if (done && !whole) return false;
       const auto now = std::chrono::steady_clock::now();
       if (control.progress && now - lastProgress >= std::chrono::milliseconds(20)) {
         lastProgress = now;
@@ -162,6 +157,21 @@ class SliceRun {
         if (control.cancel && control.cancel->load(std::memory_order_relaxed)) return false;
       }
     }
+  }
+
+  // Under the lock: whether every slice's rows have been handed on, and
+  // whether the head has rows or has ended.
+  bool allHandedOn() const { return head_ == parts_.size(); }
+  bool headHasNews() const { return !parts_[head_].empty() || parts_[head_].done; }
+  // Under the lock: the head moves past a slice whose rows are all handed
+  // on and past whole slices after it that found nothing, so a search that
+  // finds few rows does not wake the calling thread for every slice. True
+  // when it moved.
+  bool passHead() {
+    const std::size_t was = head_;
+    ++head_;
+    while (head_ < parts_.size() && parts_[head_].done && parts_[head_].whole && parts_[head_].empty()) ++head_;
+    return head_ != was;
   }
 
   // Under the lock: the share of the whole range done.
@@ -248,12 +258,23 @@ class SliceRun {
     };
     const bool whole = search_(parts_[k].slice, keep, own);
     if (!batch.empty()) handOver();
+    bool wake = false;
     {
       std::lock_guard lock(mutex_);
-      parts_[k].done = true;
-      parts_[k].whole = whole && !stopped();
+      Part& p = parts_[k];
+      p.done = true;
+      p.whole = whole && !stopped();
+      if (k == head_) {
+        // Nothing left to hand on: the head moves on here, and the calling
+        // thread is woken only when there is something for it to do.
+        if (p.whole && p.empty()) {
+          passHead();
+          if (waiting_ > 0) room_.notify_all();
+        }
+        wake = allHandedOn() || headHasNews();
+      }
     }
-    ready_.notify_one();
+    if (wake) ready_.notify_one();
   }
 
   template <class Until>
