@@ -105,8 +105,8 @@ TEST(ParallelSearch, TextSinksGetTheSameText) {
           text += textOf(r);
           return true;
         },
-        [](std::span<const Row> rows, std::string& out) {
-          for (const Row& r : rows) out += textOf(r);
+        [](std::span<const Row> rows, RowText& out) {
+          for (const Row& r : rows) out.append(textOf(r));
         },
         [&](std::string_view block) {
           text += block;

@@ -160,7 +160,7 @@ RowSink<Row> writeRows(const Io& io, CsvOut& csv, Write write) {
         write(csv, row);
         return io.writing();
       },
-      [write](std::span<const Row> rows, std::string& text) {
+      [write](std::span<const Row> rows, RowText& text) {
         CsvOut out(text);
         for (const Row& row : rows) write(out, row);
       },

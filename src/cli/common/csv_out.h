@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "core/traits.h"
+#include "core/work/row_text.h"
 
 namespace velmora::cli {
 
@@ -40,12 +41,7 @@ class CsvOut {
   // Appends to a text instead (the rows a worker thread formats), written
   // in place in the text's own storage, which grows as it fills; a text
   // used again keeps its storage, so nothing is allocated then.
-  explicit CsvOut(std::string& text) : text_(&text) {
-    const std::size_t used = text.size();
-    text.resize(used + kBlock / 4);
-    at_ = text.data() + used;
-    limit_ = text.data() + text.size() - kSlack;
-  }
+  explicit CsvOut(RowText& text) : text_(&text) { makeRoom(kBlock / 4); }
   ~CsvOut() {
     if (text_) trim();
     else flush();
@@ -102,26 +98,26 @@ class CsvOut {
   static constexpr Clock::duration kFresh = std::chrono::milliseconds(200);
   void drain() {
     if (text_) {  // room for more: the text doubles
-      const auto used = static_cast<std::size_t>(at_ - text_->data());
-      text_->resize(2 * text_->size());
-      at_ = text_->data() + used;
-      limit_ = text_->data() + text_->size() - kSlack;
+      text_->endAt(at_);
+      makeRoom(std::max(kBlock / 4, text_->size()));
       return;
     }
     if (at_ != buffer_.get()) out_->write(buffer_.get(), at_ - buffer_.get());
     at_ = buffer_.get();
     lastWrite_ = Clock::now();
   }
-  // The text without the room after what was appended.
-  void trim() { text_->resize(static_cast<std::size_t>(at_ - text_->data())); }
+  // Room for n more bytes of the text, the slack among them.
+  void makeRoom(std::size_t n) {
+    at_ = text_->room(n);
+    limit_ = at_ + n - kSlack;
+  }
+  // The text ends where the rows appended end.
+  void trim() { text_->endAt(at_); }
   CsvOut& writeLong(std::string_view text) {
     if (text_) {
       trim();
       text_->append(text);
-      const std::size_t used = text_->size();
-      text_->resize(used + kBlock / 4);
-      at_ = text_->data() + used;
-      limit_ = text_->data() + text_->size() - kSlack;
+      makeRoom(kBlock / 4);
       return *this;
     }
     drain();
@@ -136,7 +132,7 @@ class CsvOut {
     return *this;
   }
   std::ostream* out_ = nullptr;
-  std::string* text_ = nullptr;
+  RowText* text_ = nullptr;
   std::unique_ptr<char[]> buffer_;
   char* at_ = nullptr;
   char* limit_ = nullptr;

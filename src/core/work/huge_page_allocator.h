@@ -1,8 +1,10 @@
 // An allocator for the large buffers of a search (the rows it keeps, their
-// sort): from 256 KiB up, the memory is aligned to 2 MiB and, on Linux,
+// sort): from 2 MiB up, the memory is aligned to 2 MiB and, on Linux,
 // asked to be backed by huge pages, so a buffer of tens of megabytes costs
 // a few page faults instead of thousands (on a virtual machine a fault can
-// cost several microseconds). Smaller buffers come from operator new.
+// cost several microseconds). Smaller buffers come from operator new: a
+// huge page is cleared whole when first touched, which a buffer of a few
+// hundred kilobytes would pay many times over.
 #pragma once
 
 #include <cstddef>
@@ -42,6 +44,12 @@ struct HugePageAllocator {
       std::free(p);
     else
       ::operator delete(p);
+  }
+  // At least n elements, rounded up to fill the huge pages they would take:
+  // a buffer that grows by reserving this clears each huge page once.
+  static constexpr std::size_t fitted(std::size_t n) {
+    const std::size_t bytes = n * sizeof(T);
+    return huge(bytes) ? (bytes + kHuge - 1) / kHuge * kHuge / sizeof(T) : n;
   }
   static constexpr bool huge(std::size_t bytes) {
 #ifdef __linux__

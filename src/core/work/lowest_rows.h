@@ -29,8 +29,9 @@ class LowestRows {
   void offer(const Row& row) {
     ++offered_;
     if (!wouldKeep(row)) return;
-    // Grown by doubling up to the room, never past it.
-    if (rows_.size() == rows_.capacity()) rows_.reserve(std::min(room_, std::max<std::size_t>(4096, 2 * rows_.size())));
+    // Grown by doubling up to the room, never past it, into whole huge pages.
+    if (rows_.size() == rows_.capacity())
+      rows_.reserve(std::min(room_, HugePageAllocator<Row>::fitted(std::max<std::size_t>(4096, 2 * rows_.size()))));
     rows_.push_back(row);
     if (rows_.size() >= room_) prune();
   }

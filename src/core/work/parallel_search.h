@@ -26,7 +26,6 @@
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -96,7 +95,7 @@ class SliceRun {
   struct Part {
     Slice slice;
     std::vector<Row> rows;
-    std::vector<std::string> texts;
+    std::vector<RowText> texts;
     std::size_t textBytes = 0;
     double share = 0;  // of the slice, as its search reported
     bool started = false, done = false, whole = false;
@@ -115,7 +114,7 @@ class SliceRun {
   // The calling thread: the head slice's rows to the sink as they come.
   bool handOn(const SearchControl& control) {
     std::vector<Row> rows;
-    std::vector<std::string> texts;
+    std::vector<RowText> texts;
     auto lastProgress = std::chrono::steady_clock::now();
     while (true) {
       bool done = false, whole = false;
@@ -139,12 +138,12 @@ class SliceRun {
       if (control.cancel && control.cancel->load(std::memory_order_relaxed)) return false;
       for (const Row& row : rows)
         if (!sink_(row)) return false;
-      for (const std::string& text : texts)
-        if (!sink_.write(text)) return false;
+      for (const RowText& text : texts)
+        if (!sink_.write(text.view())) return false;
       rows.clear();
       if (!texts.empty()) {
         std::lock_guard lock(mutex_);
-        for (std::string& text : texts)
+        for (RowText& text : texts)
           if (spare_.size() < 4 * std::size_t{threads_}) spare_.push_back(std::move(text));
         texts.clear();
       }
@@ -214,7 +213,7 @@ class SliceRun {
     const auto handOver = [&] {
       // A sink that makes text has the worker format its rows, into a text
       // handed on before whose storage is still there.
-      std::string text;
+      RowText text;
       if (text_) {
         {
           std::lock_guard spareLock(mutex_);
@@ -298,7 +297,7 @@ class SliceRun {
   std::condition_variable room_;   // workers wait here for room to run ahead
   int waiting_ = 0;                // workers waiting for room
   std::size_t head_ = 0, next_ = 0;
-  std::vector<std::string> spare_;  // texts written, kept for their storage
+  std::vector<RowText> spare_;  // texts written, kept for their storage
   // Read by every worker at every row: a cache line of its own, away from
   // what the lock guards.
   alignas(64) std::atomic<bool> stopped_ = false;

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/work/row_text.h"
+
 namespace velmora {
 
 // A part [begin, end) of a search's outer range (its initial seeds, its IV
@@ -48,7 +50,7 @@ class RowSink {
   // take(row) takes one row; format(rows, text) appends the text take would
   // make of them (callable from any thread at once); write(text) takes the
   // text of rows in their order (false stops the search after them).
-  using Format = std::function<void(std::span<const Row>, std::string&)>;
+  using Format = std::function<void(std::span<const Row>, RowText&)>;
   static RowSink ofText(std::function<bool(const Row&)> take, Format format, std::function<bool(std::string_view)> write) {
     RowSink sink(std::move(take));
     sink.format_ = std::move(format);
@@ -57,7 +59,7 @@ class RowSink {
   }
   bool operator()(const Row& row) const { return take_(row); }
   bool makesText() const { return static_cast<bool>(format_); }
-  void format(std::span<const Row> rows, std::string& text) const { format_(rows, text); }
+  void format(std::span<const Row> rows, RowText& text) const { format_(rows, text); }
   bool write(std::string_view text) const { return write_(text); }
 
  private:
