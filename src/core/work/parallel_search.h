@@ -143,8 +143,10 @@ class SliceRun {
       rows.clear();
       if (!texts.empty()) {
         std::lock_guard lock(mutex_);
-        for (RowText& text : texts)
-          if (spare_.size() < 4 * std::size_t{threads_}) spare_.push_back(std::move(text));
+        // Every text is kept for its storage: no more are ever alive than
+        // the slices in flight may hold, and a text freed and made again
+        // would cost its memory's page faults each time.
+        for (RowText& text : texts) spare_.push_back(std::move(text));
         texts.clear();
       }
       if (done && !whole) return false;
