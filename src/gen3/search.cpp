@@ -192,20 +192,45 @@ bool fromIvs(const Roller& roller, const EncounterFilter& filter, const SearchRe
       roller.method() == Method::Four, slice);
 }
 
+// What a forward walk does after a hit.
+enum class Walk { Go, NextSeed, Stop };
+
+// Forward, over a slice of (initial seed, frame) numbered seed by seed:
+// onHit(initial, start, row) for each row that passes, frames ascending
+// within a seed, says whether to go on, skip the rest of this seed's
+// frames or stop.
+template <class OnHit>
+bool walkForward(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request, Slice slice,
+                 OnHit&& onHit, const SearchControl& control) {
+  const std::uint64_t frames = std::uint64_t{request.maxFrame} + 1;
+  for (std::uint64_t i = slice.begin; i < slice.end;) {
+    const u32 initial = request.initials[i / frames];
+    const auto first = static_cast<std::uint32_t>(i % frames);
+    const std::uint64_t pieceEnd = std::min(slice.end, (i / frames + 1) * frames);
+    const auto last = static_cast<std::uint32_t>((pieceEnd - 1) % frames);
+    Walk next = Walk::Go;
+    u32 start = jumpAhead(initial, first);
+    std::uint32_t at = first;
+    const bool whole = forEachRow(roller, initial, first, last, [&](const EncounterRow& row) {
+      // The walk's start for this frame, kept in step with it.
+      for (; at < row.advance; ++at) start = prngNext(start);
+      if (!row.valid || !passes(filter, row)) return true;
+      next = onHit(initial, start, row);
+      return next == Walk::Go;
+    }, control);
+    if (!whole && next != Walk::NextSeed) return false;
+    i = pieceEnd;
+  }
+  return true;
+}
+
 template <class OnHit>
 bool forward(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request, OnHit&& onHit,
              const SearchControl& control) {
-  for (const u32 initial : request.initials) {
-    u32 start = initial;
-    std::uint32_t next = 0;
-    const bool whole = forEachRow(roller, initial, 0, request.maxFrame, [&](const EncounterRow& row) {
-      // The walk's start for this frame, kept in step with it.
-      for (; next < row.advance; ++next) start = prngNext(start);
-      return !row.valid || !passes(filter, row) || onHit(initial, start, row);
-    }, control);
-    if (!whole) return false;
-  }
-  return true;
+  const Slice whole{0, request.initials.size() * (std::uint64_t{request.maxFrame} + 1)};
+  return walkForward(roller, filter, request, whole, [&](u32 initial, u32 start, const EncounterRow& row) {
+    return onHit(initial, start, row) ? Walk::Go : Walk::Stop;
+  }, control);
 }
 
 template <class OnHit>
@@ -307,32 +332,17 @@ class KeptHits {
   std::atomic<bool> moreFound_{false};
 };
 
-// Forward, over a slice of (initial seed, frame) numbered seed by seed:
-// frames come in ascending order, so once a hit is at the bound the rest of
-// that seed's frames in the slice can keep nothing.
+// Forward: frames come in ascending order within a seed, so once a hit is
+// at the bound the rest of that seed's frames in the slice can keep nothing.
 bool forwardHits(const Roller& roller, const EncounterFilter& filter, const SearchRequest& request, Slice slice,
                  KeptHits& kept, const RowSink<Hit>& sink, const SearchControl& control) {
-  const std::uint64_t frames = std::uint64_t{request.maxFrame} + 1;
-  for (std::uint64_t i = slice.begin; i < slice.end;) {
-    const u32 initial = request.initials[i / frames];
-    const auto first = static_cast<std::uint32_t>(i % frames);
-    const std::uint64_t pieceEnd = std::min(slice.end, (i / frames + 1) * frames);
-    const auto last = static_cast<std::uint32_t>((pieceEnd - 1) % frames);
-    bool full = false;
-    u32 start = jumpAhead(initial, first);
-    std::uint32_t next = first;
-    const bool whole = forEachRow(roller, initial, first, last, [&](const EncounterRow& row) {
-      // The walk's start for this frame, kept in step with it.
-      for (; next < row.advance; ++next) start = prngNext(start);
-      if (!row.valid || !passes(filter, row)) return true;
-      full = !kept.below(keyOf(row.advance, initial));
-      return !full && sink({row.advance, initial, start, row.pid, row.ivState});
-    }, control);
-    if (full) kept.cameTooLate();
-    if (!whole && !full) return false;
-    i = pieceEnd;
-  }
-  return true;
+  return walkForward(roller, filter, request, slice, [&](u32 initial, u32 start, const EncounterRow& row) {
+    if (!kept.below(keyOf(row.advance, initial))) {
+      kept.cameTooLate();
+      return Walk::NextSeed;
+    }
+    return sink({row.advance, initial, start, row.pid, row.ivState}) ? Walk::Go : Walk::Stop;
+  }, control);
 }
 
 // From the IVs, over a slice of the IV combinations.
