@@ -50,6 +50,8 @@ class SliceRun {
   static constexpr std::size_t kHeldRows = 1 << 16;    // rows a slice ahead may hold
   static constexpr std::size_t kHeldText = 4 << 20;    // or bytes of their text
   static constexpr std::size_t kBatch = 1024;          // rows a worker gathers before it hands them over
+  static constexpr std::size_t kWakeRows = 8 * kBatch;  // rows (or bytes of text) the head holds before
+  static constexpr std::size_t kWakeText = 512 << 10;   // its worker wakes the calling thread
 
   SliceRun(std::uint64_t total, unsigned threads, std::uint64_t slices, const SliceSearch<Row>& search,
            const RowSink<Row>& sink)
@@ -101,6 +103,7 @@ class SliceRun {
     bool started = false, done = false, whole = false;
     bool empty() const { return rows.empty() && texts.empty(); }
     bool holdsEnough() const { return rows.size() >= kHeldRows || textBytes >= kHeldText; }
+    bool holdsAFew() const { return rows.size() >= kWakeRows || textBytes >= kWakeText; }
   };
 
   void stop() {
@@ -239,9 +242,12 @@ class SliceRun {
       }
       batch.clear();
       // Only the head's rows can go on now: the others wait for their turn.
-      const bool head = k == head_;
+      // A wake-up costs the woken thread's core more than a batch's rows,
+      // so the calling thread is woken for several batches at once (it looks
+      // at least every 20 ms anyway).
+      const bool wake = k == head_ && p.holdsAFew();
       lock.unlock();
-      if (head) ready_.notify_one();
+      if (wake) ready_.notify_one();
     };
     SearchControl own;
     own.cancel = &stopped_;
