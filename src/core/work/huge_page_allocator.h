@@ -1,10 +1,10 @@
 // An allocator for the large buffers of a search (the rows it keeps, their
-// sort): from 2 MiB up, the memory is aligned to 2 MiB and, on Linux,
+// sort): from 256 KiB up, the memory is aligned to 2 MiB and, on Linux,
 // asked to be backed by huge pages, so a buffer of tens of megabytes costs
 // a few page faults instead of thousands (on a virtual machine a fault can
-// cost several microseconds). Smaller buffers come from operator new: a
-// huge page is cleared whole when first touched, which a buffer of a few
-// hundred kilobytes would pay many times over.
+// cost several microseconds). Smaller buffers come from operator new. A
+// huge page is cleared whole when first touched: a buffer that grows should
+// reserve what its huge pages hold (fitted), not clear one again each time.
 #pragma once
 
 #include <cstddef>
